@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// A field's fixed item list. Reading outside the list gives the empty text, never an error.
+class ItemList {
+public:
+    constexpr ItemList() = default;
+    constexpr ItemList(std::span<const std::string_view> items) : items_(items) {}
+
+    constexpr std::string_view operator[](int i) const {
+        return i >= 0 && i < Count() ? items_[static_cast<std::size_t>(i)] : std::string_view{};
+    }
+    constexpr int Count() const { return static_cast<int>(items_.size()); }
+
+private:
+    std::span<const std::string_view> items_;
+};
+
+// One drop-down date field as the conversion sees it. Texts are Windows-1252.
+// Program writes never raise an event.
+class DateField {
+public:
+    virtual ~DateField() = default;
+
+    virtual std::string Text() const = 0;
+    virtual void SetText(std::string_view text) = 0;
+
+    // -1 when no item is selected.
+    virtual int ItemIndex() const = 0;
+    // -1 clears the selection and the text; any other index outside the list only clears the
+    // selection; the index already held changes nothing.
+    virtual void SetItemIndex(int i) = 0;
+
+    virtual ItemList Items() const = 0;
+};
+
+// Selects item i and shows its text. The text write matters when the field already held item i
+// under another text.
+inline void Select(DateField& field, int i) {
+    field.SetItemIndex(i);
+    field.SetText(field.Items()[i]);
+}

@@ -1,0 +1,162 @@
+#include "text.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+constexpr char32_t kNone = 0xFFFD;
+
+// Code points of bytes 0x80..0x9F; kNone marks the five bytes Windows-1252 leaves undefined.
+constexpr std::array<char32_t, 32> kHigh = {
+    0x20AC, kNone,  0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, kNone,  0x017D, kNone,  kNone,  0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, kNone,  0x017E, 0x0178,
+};
+
+char32_t CodePoint(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F ? kHigh[byte - 0x80] : byte;
+}
+
+std::optional<unsigned char> ByteOf(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<unsigned char>(cp);
+    for (std::size_t i = 0; i < kHigh.size(); ++i)
+        if (kHigh[i] == cp && cp != kNone)
+            return static_cast<unsigned char>(0x80 + i);
+    return std::nullopt;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    auto put = [&out](std::uint32_t b) { out.push_back(static_cast<char>(b)); };
+    if (cp < 0x80) {
+        put(cp);
+    } else if (cp < 0x800) {
+        put(0xC0 | (cp >> 6));
+        put(0x80 | (cp & 0x3F));
+    } else {
+        put(0xE0 | (cp >> 12));
+        put(0x80 | ((cp >> 6) & 0x3F));
+        put(0x80 | (cp & 0x3F));
+    }
+}
+
+// Reads one strict UTF-8 sequence at `pos`, advancing it; empty for a malformed one.
+std::optional<char32_t> NextUtf8(std::string_view s, std::size_t& pos) {
+    const auto lead = static_cast<unsigned char>(s[pos++]);
+    if (lead < 0x80)
+        return lead;
+    int extra = 0;
+    char32_t cp = 0;
+    char32_t min = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1, cp = lead & 0x1F, min = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2, cp = lead & 0x0F, min = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3, cp = lead & 0x07, min = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    for (int i = 0; i < extra; ++i) {
+        if (pos >= s.size())
+            return std::nullopt;
+        const auto cont = static_cast<unsigned char>(s[pos++]);
+        if ((cont & 0xC0) != 0x80)
+            return std::nullopt;
+        cp = (cp << 6) | (cont & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return std::nullopt;
+    return cp;
+}
+
+unsigned char Lower(unsigned char c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return c + 0x20;
+    switch (c) {
+    case 0x8A: // Š
+    case 0x8C: // Œ
+    case 0x8E: // Ž
+        return c + 0x10;
+    case 0x9F: // Ÿ
+        return 0xFF;
+    default:
+        return c;
+    }
+}
+
+// The base letter of a lower-case accented letter; other bytes unchanged.
+unsigned char Unaccented(unsigned char c) {
+    if (c >= 0xE0 && c <= 0xE5)
+        return 'a';
+    if (c >= 0xE8 && c <= 0xEB)
+        return 'e';
+    if (c >= 0xEC && c <= 0xEF)
+        return 'i';
+    if ((c >= 0xF2 && c <= 0xF6) || c == 0xF8)
+        return 'o';
+    if (c >= 0xF9 && c <= 0xFC)
+        return 'u';
+    switch (c) {
+    case 0xE7:
+        return 'c';
+    case 0xF1:
+        return 'n';
+    case 0xFD:
+    case 0xFF:
+        return 'y';
+    case 0x9A:
+        return 's';
+    case 0x9E:
+        return 'z';
+    default:
+        return c;
+    }
+}
+
+unsigned char Fold(char c, Match match) {
+    const unsigned char lower = Lower(static_cast<unsigned char>(c));
+    return match == Match::IgnoreCaseAndAccents ? Unaccented(lower) : lower;
+}
+
+bool StartsWith(std::string_view item, std::string_view typed, Match match) {
+    if (typed.size() > item.size())
+        return false;
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        if (Fold(item[i], match) != Fold(typed[i], match))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::string Cp1252ToUtf8(std::string_view cp1252) {
+    std::string out;
+    out.reserve(cp1252.size() * 2);
+    for (char c : cp1252)
+        AppendUtf8(out, CodePoint(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const auto cp = NextUtf8(utf8, pos);
+        if (!cp)
+            return std::nullopt;
+        const auto byte = ByteOf(*cp);
+        if (!byte)
+            return std::nullopt;
+        out.push_back(static_cast<char>(*byte));
+    }
+    return out;
+}
+
+int CompleteItem(ItemList items, std::string_view typed, Match match) {
+    for (int i = 0; i < items.Count(); ++i)
+        if (StartsWith(items[i], typed, match))
+            return i;
+    return -1;
+}

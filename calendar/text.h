@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "field.h"
+
+// Every text the calendar holds or shows is Windows-1252; these are the only conversions.
+std::string Cp1252ToUtf8(std::string_view cp1252);
+// Empty when the input is not UTF-8 or holds a character Windows-1252 cannot represent.
+std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
+
+enum class Match {
+    IgnoreCase,           // what typing into a field does
+    IgnoreCaseAndAccents, // what the command line accepts as well
+};
+
+// The first item, from item 0, that begins with `typed` under `match`; -1 for none.
+int CompleteItem(ItemList items, std::string_view typed, Match match = Match::IgnoreCase);
