@@ -1,1 +1,77 @@
-int main(){}
+// The "Valider" command over every day of the calendar, through in-memory fields, each way.
+
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "list_field.h"
+#include "valider.h"
+
+namespace {
+
+struct Date {
+    int jour, mois, an; // item indexes
+};
+
+// Every day once, as the command itself gives them from 1 Vendémiaire I on.
+void AllDays(std::vector<Date>& rep, std::vector<Date>& greg) {
+    for (int an = 0; an < 14; ++an)
+        for (int mois = 0; mois < 13; ++mois)
+            for (int jour = 0; jour < 30; ++jour) {
+                ListForm f;
+                Select(f.JourRep, jour);
+                Select(f.MoisRep, mois);
+                Select(f.AnRep, an);
+                MessageLog log;
+                ValiderClick(f.Fields(), log);
+                if (!log.entries.empty())
+                    continue;
+                rep.push_back({jour, mois, an});
+                greg.push_back(
+                    {f.JourGreg.ItemIndex(), f.MoisGreg.ItemIndex(), f.AnGreg.ItemIndex()});
+            }
+}
+
+void Run(benchmark::State& state, bool fromRep) {
+    std::vector<Date> rep, greg;
+    AllDays(rep, greg);
+    const std::vector<Date>& input = fromRep ? rep : greg;
+    ListForm f;
+    ListField& jour = fromRep ? f.JourRep : f.JourGreg;
+    ListField& mois = fromRep ? f.MoisRep : f.MoisGreg;
+    ListField& an = fromRep ? f.AnRep : f.AnGreg;
+    ListField* out[] = {fromRep ? &f.JourGreg : &f.JourRep, fromRep ? &f.MoisGreg : &f.MoisRep,
+                        fromRep ? &f.AnGreg : &f.AnRep};
+    MessageLog log;
+    const DateFields fields = f.Fields();
+    for (auto _ : state) {
+        for (const Date& d : input) {
+            Select(jour, d.jour);
+            Select(mois, d.mois);
+            Select(an, d.an);
+            for (ListField* field : out)
+                field->SetText({});
+            ValiderClick(fields, log);
+        }
+        benchmark::DoNotOptimize(f.JourRep.ItemIndex());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(input.size()));
+    state.counters["ns_per_conversion"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * input.size()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["days"] = static_cast<double>(input.size());
+}
+
+void RepublicanToGregorian(benchmark::State& state) {
+    Run(state, true);
+}
+void GregorianToRepublican(benchmark::State& state) {
+    Run(state, false);
+}
+
+BENCHMARK(RepublicanToGregorian)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GregorianToRepublican)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

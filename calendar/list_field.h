@@ -6,11 +6,12 @@
 #include "field.h"
 #include "tables.h"
 #include "text.h"
+#include "valider.h"
 
 // A date field held in memory. Its selection follows its text: as soon as the text is not exactly
 // the selected item's, the field has no selection, so it never converts a value it does not show.
 class ListField : public DateField {
-public:
+  public:
     explicit ListField(ItemList items) : items_(items) {}
 
     std::string Text() const override { return text_; }
@@ -32,7 +33,7 @@ public:
 
     std::function<void()> OnSelect;
 
-private:
+  private:
     ItemList items_;
     std::string text_;
     std::size_t typed_ = 0; // 0..text_.size()
@@ -47,4 +48,6 @@ struct ListForm {
     ListField JourGreg{items::JourGreg};
     ListField MoisGreg{items::MoisGreg};
     ListField AnGreg{items::AnGreg};
+
+    DateFields Fields() { return {JourRep, MoisRep, AnRep, JourGreg, MoisGreg, AnGreg}; }
 };

@@ -33,10 +33,20 @@ inline constexpr std::array<std::string_view, 31> kJours = {
 
 // Hex escapes stop at the first non-hex digit, so a literal is split before one.
 inline constexpr std::array<std::string_view, 13> kMoisRep = {
-    "Vend\xE9miaire", "Brumaire",   "Frimaire",  "Niv\xF4se",    "Pluvi\xF4se",
-    "Vent\xF4se",     "Germinal",   "Flor\xE9"
-                                    "al",
-    "Prairial",       "Messidor",   "Thermidor", "Fructidor",    "Compl\xE9mentaire",
+    "Vend\xE9miaire",
+    "Brumaire",
+    "Frimaire",
+    "Niv\xF4se",
+    "Pluvi\xF4se",
+    "Vent\xF4se",
+    "Germinal",
+    "Flor\xE9"
+    "al",
+    "Prairial",
+    "Messidor",
+    "Thermidor",
+    "Fructidor",
+    "Compl\xE9mentaire",
 };
 
 inline constexpr std::array<std::string_view, 14> kAnRep = {
@@ -44,9 +54,19 @@ inline constexpr std::array<std::string_view, 14> kAnRep = {
 };
 
 inline constexpr std::array<std::string_view, 12> kMoisGreg = {
-    "Janvier", "F\xE9vrier", "Mars",      "Avril",   "Mai",      "Juin",
-    "Juillet", "Ao\xFBt",    "Septembre", "Octobre", "Novembre", "D\xE9"
-                                                                 "cembre",
+    "Janvier",
+    "F\xE9vrier",
+    "Mars",
+    "Avril",
+    "Mai",
+    "Juin",
+    "Juillet",
+    "Ao\xFBt",
+    "Septembre",
+    "Octobre",
+    "Novembre",
+    "D\xE9"
+    "cembre",
 };
 
 inline constexpr std::array<std::string_view, 14> kAnGreg = {

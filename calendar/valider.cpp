@@ -78,7 +78,7 @@ void RepublicainVersGregorien(const DateFields& f, MessageBoxHost& app) {
         CompteJours = JourAnRep + 33 - N; // from 1 September
         IndiceMois = 8;
     } else {
-        Select(f.AnGreg, r + 1); // past 1805 this leaves no year, refused below
+        Select(f.AnGreg, r + 1);          // past 1805 this leaves no year, refused below
         CompteJours = JourAnRep - 89 - N; // from 1 January
         IndiceMois = 0;
     }

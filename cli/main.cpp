@@ -42,8 +42,6 @@ Outcome Convert(std::span<const std::string> words) {
         return WrongCall("calendrier inconnu « " + words[0] + " » (rep ou greg)");
 
     ListForm form;
-    const DateFields fields{form.JourRep,  form.MoisRep,  form.AnRep,
-                            form.JourGreg, form.MoisGreg, form.AnGreg};
     const std::array<ListField*, 3> input = {&form.JourRep, &form.MoisRep, &form.AnRep};
     const std::array<ListField*, 3> greg = {&form.JourGreg, &form.MoisGreg, &form.AnGreg};
     const auto& from = rep ? input : greg;
@@ -61,7 +59,7 @@ Outcome Convert(std::span<const std::string> words) {
     }
 
     MessageLog log;
-    ValiderClick(fields, log);
+    ValiderClick(form.Fields(), log);
     if (!log.entries.empty()) {
         const auto& box = log.entries.front();
         return {kRefused, Cp1252ToUtf8(box.caption) + ": " + Cp1252ToUtf8(box.text)};

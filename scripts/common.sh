@@ -1,0 +1,27 @@
+# Shared by run.sh and test.sh: installs what the build needs, then configures and builds.
+
+# Debian 12 packages; the README lists the same.
+PACKAGES=(g++ make cmake libgtest-dev libbenchmark-dev)
+
+ensure_packages() {
+    local missing=() p
+    for p in "${PACKAGES[@]}"; do
+        [[ $(dpkg-query -W -f='${Status}' "$p" 2>/dev/null) == "install ok installed" ]] ||
+            missing+=("$p")
+    done
+    [[ ${#missing[@]} -eq 0 ]] && return 0
+    if [[ $(id -u) -eq 0 ]]; then
+        echo "Installing ${missing[*]}" >&2
+        apt-get update -q >&2 &&
+            DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" >&2
+    else
+        echo "Missing Debian packages. Install them with:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+}
+
+build() {
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >&2 &&
+        cmake --build build -j"$(nproc)" >&2
+}

@@ -1,0 +1,84 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "field_cases.h"
+#include "list_field.h"
+
+namespace {
+
+TEST(ListField, AnswersTheFieldTable) {
+    RunFieldCases([] { return std::make_unique<ListField>(items::MoisRep); });
+    ExpectItemReads(ListField(items::MoisRep));
+}
+
+struct Typing : ::testing::Test {
+    ListField jour{items::JourRep};
+    ListField mois{items::MoisRep};
+    int selects = 0;
+
+    void SetUp() override {
+        jour.OnSelect = [this] { ++selects; };
+        mois.OnSelect = [this] { ++selects; };
+    }
+};
+
+TEST_F(Typing, EachCompletionThatChangesTheItemSelects) {
+    jour.Type('1');
+    EXPECT_EQ(StateOf(jour), (FieldState{0, "1"}));
+    jour.Type('5');
+    EXPECT_EQ(StateOf(jour), (FieldState{14, "15"}));
+    EXPECT_EQ(selects, 2);
+}
+
+TEST_F(Typing, CompletionShowsTheRestOfTheItem) {
+    mois.Type('V');
+    EXPECT_EQ(StateOf(mois), (FieldState{0, W("Vendémiaire")}));
+    EXPECT_EQ(mois.Typed(), "V");
+    mois.Type("en");
+    EXPECT_EQ(StateOf(mois), (FieldState{0, W("Vendémiaire")}));
+    EXPECT_EQ(mois.Typed(), "Ven");
+    EXPECT_EQ(selects, 1);
+    mois.Type('t');
+    EXPECT_EQ(StateOf(mois), (FieldState{5, W("Ventôse")}));
+    EXPECT_EQ(selects, 2);
+}
+
+TEST_F(Typing, CaseOfTheItemIsShown) {
+    mois.Type(W("VENDÉ"));
+    EXPECT_EQ(StateOf(mois), (FieldState{0, W("Vendémiaire")}));
+    EXPECT_EQ(selects, 1);
+}
+
+TEST_F(Typing, TextPastEveryItemLeavesNoSelection) {
+    jour.Type("31");
+    EXPECT_EQ(StateOf(jour), (FieldState{-1, "31"}));
+    mois.Type("Messidorx");
+    EXPECT_EQ(StateOf(mois), (FieldState{-1, "Messidorx"}));
+    EXPECT_EQ(selects, 2); // "3" and "M"
+}
+
+TEST_F(Typing, BackspaceDropsTheSelectionSilently) {
+    mois.Type('V');
+    mois.Backspace(); // the highlighted completion
+    EXPECT_EQ(StateOf(mois), (FieldState{-1, "V"}));
+    mois.Backspace();
+    EXPECT_EQ(StateOf(mois), (FieldState{-1, ""}));
+    jour.Type("12");
+    jour.Backspace();
+    EXPECT_EQ(StateOf(jour), (FieldState{-1, "1"}));
+    EXPECT_EQ(selects, 3);
+    jour.Type('2');
+    EXPECT_EQ(StateOf(jour), (FieldState{11, "12"}));
+    EXPECT_EQ(selects, 4);
+}
+
+TEST_F(Typing, AccentsOptionalOnRequest) {
+    mois.Type("nivose", Match::IgnoreCaseAndAccents);
+    EXPECT_EQ(StateOf(mois), (FieldState{3, W("Nivôse")}));
+    ListField strict(items::MoisRep);
+    strict.Type("nivose");
+    EXPECT_EQ(StateOf(strict), (FieldState{-1, "Nivose"})); // the case completion showed
+}
+
+} // namespace

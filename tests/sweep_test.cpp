@@ -1,0 +1,108 @@
+// Runs the command over every state the input fields can report, including indexes outside their
+// lists, under AddressSanitizer and UndefinedBehaviorSanitizer.
+
+#include <array>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "list_field.h"
+#include "support.h"
+#include "valider.h"
+
+namespace {
+
+// A field that starts in any state it is given, even one no real field reaches; writes behave
+// as in every field.
+class RawField : public DateField {
+  public:
+    RawField(ItemList items, int index, std::string text)
+        : items_(items), index_(index), text_(std::move(text)) {}
+
+    std::string Text() const override { return text_; }
+    void SetText(std::string_view text) override {
+        text_ = text;
+        if (text_ != items_[index_])
+            index_ = -1;
+    }
+    int ItemIndex() const override { return index_; }
+    void SetItemIndex(int i) override {
+        if (i == index_)
+            return;
+        const bool valid = i >= 0 && i < items_.Count();
+        index_ = valid ? i : -1;
+        if (valid || i == -1)
+            text_ = items_[i];
+    }
+    ItemList Items() const override { return items_; }
+
+  private:
+    ItemList items_;
+    int index_;
+    std::string text_;
+};
+
+bool ShowsAnItemOrNothing(const DateField& f) {
+    const int i = f.ItemIndex();
+    if (i == -1)
+        return f.Text().empty() || f.Text() == "x";
+    return i >= 0 && i < f.Items().Count() && f.Text() == f.Items()[i];
+}
+
+// `first` selects which calendar the raw fields stand for: 0 Republican, 3 Gregorian.
+void Sweep(int first) {
+    const std::array<ItemList, 6> lists = {items::JourRep,  items::MoisRep,  items::AnRep,
+                                           items::JourGreg, items::MoisGreg, items::AnGreg};
+    const ItemList a = lists[first], b = lists[first + 1], c = lists[first + 2];
+    long runs = 0;
+    for (int ia = -1; ia <= a.Count(); ++ia)
+        for (int ib = -1; ib <= b.Count(); ++ib)
+            for (int ic = -1; ic <= c.Count(); ++ic)
+                for (unsigned texts = 0; texts < 8; ++texts) {
+                    // A non-empty text is the item's, or "x" where there is none.
+                    auto text = [&](ItemList l, int i, unsigned bit) {
+                        return (texts & bit) == 0 ? std::string()
+                               : l[i].empty()     ? "x"
+                                                  : std::string(l[i]);
+                    };
+                    RawField ra(a, ia, text(a, ia, 1)), rb(b, ib, text(b, ib, 2)),
+                        rc(c, ic, text(c, ic, 4));
+                    ListForm other;
+                    const DateFields fields =
+                        first == 0
+                            ? DateFields{ra, rb, rc, other.JourGreg, other.MoisGreg, other.AnGreg}
+                            : DateFields{other.JourRep, other.MoisRep, other.AnRep, ra, rb, rc};
+                    MessageLog log;
+                    ValiderClick(fields, log);
+                    ++runs;
+                    ASSERT_LE(log.entries.size(), 1u);
+                    for (const DateField* out : {&other.JourRep, &other.MoisRep, &other.AnRep,
+                                                 &other.JourGreg, &other.MoisGreg, &other.AnGreg})
+                        ASSERT_TRUE(ShowsAnItemOrNothing(*out))
+                            << ia << ' ' << ib << ' ' << ic << ' ' << texts;
+                }
+    EXPECT_EQ(runs, (a.Count() + 2L) * (b.Count() + 2) * (c.Count() + 2) * 8);
+}
+
+TEST(Sweep, RepublicanFieldStates) {
+    Sweep(0);
+}
+
+TEST(Sweep, GregorianFieldStates) {
+    Sweep(3);
+}
+
+// A field that kept its selection under an emptied text: the Gregorian side then reaches its
+// check of the texts.
+TEST(Sweep, SelectedButEmptiedGregorianField) {
+    ListForm rep;
+    RawField jour(items::JourGreg, 13, "14"), mois(items::MoisGreg, 6, ""),
+        an(items::AnGreg, 2, "1794");
+    MessageLog log;
+    ValiderClick({rep.JourRep, rep.MoisRep, rep.AnRep, jour, mois, an}, log);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0],
+              (MessageLog::Entry{"Veuillez remplir tous les champs", "erreur", 16}));
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+#include <array>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support.h"
+#include "tables.h"
+#include "text.h"
+#include "valider.h"
+
+namespace {
+
+// Bytes 0x80..0x9F as the Windows-1252 code chart gives them; "" for the five undefined ones.
+constexpr std::array<std::string_view, 32> kChart = {
+    "€", "",  "‚", "ƒ", "„", "…", "†", "‡", "ˆ", "‰", "Š", "‹", "Œ", "", "Ž", "",
+    "",  "‘", "’", "“", "”", "•", "–", "—", "˜", "™", "š", "›", "œ", "", "ž", "Ÿ",
+};
+
+TEST(Cp1252, HighControlRangeBothWays) {
+    int defined = 0;
+    for (int b = 0x80; b <= 0x9F; ++b) {
+        SCOPED_TRACE(b);
+        const std::string byte(1, static_cast<char>(b));
+        const std::string_view utf8 = kChart[b - 0x80];
+        if (utf8.empty()) {
+            EXPECT_EQ(Cp1252ToUtf8(byte), "\uFFFD");
+            continue;
+        }
+        ++defined;
+        EXPECT_EQ(Cp1252ToUtf8(byte), utf8);
+        EXPECT_EQ(Utf8ToCp1252(utf8), byte);
+    }
+    EXPECT_EQ(defined, 27);
+}
+
+TEST(Cp1252, Latin1RangeRoundTrips) {
+    for (int b = 0; b < 256; ++b) {
+        if (b >= 0x80 && b <= 0x9F)
+            continue;
+        const std::string byte(1, static_cast<char>(b));
+        EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(byte)), byte) << b;
+    }
+    EXPECT_EQ(Cp1252ToUtf8("Vend\xE9miaire"), "Vendémiaire");
+    EXPECT_EQ(Utf8ToCp1252("Août ÿ"), "Ao\xFBt \xFF");
+}
+
+TEST(Cp1252, RefusesWhatItCannotRepresent) {
+    for (std::string_view bad : {
+             "\xC3",             // truncated
+             "\x80",             // lone continuation byte
+             "\xC0\xA9",         // overlong
+             "\xE0\x80\xA9",     // overlong
+             "\xED\xA0\x80",     // surrogate
+             "\xF4\x90\x80\x80", // past U+10FFFF
+             "\xFF",
+             "Ā",        // U+0100
+             "\xC2\x81", // U+0081, undefined in Windows-1252
+             "😀",
+         })
+        EXPECT_FALSE(Utf8ToCp1252(bad)) << Cp1252ToUtf8(bad);
+}
+
+TEST(Completion, FirstItemBeginningWithTypedText) {
+    struct Case {
+        std::string_view typed; // UTF-8
+        int want;
+    };
+    for (const auto& [typed, want] : std::initializer_list<Case>{
+             {"V", 0},
+             {"ven", 0},
+             {"VENDÉ", 0},
+             {"vendémiaire", 0},
+             {"Vent", 5},
+             {"f", 2},
+             {"fl", 7},
+             {"fr", 2},
+             {"FRU", 11},
+             {"complémentaire", 12},
+             {"Vendemiaire", -1},
+             {"nivo", -1},
+             {"x", -1},
+             {"Brumaires", -1},
+         }) {
+        EXPECT_EQ(CompleteItem(items::MoisRep, W(typed)), want) << typed;
+    }
+    EXPECT_EQ(CompleteItem(items::JourRep, "3"), 2);
+    EXPECT_EQ(CompleteItem(items::JourRep, "31"), -1);
+    EXPECT_EQ(CompleteItem(items::AnRep, "x"), 9);
+}
+
+TEST(Completion, AccentsOptionalOnRequest) {
+    constexpr Match m = Match::IgnoreCaseAndAccents;
+    EXPECT_EQ(CompleteItem(items::MoisRep, "nivose", m), 3);
+    EXPECT_EQ(CompleteItem(items::MoisRep, "COMPLEMENTAIRE", m), 12);
+    EXPECT_EQ(CompleteItem(items::MoisRep, W("NIVÔ"), m), 3);
+    EXPECT_EQ(CompleteItem(items::MoisGreg, "fevrier", m), 1);
+    EXPECT_EQ(CompleteItem(items::MoisGreg, "aout", m), 7);
+    EXPECT_EQ(CompleteItem(items::MoisGreg, "decembre", m), 11);
+}
+
+// The item lists and messages as the user reads them, one per entry.
+TEST(Texts, ItemsAsWritten) {
+    constexpr std::array<std::string_view, 13> moisRep = {
+        "Vendémiaire", "Brumaire",  "Frimaire",      "Nivôse",   "Pluviôse",
+        "Ventôse",     "Germinal",  "Floréal",       "Prairial", "Messidor",
+        "Thermidor",   "Fructidor", "Complémentaire"};
+    constexpr std::array<std::string_view, 12> moisGreg = {
+        "Janvier", "Février", "Mars",      "Avril",   "Mai",      "Juin",
+        "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
+    constexpr std::array<std::string_view, 14> romains = {
+        "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII", "XIII", "XIV"};
+
+    ASSERT_EQ(items::MoisRep.Count(), 13);
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(Cp1252ToUtf8(items::MoisRep[i]), moisRep[i]);
+    ASSERT_EQ(items::MoisGreg.Count(), 12);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(Cp1252ToUtf8(items::MoisGreg[i]), moisGreg[i]);
+    ASSERT_EQ(items::AnRep.Count(), 14);
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ(items::AnRep[i], romains[i]);
+    ASSERT_EQ(items::AnGreg.Count(), 14);
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ(items::AnGreg[i], std::to_string(1792 + i));
+    ASSERT_EQ(items::JourRep.Count(), 30);
+    ASSERT_EQ(items::JourGreg.Count(), 31);
+    for (int i = 0; i < 31; ++i) {
+        EXPECT_EQ(items::JourGreg[i], std::to_string(i + 1));
+        EXPECT_EQ(items::JourRep[i], i < 30 ? std::to_string(i + 1) : "");
+    }
+}
+
+TEST(Texts, MessagesAsWritten) {
+    using namespace messages;
+    const std::pair<std::string, std::string_view> texts[] = {
+        {std::string(kRemplir), "Veuillez remplir tous les champs"},
+        {std::string(kErreur), "erreur"},
+        {std::string(kRepInvalide),
+         "La date saisie ne se situe pas dans la période de validité du calendrier républicain ou "
+         "l'un des champs n'est pas valide"},
+        {std::string(kErreurSaisie), "Erreur de saisie"},
+        {TropDeJoursCompl(5), "Cette année n'a comporté que 5 jours complémentaires"},
+        {TropDeJoursCompl(6), "Cette année n'a comporté que 6 jours complémentaires"},
+        {std::string(kErreurDate), "Erreur de date"},
+        {std::string(kFin),
+         "Le calendrier républicain a cessé d'exister le 1er Janvier 1806 (11 Nivôse An XIV)"},
+        {std::string(kDateLimite), "Date limite"},
+        {std::string(kGregInvalide),
+         "La date saisie se situe hors du champ de validité du calendrier républicain ou l'un des "
+         "champs n'est pas valide"},
+        {std::string(kMoisCourt), "Le mois choisi ne comporte pas tant de jours"},
+        {std::string(kDateInvalide), "Date invalide"},
+        {std::string(kDebut), "Le calendrier Républicain a commencé (rétroactivement) le 22 "
+                              "septembre 1792 (1er Vendémaire de l'An I)"},
+        {std::string(kGregorienneInvalide), "Date grégorienne invalide"},
+    };
+    for (const auto& [cp1252, utf8] : texts)
+        EXPECT_EQ(Cp1252ToUtf8(cp1252), utf8);
+}
+
+} // namespace

@@ -1,0 +1,307 @@
+#include <array>
+#include <chrono>
+#include <initializer_list>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "list_field.h"
+#include "support.h"
+#include "tables.h"
+#include "valider.h"
+
+namespace {
+
+using namespace std::chrono;
+
+// 1 Vendémiaire of An I to An XIV, as history records them, then of An XV as the end bound.
+constexpr std::array<sys_days, 15> kNouvelAn = {
+    1792y / 9 / 22, 1793y / 9 / 22, 1794y / 9 / 22, 1795y / 9 / 23, 1796y / 9 / 22,
+    1797y / 9 / 22, 1798y / 9 / 22, 1799y / 9 / 23, 1800y / 9 / 23, 1801y / 9 / 23,
+    1802y / 9 / 23, 1803y / 9 / 24, 1804y / 9 / 23, 1805y / 9 / 23, 1806y / 9 / 23,
+};
+constexpr sys_days kDernierJour = 1805y / 12 / 31;
+
+struct Rep {
+    int jour, mois, an; // item indexes
+};
+
+Rep RepublicanOf(sys_days day) {
+    int an = 0;
+    while (kNouvelAn[an + 1] <= day)
+        ++an;
+    const int k = (day - kNouvelAn[an]).count();
+    return {k % 30, k / 30, an};
+}
+
+std::array<FieldState, 3> GregorianFields(const ListForm& f) {
+    return {StateOf(f.JourGreg), StateOf(f.MoisGreg), StateOf(f.AnGreg)};
+}
+std::array<FieldState, 3> RepublicanFields(const ListForm& f) {
+    return {StateOf(f.JourRep), StateOf(f.MoisRep), StateOf(f.AnRep)};
+}
+
+FieldState Item(ItemList items, int i) {
+    return {i, std::string(items[i])};
+}
+
+void SelectRep(ListForm& f, Rep r) {
+    Select(f.JourRep, r.jour);
+    Select(f.MoisRep, r.mois);
+    Select(f.AnRep, r.an);
+}
+
+void SelectGreg(ListForm& f, year_month_day ymd) {
+    Select(f.JourGreg, static_cast<int>(unsigned(ymd.day())) - 1);
+    Select(f.MoisGreg, static_cast<int>(unsigned(ymd.month())) - 1);
+    Select(f.AnGreg, int(ymd.year()) - 1792);
+}
+
+TEST(Valider, EveryDayBothWaysAndBack) {
+    int count = 0;
+    for (sys_days day = kNouvelAn[0]; day <= kDernierJour; day += days{1}, ++count) {
+        const year_month_day ymd{day};
+        const Rep rep = RepublicanOf(day);
+        SCOPED_TRACE(testing::Message() << unsigned(ymd.day()) << '/' << unsigned(ymd.month())
+                                        << '/' << int(ymd.year()) << " = " << rep.jour + 1 << '/'
+                                        << rep.mois + 1 << '/' << rep.an + 1);
+        const std::array<FieldState, 3> greg = {
+            Item(items::JourGreg, int(unsigned(ymd.day())) - 1),
+            Item(items::MoisGreg, int(unsigned(ymd.month())) - 1),
+            Item(items::AnGreg, int(ymd.year()) - 1792)};
+        const std::array<FieldState, 3> repu = {Item(items::JourRep, rep.jour),
+                                                Item(items::MoisRep, rep.mois),
+                                                Item(items::AnRep, rep.an)};
+        MessageLog log;
+
+        ListForm there;
+        SelectRep(there, rep);
+        ValiderClick(there.Fields(), log);
+        ASSERT_EQ(GregorianFields(there), greg);
+        ASSERT_EQ(RepublicanFields(there), repu);
+
+        ListForm back;
+        SelectGreg(back, ymd);
+        ValiderClick(back.Fields(), log);
+        ASSERT_EQ(RepublicanFields(back), repu);
+        ASSERT_EQ(GregorianFields(back), greg);
+
+        ASSERT_TRUE(log.entries.empty());
+    }
+    EXPECT_EQ(count, 4848);
+}
+
+// Types words into the fields as a user would; "" leaves a field alone.
+struct Saisie {
+    std::array<std::string_view, 6> words; // UTF-8: JourRep .. AnGreg
+};
+
+void Type(ListForm& f, const Saisie& s) {
+    ListField* fields[] = {&f.JourRep, &f.MoisRep, &f.AnRep, &f.JourGreg, &f.MoisGreg, &f.AnGreg};
+    for (int i = 0; i < 6; ++i)
+        fields[i]->Type(W(s.words[i]));
+}
+
+std::string Texts(const ListField& a, const ListField& b, const ListField& c) {
+    return Cp1252ToUtf8(a.Text() + ' ' + b.Text() + ' ' + c.Text());
+}
+
+TEST(Valider, DatesOfTheRecord) {
+    struct Case {
+        Saisie typed;
+        std::string_view want; // the other calendar's three texts
+    };
+    for (const auto& [typed, want] : std::initializer_list<Case>{
+             {{"1", "Vend", "I"}, "22 Septembre 1792"},
+             {{"1", "Vend", "XII"}, "24 Septembre 1803"},
+             {{"1", "Vend", "XIV"}, "23 Septembre 1805"},
+             {{"6", "Compl", "III"}, "22 Septembre 1795"},
+             {{"11", "Niv", "III"}, "31 Décembre 1794"},
+             {{"12", "Niv", "III"}, "1 Janvier 1795"},
+             {{"11", "Niv", "IV"}, "1 Janvier 1796"},
+             {{"11", "Niv", "VII"}, "31 Décembre 1798"},
+             {{"10", "Niv", "XI"}, "31 Décembre 1802"},
+             {{"10", "Niv", "XII"}, "1 Janvier 1804"},
+             {{"10", "Ventô", "IV"}, "29 Février 1796"},
+             {{"26", "Mess", "II"}, "14 Juillet 1794"},
+             {{"10", "Niv", "XIV"}, "31 Décembre 1805"},
+             {{"", "", "", "14", "Juil", "1794"}, "26 Messidor II"},
+             {{"", "", "", "29", "Fév", "1796"}, "10 Ventôse IV"},
+             {{"", "", "", "22", "Sep", "1792"}, "1 Vendémiaire I"},
+             {{"", "", "", "17", "Sep", "1795"}, "1 Complémentaire III"},
+             {{"", "", "", "22", "Sep", "1795"}, "6 Complémentaire III"},
+             {{"", "", "", "23", "Sep", "1795"}, "1 Vendémiaire IV"},
+             {{"", "", "", "23", "Sep", "1803"}, "6 Complémentaire XI"},
+             {{"", "", "", "24", "Sep", "1803"}, "1 Vendémiaire XII"},
+             {{"", "", "", "1", "Jan", "1804"}, "10 Nivôse XII"},
+             {{"", "", "", "31", "Déc", "1805"}, "10 Nivôse XIV"},
+         }) {
+        ListForm f;
+        Type(f, typed);
+        MessageLog log;
+        ValiderClick(f.Fields(), log);
+        const bool fromRep = !typed.words[0].empty();
+        EXPECT_EQ(fromRep ? Texts(f.JourGreg, f.MoisGreg, f.AnGreg)
+                          : Texts(f.JourRep, f.MoisRep, f.AnRep),
+                  want);
+        EXPECT_TRUE(log.entries.empty()) << want;
+    }
+}
+
+enum : unsigned {
+    kJourRep = 1,
+    kMoisRep = 2,
+    kAnRep = 4,
+    kJourGreg = 8,
+    kMoisGreg = 16,
+    kAnGreg = 32,
+    kGreg = kJourGreg | kMoisGreg | kAnGreg,
+};
+
+std::array<FieldState, 6> Snapshot(const ListForm& f) {
+    return {StateOf(f.JourRep),  StateOf(f.MoisRep),  StateOf(f.AnRep),
+            StateOf(f.JourGreg), StateOf(f.MoisGreg), StateOf(f.AnGreg)};
+}
+
+// Every refusal, in the order the command checks: the message, its caption, and the fields it
+// leaves empty with no selection; every other field stays as it was.
+TEST(Valider, Refusals) {
+    struct Case {
+        Saisie typed;
+        std::string_view caption, text; // UTF-8
+        unsigned emptied;
+    };
+    constexpr std::string_view remplir = "Veuillez remplir tous les champs";
+    constexpr std::string_view repInvalide =
+        "La date saisie ne se situe pas dans la période de validité du calendrier républicain ou "
+        "l'un des champs n'est pas valide";
+    constexpr std::string_view cinq = "Cette année n'a comporté que 5 jours complémentaires";
+    constexpr std::string_view six = "Cette année n'a comporté que 6 jours complémentaires";
+    constexpr std::string_view fin =
+        "Le calendrier républicain a cessé d'exister le 1er Janvier 1806 (11 Nivôse An XIV)";
+    constexpr std::string_view gregInvalide =
+        "La date saisie se situe hors du champ de validité du calendrier républicain ou l'un des "
+        "champs n'est pas valide";
+    constexpr std::string_view moisCourt = "Le mois choisi ne comporte pas tant de jours";
+    constexpr std::string_view debut = "Le calendrier Républicain a commencé (rétroactivement) le "
+                                       "22 septembre 1792 (1er Vendémaire de l'An I)";
+
+    for (const auto& [typed, caption, text, emptied] : std::initializer_list<Case>{
+             {{"14"}, "erreur", remplir, 0},
+             {{"1", "", "II", "5"}, "erreur", remplir, 0},
+             {{"", "Messidor", "II"}, "erreur", remplir, 0},
+             {{"31", "Messidor", "II"}, "Erreur de saisie", repInvalide, 0},
+             {{"1", "Messidorx", "II", "5"}, "Erreur de saisie", repInvalide, 0},
+             {{"1", "Messidor", "XV"}, "Erreur de saisie", repInvalide, 0},
+             {{"31", "Compl", "XV"}, "Erreur de saisie", repInvalide, 0},
+             {{"6", "Compl", "II", "5", "Mai"}, "Erreur de date", cinq, kJourRep},
+             {{"30", "Compl", "I"}, "Erreur de date", cinq, kJourRep},
+             {{"6", "Compl", "XIV"}, "Erreur de date", cinq, kJourRep},
+             {{"7", "Compl", "III", "", "", "1795"}, "Erreur de date", six, kJourRep},
+             {{"7", "Compl", "XI"}, "Erreur de date", six, kJourRep},
+             {{"11", "Niv", "XIV", "5"}, "Date limite", fin, kGreg},
+             {{"5", "Compl", "XIV"}, "Date limite", fin, kGreg},
+             {{"", "", "", "14", "Juil"}, "Erreur de saisie", gregInvalide, 0},
+             {{"", "", "", "32", "Juil", "1794"}, "Erreur de saisie", gregInvalide, 0},
+             {{"", "", "", "", "Juil", "1794"}, "Erreur de saisie", gregInvalide, 0},
+             {{"", "", "", "31", "Avril", "1795"}, "Date invalide", moisCourt, kJourGreg},
+             {{"", "", "", "31", "Juin", "1792"}, "Date invalide", moisCourt, kJourGreg},
+             {{"", "", "", "29", "Fév", "1792"}, "Date invalide", moisCourt, kJourGreg},
+             {{"", "", "", "29", "Fév", "1797"}, "Date invalide", moisCourt, kJourGreg},
+             {{"", "", "", "29", "Fév", "1800"}, "Date invalide", moisCourt, kJourGreg},
+             {{"", "", "", "21", "Sep", "1792"}, "Date grégorienne invalide", debut, 0},
+             {{"", "", "", "1", "Jan", "1792"}, "Date grégorienne invalide", debut, 0},
+         }) {
+        SCOPED_TRACE(testing::Message()
+                     << caption << " for " << typed.words[0] << ' ' << typed.words[1] << ' '
+                     << typed.words[2] << " / " << typed.words[3] << ' ' << typed.words[4] << ' '
+                     << typed.words[5]);
+        ListForm f;
+        Type(f, typed);
+        auto want = Snapshot(f);
+        for (int i = 0; i < 6; ++i)
+            if (emptied & (1u << i))
+                want[i] = {-1, ""};
+        MessageLog log;
+        ValiderClick(f.Fields(), log);
+        ASSERT_EQ(log.entries.size(), 1u);
+        EXPECT_EQ(log.entries[0], (MessageLog::Entry{W(text), W(caption), 16}));
+        EXPECT_EQ(Snapshot(f), want);
+    }
+}
+
+// A message box that records what the fields showed while it was up.
+struct WatchingBox : MessageBoxHost {
+    const ListForm& form;
+    std::array<FieldState, 6> behind{};
+    explicit WatchingBox(const ListForm& f) : form(f) {}
+    void MessageBox(std::string_view, std::string_view, int) override { behind = Snapshot(form); }
+};
+
+TEST(Valider, DateLimitShowsTheDateBehindItsBox) {
+    ListForm f;
+    Type(f, {{"11", "Niv", "XIV"}});
+    WatchingBox box(f);
+    ValiderClick(f.Fields(), box);
+    EXPECT_EQ(box.behind[3], (FieldState{0, "1"}));
+    EXPECT_EQ(box.behind[4], (FieldState{0, "Janvier"}));
+    EXPECT_EQ(box.behind[5], (FieldState{-1, ""}));
+}
+
+TEST(Valider, NothingToDo) {
+    for (const Saisie& typed : {Saisie{}, Saisie{{"26", "Mess", "II", "14", "Juil", "1794"}},
+                                Saisie{{"31", "Mess", "II", "14", "Juil", "1794"}}}) {
+        ListForm f;
+        Type(f, typed);
+        const auto before = Snapshot(f);
+        MessageLog log;
+        ValiderClick(f.Fields(), log);
+        EXPECT_TRUE(log.entries.empty());
+        EXPECT_EQ(Snapshot(f), before);
+    }
+}
+
+TEST(Valider, RepublicanTextWinsOverGregorian) {
+    ListForm f;
+    Type(f, {{"26", "Mess", "II", "1", "Jan"}});
+    MessageLog log;
+    ValiderClick(f.Fields(), log);
+    EXPECT_EQ(Texts(f.JourGreg, f.MoisGreg, f.AnGreg), "14 Juillet 1794");
+}
+
+// A Gregorian field whose text a handler emptied has no selection any more, so it is refused as
+// unselected, not judged on the day it no longer shows.
+TEST(Valider, EmptiedGregorianFieldCountsAsUnselected) {
+    ListForm f;
+    Type(f, {{"", "", "", "31", "Janv", "1794"}});
+    f.MoisGreg.SetText({});
+    f.MoisGreg.Type('A'); // Avril: day 31 would be too many
+    f.AnGreg.SetText({});
+    MessageLog log;
+    ValiderClick(f.Fields(), log);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].caption, "Erreur de saisie");
+}
+
+TEST(Valider, FebruaryFollowsTheYearAtHand) {
+    ListForm f;
+    Type(f, {{"", "", "", "29", "Fév", "1804"}});
+    MessageLog log;
+    ValiderClick(f.Fields(), log);
+    EXPECT_EQ(Texts(f.JourRep, f.MoisRep, f.AnRep), "9 Ventôse XII");
+    EXPECT_EQ(JoursMois[1], 29);
+
+    ListForm g;
+    Type(g, {{"", "", "", "29", "Fév", "1805"}});
+    ValiderClick(g.Fields(), log);
+    EXPECT_EQ(JoursMois[1], 28);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].caption, "Date invalide");
+
+    ListForm h;
+    Type(h, {{"10", "Ventô", "XII"}});
+    ValiderClick(h.Fields(), log);
+    EXPECT_EQ(Texts(h.JourGreg, h.MoisGreg, h.AnGreg), "1 Mars 1804");
+}
+
+} // namespace
