@@ -1,0 +1,38 @@
+#pragma once
+
+#include "form.h"
+#include "ui_Unit4.h"
+#include "valider.h"
+
+// The converter window: six date fields, three buttons and the menu.
+class TForm1 : public TForm, private Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    DateFields Fields();
+
+public slots:
+    void JourRepSelect();
+    void MoisRepSelect();
+    void AnRepSelect();
+    void JourGregSelect();
+    void MoisGregSelect();
+    void AnGregSelect();
+    void ValiderClick();
+    void EffacerClick();
+    void QuitterClick();
+    void Utilisation1Click();
+    void Historiquae1Click();
+    void N1Click();
+    void Apropos1Click();
+
+private:
+    void EmptyRepublican();
+    void EmptyGregorian();
+
+    friend class ConverterWindowTest;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "message_box.h"
+
+// The program's application object: it creates the windows, runs the message loop and shows
+// the conversion's message boxes.
+class TApplication : public MessageBoxHost {
+public:
+    // The program takes no command line: only the executable's name is kept.
+    explicit TApplication(char* executable);
+    ~TApplication() override;
+
+    void Initialize();
+
+    // Creates a hidden window; the first one created is the main window.
+    template <typename T> void CreateForm(T*& form) {
+        auto created = std::make_unique<T>();
+        form = created.get();
+        if (!main_)
+            main_ = created.get();
+        forms_.push_back(std::move(created));
+    }
+
+    // Shows the main window and runs the message loop until Terminate; then destroys the windows.
+    int Run();
+    void Terminate();
+    QWidget* MainForm() const { return main_; }
+
+    // Application-modal: every other window is disabled until the user presses OK, and the
+    // window that was active is active again afterwards.
+    void MessageBox(std::string_view text, std::string_view caption, int flags) override;
+
+private:
+    int argc_ = 1;
+    char* argv_[2];
+    std::optional<QApplication> qt_;
+    std::vector<std::unique_ptr<QWidget>> forms_;
+    QWidget* main_ = nullptr;
+};
+
+extern TApplication* Application;
