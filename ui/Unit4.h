@@ -31,8 +31,6 @@ public slots:
 private:
     void EmptyRepublican();
     void EmptyGregorian();
-
-    friend class ConverterWindowTest;
 };
 
 extern TForm1* Form1;

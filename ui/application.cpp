@@ -15,7 +15,8 @@ TApplication::TApplication(char* executable) : argv_{executable, nullptr} {
 }
 
 TApplication::~TApplication() {
-    forms_.clear();
+    while (!forms_.empty()) // the last created first
+        forms_.pop_back();
     Application = nullptr;
 }
 
@@ -33,11 +34,7 @@ void TApplication::Initialize() {
 
 int TApplication::Run() {
     main_->show();
-    const int code = QApplication::exec();
-    while (!forms_.empty())
-        forms_.pop_back();
-    main_ = nullptr;
-    return code;
+    return QApplication::exec();
 }
 
 void TApplication::Terminate() {

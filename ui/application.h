@@ -26,7 +26,8 @@ public:
         forms_.push_back(std::move(created));
     }
 
-    // Shows the main window and runs the message loop until Terminate; then destroys the windows.
+    // Shows the main window and runs the message loop until Terminate. The windows live until
+    // the application object goes.
     int Run();
     void Terminate();
     QWidget* MainForm() const { return main_; }

@@ -30,7 +30,7 @@ void TForm::FinishForm() {
     QSize size = property("Width").isValid() ? QSize(Property("Width"), Property("Height"))
                                              : QSize(Property("ClientWidth"), Property("ClientHeight"));
     if (!property("Width").isValid() && menuWidget())
-        size.rheight() += menuWidget()->sizeHint().height();
+        size.rheight() += menuWidget()->heightForWidth(size.width());
     if (sizeable)
         resize(size);
     else

@@ -2,6 +2,7 @@
 //   QT_QPA_PLATFORM=offscreen build/ui/ovantel-screenshots docs
 
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTimer>
 
@@ -11,6 +12,7 @@
 #include "Unit5.h"
 #include "Unit6.h"
 #include "application.h"
+#include "combobox.h"
 #include "program.h"
 
 namespace {
@@ -21,6 +23,16 @@ void Save(QWidget* form, const QString& folder, const char* name) {
     form->grab().save(QDir(folder).filePath(name));
 }
 
+// The converter as a user leaves it after converting 14 Juillet 1794.
+void Convert() {
+    Form1->findChild<TComboBox*>("JourGreg")->TypeText("14");
+    Form1->findChild<TComboBox*>("MoisGreg")->TypeText("Juil");
+    Form1->findChild<TComboBox*>("AnGreg")->TypeText("1794");
+    Form1->ValiderClick();
+    for (TComboBox* field : Form1->findChildren<TComboBox*>())
+        field->lineEdit()->deselect();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -28,6 +40,7 @@ int main(int argc, char** argv) {
     Application->Initialize();
     CreateForms();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(".");
+    Convert();
     Save(Form1, folder, "converter.png");
     Save(Form2, folder, "usage.png");
     Save(Form3, folder, "history.png");

@@ -1,0 +1,173 @@
+#include <QAction>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "Unit4.h"
+#include "application.h"
+#include "combobox.h"
+#include "panel.h"
+
+namespace {
+
+template <typename T> T* Child(const char* name) {
+    T* child = Form1->findChild<T*>(name);
+    if (!child)
+        ADD_FAILURE() << "no " << name;
+    return child;
+}
+
+TEST(ConverterLayout, Window) {
+    Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    EXPECT_EQ(Form1->windowTitle(), "Convertisseur Ovantel");
+    EXPECT_EQ(Form1->pos(), QPoint(336, 287));
+    EXPECT_EQ(Form1->centralWidget()->size(), QSize(267, 163));
+    EXPECT_EQ(Form1->centralWidget()->y(), Form1->menuBar()->height());
+    EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize());
+    const Qt::WindowFlags flags = Form1->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(Form1->font().family(), "MS Sans Serif");
+    EXPECT_EQ(Form1->font().pixelSize(), 11);
+    EXPECT_EQ(QFontInfo(Form1->font()).family(), "Liberation Sans");
+}
+
+TEST(ConverterLayout, Panels) {
+    TPanel* outer = Child<TPanel>("Panel1");
+    TPanel* inner = Child<TPanel>("Panel2");
+    EXPECT_EQ(outer->geometry(), QRect(0, 0, 265, 161));
+    EXPECT_EQ(outer->color(), QPalette::Dark);
+    EXPECT_EQ(inner->geometry(), QRect(8, 8, 249, 113));
+    EXPECT_EQ(inner->color(), QPalette::Button);
+    EXPECT_EQ(inner->frameShadow(), QFrame::Raised);
+    // The outer panel lies under everything else.
+    EXPECT_EQ(Form1->centralWidget()->children().first(), outer);
+}
+
+TEST(ConverterLayout, Labels) {
+    struct Row {
+        const char* name;
+        QPoint pos; // in the inner panel
+        const char* text;
+    };
+    for (const Row& r : {Row{"Republicain", {64, 8}, "Calendrier Républicain "},
+                         Row{"Jour", {16, 48}, "Jour"},
+                         Row{"Mois", {104, 48}, "Mois"},
+                         Row{"An", {200, 48}, "An"},
+                         Row{"Gregorien", {72, 88}, "Calendrier Grégorien"}}) {
+        QLabel* label = Child<QLabel>(r.name);
+        EXPECT_EQ(label->parentWidget()->objectName(), "Panel2") << r.name;
+        EXPECT_EQ(label->pos(), r.pos) << r.name;
+        EXPECT_EQ(label->text(), QString(r.text)) << r.name;
+        EXPECT_EQ(label->font().pixelSize(), 11) << r.name;
+    }
+}
+
+TEST(ConverterLayout, Fields) {
+    struct Row {
+        const char* name;
+        QRect rect;
+        int rows, count;
+        const char* description;
+    };
+    for (const Row& r : {
+             Row{"JourRep", {16, 32, 49, 21}, 8, 30, "Jour du calendrier républicain"},
+             Row{"MoisRep", {72, 32, 113, 21}, 13, 13, "Mois du calendrier républicain"},
+             Row{"AnRep", {192, 32, 57, 21}, 14, 14, "An du calendrier républicain"},
+             Row{"JourGreg", {16, 72, 49, 21}, 8, 31, "Jour du calendrier grégorien"},
+             Row{"MoisGreg", {72, 72, 113, 21}, 12, 12, "Mois du calendrier grégorien"},
+             Row{"AnGreg", {192, 72, 57, 21}, 14, 14, "An du calendrier grégorien"},
+         }) {
+        SCOPED_TRACE(r.name);
+        TComboBox* field = Child<TComboBox>(r.name);
+        EXPECT_EQ(field->geometry(), r.rect);
+        EXPECT_EQ(field->maxVisibleItems(), r.rows);
+        EXPECT_EQ(field->count(), r.count);
+        EXPECT_TRUE(field->isEditable());
+        EXPECT_EQ(field->accessibleDescription(), QString(r.description));
+        EXPECT_EQ(field->font().family(), "MS Serif");
+        EXPECT_EQ(QFontInfo(field->font()).family(), "Liberation Serif");
+        EXPECT_EQ(field->font().pixelSize(), 11);
+        EXPECT_TRUE(field->font().bold());
+    }
+}
+
+TEST(ConverterLayout, Buttons) {
+    struct Row {
+        const char* name;
+        QRect rect;
+    };
+    for (const Row& r : {Row{"Valider", {80, 128, 105, 25}}, Row{"Effacer", {8, 128, 57, 25}},
+                         Row{"Quitter", {200, 128, 57, 25}}}) {
+        QPushButton* button = Child<QPushButton>(r.name);
+        EXPECT_EQ(button->geometry(), r.rect) << r.name;
+        EXPECT_EQ(button->text(), QString(r.name));
+        EXPECT_FALSE(button->isDefault()) << r.name;
+        EXPECT_FALSE(button->autoDefault()) << r.name;
+    }
+}
+
+TEST(ConverterLayout, Menu) {
+    QMenuBar* menu = Child<QMenuBar>("MainMenu1");
+    const QList<QAction*> entries = menu->actions();
+    ASSERT_EQ(entries.size(), 4);
+    const char* names[] = {"Utilisation1", "Historiquae1", "N1", "Apropos1"};
+    const char* texts[] = {"&Utilisation", "&Historique", "&Vocabulaire", "     &A propos"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(entries[i]->objectName(), names[i]);
+        EXPECT_EQ(entries[i]->text(), texts[i]);
+        EXPECT_EQ(entries[i]->menu(), nullptr);
+        EXPECT_TRUE(entries[i]->shortcut().isEmpty());
+    }
+}
+
+TEST(ConverterLayout, Icons) {
+    const QIcon own = Form1->windowIcon();
+    const QIcon app = QApplication::windowIcon();
+    EXPECT_EQ(own.pixmap(32).size(), QSize(32, 32));
+    EXPECT_EQ(app.pixmap(32).size(), QSize(32, 32));
+    EXPECT_NE(own.pixmap(32).toImage(), app.pixmap(32).toImage());
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != Form1 && other->inherits("TForm")) {
+            EXPECT_EQ(other->windowIcon().pixmap(32).toImage(), app.pixmap(32).toImage());
+        }
+}
+
+// Run shows the converter window alone, empty, with the focus in the Republican day; Tab then
+// goes through the fields and buttons in order.
+TEST(StartUp, OnlyTheConverterWindowEmptyFocusOnTheDay) {
+    QStringList visible;
+    QStringList tabOrder;
+    std::vector<std::string> texts;
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                visible << w->objectName();
+        for (TComboBox* f : Form1->findChildren<TComboBox*>())
+            texts.push_back(f->Text() + std::to_string(f->ItemIndex()));
+        for (int i = 0; i < 10; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            while (focus && focus->parentWidget() && !qobject_cast<TComboBox*>(focus) &&
+                   !qobject_cast<QPushButton*>(focus))
+                focus = focus->parentWidget();
+            tabOrder << (focus ? focus->objectName() : "none");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        Application->Terminate();
+    });
+    EXPECT_EQ(Application->Run(), 0);
+    EXPECT_EQ(visible, QStringList{"Form1"});
+    EXPECT_EQ(texts, std::vector<std::string>(6, "-1"));
+    EXPECT_EQ(tabOrder, (QStringList{"JourRep", "MoisRep", "AnRep", "JourGreg", "MoisGreg",
+                                     "AnGreg", "Valider", "Effacer", "Quitter", "JourRep"}));
+}
+
+} // namespace

@@ -1,0 +1,270 @@
+#include <array>
+#include <optional>
+
+#include <QAbstractItemView>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "application.h"
+#include "combobox.h"
+#include "support.h"
+
+namespace {
+
+template <typename T> T* Child(const char* name) {
+    T* child = Form1->findChild<T*>(name);
+    if (!child)
+        ADD_FAILURE() << "no " << name;
+    return child;
+}
+
+// Runs the message loop until `then` ends it, or fails after a few seconds.
+int RunLoop(const std::function<void()>& then) {
+    QTimer::singleShot(0, then);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(99); });
+    watchdog.start(5000);
+    return QApplication::exec();
+}
+
+struct BoxSeen {
+    QString text, caption;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    bool applicationModal;
+    std::array<FieldState, 6> behind;
+    bool blocksTheWindow;
+};
+
+struct ConverterWindow : ::testing::Test {
+    TComboBox* JourRep = Child<TComboBox>("JourRep");
+    TComboBox* MoisRep = Child<TComboBox>("MoisRep");
+    TComboBox* AnRep = Child<TComboBox>("AnRep");
+    TComboBox* JourGreg = Child<TComboBox>("JourGreg");
+    TComboBox* MoisGreg = Child<TComboBox>("MoisGreg");
+    TComboBox* AnGreg = Child<TComboBox>("AnGreg");
+    QPushButton* Valider = Child<QPushButton>("Valider");
+    QPushButton* Effacer = Child<QPushButton>("Effacer");
+    QPushButton* Quitter = Child<QPushButton>("Quitter");
+
+    void SetUp() override {
+        for (TComboBox* f : Fields())
+            f->SetItemIndex(-1), f->SetText({});
+        Form1->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    }
+    void TearDown() override {
+        for (QWidget* w : {(QWidget*)Form2, (QWidget*)Form3, (QWidget*)Form5, (QWidget*)Form6})
+            w->hide();
+    }
+
+    std::array<TComboBox*, 6> Fields() const {
+        return {JourRep, MoisRep, AnRep, JourGreg, MoisGreg, AnGreg};
+    }
+    std::array<FieldState, 6> Snapshot() const {
+        std::array<FieldState, 6> s;
+        for (int i = 0; i < 6; ++i)
+            s[i] = StateOf(*Fields()[i]);
+        return s;
+    }
+
+    // Types ASCII text into a field, as at the keyboard.
+    static void Type(TComboBox* field, const char* text) {
+        QTest::mouseClick(field->lineEdit(), Qt::LeftButton, {});
+        field->lineEdit()->selectAll(); // what is typed replaces the text
+        QTest::keyClicks(field, text);
+    }
+
+    // Picks a row from the field's dropped list with the mouse.
+    static void Pick(TComboBox* field, int row) {
+        field->showPopup();
+        QAbstractItemView* list = field->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        list->scrollTo(list->model()->index(row, 0));
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    // Clicks the button and, inside the message box's own loop if one comes up, notes what it
+    // shows, tries a click on the window behind it, and presses OK.
+    std::optional<BoxSeen> Press(QPushButton* button) {
+        std::optional<BoxSeen> seen;
+        QTimer inside;
+        inside.setSingleShot(true);
+        QObject::connect(&inside, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            const auto before = Snapshot();
+            const QPoint effacer = Effacer->mapTo(Form1, Effacer->rect().center());
+            QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, effacer);
+            seen = BoxSeen{box->text(),
+                           box->windowTitle(),
+                           box->icon(),
+                           box->standardButtons(),
+                           box->windowModality() == Qt::ApplicationModal,
+                           before,
+                           Snapshot() == before};
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        inside.start(0);
+        QTest::mouseClick(button, Qt::LeftButton);
+        return seen;
+    }
+
+    std::string Texts(int first) const {
+        const auto f = Fields();
+        return Cp1252ToUtf8(f[first]->Text() + ' ' + f[first + 1]->Text() + ' ' +
+                            f[first + 2]->Text());
+    }
+};
+
+TEST_F(ConverterWindow, TypicalConversionBothWays) {
+    Pick(MoisGreg, 6);
+    Pick(JourGreg, 13);
+    Type(AnGreg, "1794");
+    EXPECT_EQ(Texts(3), "14 Juillet 1794");
+    EXPECT_FALSE(Press(Valider));
+    EXPECT_EQ(Snapshot()[0], (FieldState{25, "26"}));
+    EXPECT_EQ(Snapshot()[1], (FieldState{9, "Messidor"}));
+    EXPECT_EQ(Snapshot()[2], (FieldState{1, "II"}));
+
+    const auto converted = Snapshot();
+    EXPECT_FALSE(Press(Valider));
+    EXPECT_EQ(Snapshot(), converted);
+
+    Pick(AnGreg, 3); // 1795: the Republican texts go
+    EXPECT_EQ(Texts(0), "  ");
+    EXPECT_FALSE(Press(Valider));
+    EXPECT_EQ(Texts(0), "26 Messidor III");
+
+    Type(JourRep, "11");
+    EXPECT_EQ(Texts(3), "  ");
+    Type(MoisRep, "niv");
+    Type(AnRep, "III");
+    EXPECT_FALSE(Press(Valider));
+    EXPECT_EQ(Texts(3), "31 Décembre 1794");
+}
+
+TEST_F(ConverterWindow, EffacerEmptiesAllAndValiderThenDoesNothing) {
+    Type(JourRep, "26");
+    Type(MoisRep, "mess");
+    Type(AnRep, "II");
+    Press(Valider);
+    ASSERT_EQ(Texts(3), "14 Juillet 1794");
+    Press(Effacer);
+    const std::array<FieldState, 6> empty{};
+    for (const FieldState& s : Snapshot())
+        EXPECT_TRUE(s.text.empty());
+    EXPECT_FALSE(Press(Valider));
+    for (const FieldState& s : Snapshot())
+        EXPECT_EQ(s, (FieldState{-1, ""}));
+    (void)empty;
+}
+
+TEST_F(ConverterWindow, EachMessageBox) {
+    struct Case {
+        std::array<const char*, 6> typed;
+        const char* caption;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"14"}, "erreur", "Veuillez remplir tous les champs"},
+        {{"31", "mess", "II"},
+         "Erreur de saisie",
+         "La date saisie ne se situe pas dans la période de validité du calendrier républicain ou "
+         "l'un des champs n'est pas valide"},
+        {{"6", "compl", "II"}, "Erreur de date",
+         "Cette année n'a comporté que 5 jours complémentaires"},
+        {{"7", "compl", "III"}, "Erreur de date",
+         "Cette année n'a comporté que 6 jours complémentaires"},
+        {{"", "", "", "14", "juil"},
+         "Erreur de saisie",
+         "La date saisie se situe hors du champ de validité du calendrier républicain ou l'un des "
+         "champs n'est pas valide"},
+        {{"", "", "", "31", "avr", "1795"}, "Date invalide",
+         "Le mois choisi ne comporte pas tant de jours"},
+        {{"", "", "", "21", "sep", "1792"},
+         "Date grégorienne invalide",
+         "Le calendrier Républicain a commencé (rétroactivement) le 22 septembre 1792 (1er "
+         "Vendémaire de l'An I)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Press(Effacer);
+        for (int i = 0; i < 6; ++i)
+            if (c.typed[i] && *c.typed[i])
+                Type(Fields()[i], c.typed[i]);
+        const auto seen = Press(Valider);
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(seen->caption, QString(c.caption));
+        EXPECT_EQ(seen->text, QString(c.text));
+        EXPECT_EQ(seen->icon, QMessageBox::Critical);
+        EXPECT_EQ(seen->buttons, QMessageBox::Ok);
+        EXPECT_TRUE(seen->applicationModal);
+        EXPECT_TRUE(seen->blocksTheWindow);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+    }
+}
+
+TEST_F(ConverterWindow, DateLimitShowsTheDateUntilDismissed) {
+    Type(JourRep, "11");
+    Type(MoisRep, "niv");
+    Type(AnRep, "XIV");
+    const auto seen = Press(Valider);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->caption, "Date limite");
+    EXPECT_EQ(seen->text, "Le calendrier républicain a cessé d'exister le 1er Janvier 1806 "
+                          "(11 Nivôse An XIV)");
+    EXPECT_EQ(seen->behind[3], (FieldState{0, "1"}));
+    EXPECT_EQ(seen->behind[4], (FieldState{0, "Janvier"}));
+    EXPECT_EQ(Texts(3), "  ");
+}
+
+TEST_F(ConverterWindow, ClosingItEndsTheProgramWithOtherWindowsOpen) {
+    Form2->Show();
+    Form6->Show();
+    EXPECT_EQ(RunLoop([] { Form1->close(); }), 0);
+}
+
+TEST_F(ConverterWindow, QuitterEndsTheProgram) {
+    EXPECT_EQ(RunLoop([this] { QTest::mouseClick(Quitter, Qt::LeftButton); }), 0);
+}
+
+TEST_F(ConverterWindow, ClosingAnotherWindowOnlyHidesIt) {
+    Form3->Show();
+    const int code = RunLoop([] {
+        Form3->close();
+        QTimer::singleShot(50, [] { QApplication::exit(7); });
+    });
+    EXPECT_EQ(code, 7);
+    EXPECT_TRUE(Form3->isHidden());
+    Form3->Show();
+    EXPECT_TRUE(Form3->isVisible());
+}
+
+TEST_F(ConverterWindow, MenuEntriesShowTheirWindows) {
+    const std::pair<const char*, QWidget*> entries[] = {
+        {"Utilisation1", Form2}, {"Historiquae1", Form3}, {"N1", Form6}, {"Apropos1", Form5}};
+    for (const auto& [name, window] : entries) {
+        Child<QAction>(name)->trigger();
+        EXPECT_TRUE(window->isVisible()) << name;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << name;
+    }
+}
+
+} // namespace
