@@ -3,12 +3,34 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 #include "icons/application.xpm"
 #include "qtext.h"
 
 TApplication* Application = nullptr;
+
+namespace {
+
+// The classic look the windows were laid out for; it also fits their menus without folding.
+class ClassicStyle : public QProxyStyle {
+public:
+    ClassicStyle() : QProxyStyle(QStyleFactory::create("Windows")) {}
+
+    // A menu bar asks for its overflow arrow as it is built, which costs start-up a search of
+    // every image plugin; these menus always fit, so the arrow is never drawn.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton)
+            return {};
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+} // namespace
 
 TApplication::TApplication(char* executable) : argv_{executable, nullptr} {
     Application = this;
@@ -21,11 +43,15 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
+    // Reading the font configuration is the longest step of start-up and needs no Qt: it runs
+    // on the second core while Qt connects to the display.
+    std::thread fonts([] { FcInit(); });
     qt_.emplace(argc_, argv_);
+    fonts.join();
     QApplication::setQuitOnLastWindowClosed(false); // the main window alone decides
-    // The classic look the windows were laid out for; it also fits their menus without folding.
-    QApplication::setStyle(QStyleFactory::create("Windows"));
-    // The faces the windows are drawn in are not on Linux; these have the same metrics.
+    QApplication::setStyle(new ClassicStyle);
+    // The faces the windows were drawn in are not on Linux: Liberation Sans has Arial's
+    // metrics and stands in for the sans-serif faces, Liberation Serif for the serif one.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("MS Serif", "Liberation Serif");

@@ -1,0 +1,46 @@
+#include "shown_probe.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QWidget>
+#include <cstdio>
+
+namespace {
+
+long ResidentKb() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+class Probe : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !reported_) {
+            reported_ = true;
+            QMetaObject::invokeMethod(this, [] {
+                std::printf("shown rss_kb=%ld\n", ResidentKb());
+                std::fflush(stdout);
+                QApplication::exit(0);
+            }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool reported_ = false;
+};
+
+} // namespace
+
+void ReportWhenShown(QWidget* window) {
+    window->installEventFilter(new Probe(window));
+}
