@@ -1,6 +1,6 @@
+#include "shown_probe.h"
 #include <QApplication>
 #include <QLabel>
-#include "shown_probe.h"
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLabel window("Convertisseur Ovantel");

@@ -19,23 +19,26 @@ long ResidentKb() {
 }
 
 class Probe : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !reported_) {
             reported_ = true;
-            QMetaObject::invokeMethod(this, [] {
-                std::printf("shown rss_kb=%ld\n", ResidentKb());
-                std::fflush(stdout);
-                QApplication::exit(0);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    std::printf("shown rss_kb=%ld\n", ResidentKb());
+                    std::fflush(stdout);
+                    QApplication::exit(0);
+                },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     bool reported_ = false;
 };
 

@@ -57,11 +57,10 @@ TEST(ConverterLayout, Labels) {
         QPoint pos; // in the inner panel
         const char* text;
     };
-    for (const Row& r : {Row{"Republicain", {64, 8}, "Calendrier Républicain "},
-                         Row{"Jour", {16, 48}, "Jour"},
-                         Row{"Mois", {104, 48}, "Mois"},
-                         Row{"An", {200, 48}, "An"},
-                         Row{"Gregorien", {72, 88}, "Calendrier Grégorien"}}) {
+    for (const Row& r :
+         {Row{"Republicain", {64, 8}, "Calendrier Républicain "}, Row{"Jour", {16, 48}, "Jour"},
+          Row{"Mois", {104, 48}, "Mois"}, Row{"An", {200, 48}, "An"},
+          Row{"Gregorien", {72, 88}, "Calendrier Grégorien"}}) {
         QLabel* label = Child<QLabel>(r.name);
         EXPECT_EQ(label->parentWidget()->objectName(), "Panel2") << r.name;
         EXPECT_EQ(label->pos(), r.pos) << r.name;

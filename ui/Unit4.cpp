@@ -38,12 +38,24 @@ void TForm1::EmptyGregorian() {
     AnGreg->SetText({});
 }
 
-void TForm1::JourRepSelect() { EmptyGregorian(); }
-void TForm1::MoisRepSelect() { EmptyGregorian(); }
-void TForm1::AnRepSelect() { EmptyGregorian(); }
-void TForm1::JourGregSelect() { EmptyRepublican(); }
-void TForm1::MoisGregSelect() { EmptyRepublican(); }
-void TForm1::AnGregSelect() { EmptyRepublican(); }
+void TForm1::JourRepSelect() {
+    EmptyGregorian();
+}
+void TForm1::MoisRepSelect() {
+    EmptyGregorian();
+}
+void TForm1::AnRepSelect() {
+    EmptyGregorian();
+}
+void TForm1::JourGregSelect() {
+    EmptyRepublican();
+}
+void TForm1::MoisGregSelect() {
+    EmptyRepublican();
+}
+void TForm1::AnGregSelect() {
+    EmptyRepublican();
+}
 
 void TForm1::ValiderClick() {
     ::ValiderClick(Fields(), *Application);
@@ -58,7 +70,15 @@ void TForm1::QuitterClick() {
     Application->Terminate();
 }
 
-void TForm1::Utilisation1Click() { Form2->Show(); }
-void TForm1::Historiquae1Click() { Form3->Show(); }
-void TForm1::N1Click() { Form6->Show(); }
-void TForm1::Apropos1Click() { Form5->Show(); }
+void TForm1::Utilisation1Click() {
+    Form2->Show();
+}
+void TForm1::Historiquae1Click() {
+    Form3->Show();
+}
+void TForm1::N1Click() {
+    Form6->Show();
+}
+void TForm1::Apropos1Click() {
+    Form5->Show();
+}

@@ -27,8 +27,9 @@ void TForm::FinishForm() {
     setWindowFlags(flags);
     move(Property("Left"), Property("Top"));
     const bool sizeable = property("BorderStyle").toString() == "bsSizeable";
-    QSize size = property("Width").isValid() ? QSize(Property("Width"), Property("Height"))
-                                             : QSize(Property("ClientWidth"), Property("ClientHeight"));
+    QSize size = property("Width").isValid()
+                     ? QSize(Property("Width"), Property("Height"))
+                     : QSize(Property("ClientWidth"), Property("ClientHeight"));
     if (!property("Width").isValid() && menuWidget())
         size.rheight() += menuWidget()->heightForWidth(size.width());
     if (sizeable)
