@@ -1,12 +1,17 @@
 #include "form.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 
 #include "application.h"
 
 void TForm::Show() {
-    show();
+    if (isHidden()) {
+        show();
+        if (auto* first = findChild<QWidget*>(property("ActiveControl").toString()))
+            first->setFocus();
+    }
     raise();
     activateWindow();
 }
@@ -17,6 +22,9 @@ int TForm::Property(const char* name) const {
 
 void TForm::FinishForm() {
     UsePixelFonts(this);
+    for (QLabel* label : findChildren<QLabel*>())
+        label->adjustSize(); // labels take the size of their text
+
     const QString icons = property("BorderIcons").toString();
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

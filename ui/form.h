@@ -6,14 +6,16 @@
 // properties of its description: Left and Top (its place on the screen), ClientWidth and
 // ClientHeight (the area under the menu bar) or Width and Height (the outer size), and
 // BorderStyle, "bsSingle" (fixed size) or "bsSizeable", and BorderIcons, the title bar's boxes
-// beside the system menu and close box ("biMinimize", "biMaximize").
+// beside the system menu and close box ("biMinimize", "biMaximize"), and ActiveControl, the
+// control that has the focus when the window is shown. Labels take the size of their text.
 class TForm : public QMainWindow {
     Q_OBJECT
 
   public:
     explicit TForm(QWidget* parent = nullptr) : QMainWindow(parent) {}
 
-    // Shows a hidden window at its place, or brings a shown one to the front; activates it.
+    // Shows a hidden window at its place with the focus in its ActiveControl, or brings a shown
+    // one to the front; activates it.
     void Show();
 
   protected:

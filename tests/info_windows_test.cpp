@@ -1,0 +1,313 @@
+#include <QAccessible>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "application.h"
+
+namespace {
+
+// The lines of a text box, or the text of a label, one entry per line.
+QStringList Lines(QWidget* control) {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+        QStringList lines;
+        for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
+            lines << b.text();
+        return lines;
+    }
+    return {qobject_cast<QLabel*>(control)->text()};
+}
+
+template <typename T = QWidget> T* Child(QWidget* form, const char* name) {
+    T* child = form->findChild<T*>(name);
+    if (!child)
+        ADD_FAILURE() << "no " << name;
+    return child;
+}
+
+struct InfoWindows : ::testing::Test {
+    void TearDown() override {
+        for (QWidget* w : {(QWidget*)Form2, (QWidget*)Form3, (QWidget*)Form5, (QWidget*)Form6})
+            w->hide();
+    }
+};
+
+TEST_F(InfoWindows, TextsAsWritten) {
+    struct Row {
+        QWidget* form;
+        const char* control;
+        QStringList lines;
+    };
+    const Row rows[] = {
+        {Form2,
+         "Memo1",
+         {"", "         Ce programme  Ovantel  permet de convertir une date du calendrier ",
+          "  républicain en la date du calendrier grégorien équivalente et inversement.", "",
+          "         Entrer, en utilisant les listes défilantes, le jour, le mois et l'an de la "
+          "date ",
+          "  et cliquer sur Valider. La modification du jour, du mois ou de l'année d'une ",
+          "  date, dans l'un des calendriers, efface les champs de l'autre calendrier.", "",
+          "         Le bouton Effacer permet l'effacement de tous les champs.", "",
+          "         Le bouton Quitter termine le programme."}},
+        {Form3, "Label1", {"5 octobre 1793"}},
+        {Form3,
+         "Memo1",
+         {"     La Convention Nationale vote un décret instaurant dorénavant le début",
+          "de l'année le jour de l'équinoxe d'automne.", "",
+          "      Ce nouveau calendrier débute rétroactivement le 22 septembre 1792,",
+          "date de la proclamation de la République Française", "",
+          "      L'année est partagée en 12 mois de 30 jours chacun et est complétée",
+          "par 5 jours complémentaires n'appartenant à aucun mois. L'année terminant",
+          "chaque période de 4 ans reçoit un 6ème jour complémentaire. Chaque",
+          "mois est divisé en 3 décades, les \"semaines\" comportent donc 10 jours.", "", ""}},
+        {Form3, "Label2", {"22 fructidor An XIII   (9 septembre 1805)"}},
+        {Form3,
+         "Memo2",
+         {"    Un décret prononce l'abolition du calendrier républicain déjà tombé ",
+          "depuis longtemps en désuétude"}},
+        {Form3, "Label3", {"1er janvier 1806   (11 nivôse An XIV)"}},
+        {Form3,
+         "Memo3",
+         {"    Retour officiel au calendrier grégorien déjà utilisé avant le calendrier ",
+          "républicain."}},
+        {Form5, "Label3", {"Ovantel"}},
+        {Form5, "Label4", {"version  1.03a"}},
+        {Form5, "Label2", {"contact"}},
+        {Form6, "Label1", {"sans-culottides"}},
+        {Form6, "Memo1", {"nom donné aux 5 jours complémentaires"}},
+        {Form6, "Label2", {"jour de la Révolution"}},
+        {Form6, "Memo2", {"nom du 6ème jour complémentaire"}},
+        {Form6, "Label3", {"sextile"}},
+        {Form6,
+         "Memo3",
+         {"qualificatif de l'année qui comportait un 6ème jour ",
+          "complémentaire (1795, 1799, 1803)"}},
+        {Form6, "Label4", {"franciade"}},
+        {Form6,
+         "Memo4",
+         {"nom donné à la période quadriénnale comportant 3 ",
+          "années normales plus une année sextile"}},
+        {Form6, "Label5", {"nom des jours"}},
+        {Form6,
+         "Memo5",
+         {"les 10 jours d'une décade avaient pour noms : ",
+          "primidi, duodi, tridi, quartidi, quantidi, sextidi, ",
+          "septidi, octidi, nonidi, decadi."}},
+        {Form6, "Label6", {"nom des mois"}},
+        {Form6,
+         "Memo6",
+         {"les noms des mois révolutionnaires ont été ", "proposés par le poête Tavernoux, ",
+          "compositeur, entre aurtre, de la ", "chansonnette  \"Il pleut, il pleut bergère\". ",
+          "Chaque nom évoque la caractéristique de ",
+          "la période considérée :", "Vendémiaire, Brumaire, Frimaire : Automne",
+          "Nivôse, Pluviôse, Ventôse : Hiver,", "Germinal, Floréal, Prairial : Printemps,",
+          "Messidor, Thermidor, Fructidor : Eté ", "  ", " ", "", ""}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.control);
+        QWidget* control = Child(r.form, r.control);
+        ASSERT_TRUE(control);
+        EXPECT_EQ(Lines(control), r.lines) << r.form->objectName().toStdString();
+    }
+    EXPECT_EQ(Form5->findChild<QLabel*>("Label1")->text(), "ovantel@example.org");
+}
+
+TEST_F(InfoWindows, Frames) {
+    struct Row {
+        QWidget* form;
+        const char* title;
+        QPoint pos;
+        QSize client;
+    };
+    for (const Row& r : {Row{Form2, "Utilisation  de Ovantel", {7, 96}, {468, 199}},
+                         Row{Form3, "Historique", {6, 149}, {486, 373}},
+                         Row{Form5, "A propos de Ovantel", {110, 215}, {231, 151}},
+                         Row{Form6, "Vocabulaire", {385, 199}, {492, 317}}}) {
+        SCOPED_TRACE(r.title);
+        EXPECT_EQ(r.form->windowTitle(), QString(r.title));
+        EXPECT_EQ(r.form->pos(), r.pos);
+        EXPECT_EQ(r.form->size(), r.client);
+        const Qt::WindowFlags flags = r.form->windowFlags();
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(r.form->minimumSize() == r.form->maximumSize(), r.form != Form6);
+    }
+}
+
+TEST_F(InfoWindows, Controls) {
+    const QColor cream(255, 251, 240), red(255, 0, 0);
+    struct Row {
+        QWidget* form;
+        const char* name;
+        QRect rect; // a label's size is its text's
+        int pixels;
+        bool bold, underline;
+        QColor color; // of the text
+    };
+    const QColor black(0, 0, 0), rose(255, 0, 128), blue(0, 0, 255);
+    const Row rows[] = {
+        {Form2, "Memo1", {0, 0, 473, 201}, 13, false, false, black},
+        {Form3, "Label1", {16, 8, 0, 0}, 16, true, true, red},
+        {Form3, "Memo1", {24, 40, 457, 169}, 13, false, false, black},
+        {Form3, "Label2", {16, 216, 0, 0}, 16, true, true, red},
+        {Form3, "Memo2", {24, 248, 457, 33}, 13, false, false, black},
+        {Form3, "Label3", {16, 296, 0, 0}, 16, true, true, red},
+        {Form3, "Memo3", {24, 328, 457, 33}, 13, false, false, black},
+        {Form5, "Label3", {48, 8, 0, 0}, 32, true, true, rose},
+        {Form5, "Label4", {80, 48, 0, 0}, 11, false, false, black},
+        {Form5, "Label2", {96, 72, 0, 0}, 11, false, false, black},
+        {Form5, "Label1", {56, 88, 0, 0}, 11, false, true, blue},
+        {Form6, "Label1", {8, 16, 0, 0}, 16, true, true, red},
+        {Form6, "Memo1", {136, 16, 249, 25}, 13, false, false, black},
+        {Form6, "Label2", {8, 56, 0, 0}, 16, true, true, red},
+        {Form6, "Memo2", {184, 56, 225, 25}, 13, false, false, black},
+        {Form6, "Label3", {8, 96, 0, 0}, 16, true, true, red},
+        {Form6, "Memo3", {136, 96, 305, 41}, 13, false, false, black},
+        {Form6, "Label4", {8, 152, 0, 0}, 16, true, true, red},
+        {Form6, "Memo4", {136, 152, 313, 49}, 13, false, false, black},
+        {Form6, "Label5", {8, 216, 0, 0}, 16, true, true, red},
+        {Form6, "Memo5", {136, 216, 289, 65}, 13, false, false, black},
+        {Form6, "Label6", {8, 296, 0, 0}, 16, true, true, red},
+        {Form6, "Memo6", {136, 296, 305, 169}, 13, false, false, black},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.form->objectName().toStdString() + "." + r.name);
+        QWidget* control = Child(r.form, r.name);
+        ASSERT_TRUE(control);
+        const QFont font = control->font();
+        EXPECT_EQ(font.pixelSize(), r.pixels);
+        EXPECT_EQ(font.bold(), r.bold);
+        EXPECT_EQ(font.underline(), r.underline);
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+            EXPECT_EQ(control->geometry(), r.rect);
+            EXPECT_EQ(font.family(), r.form == Form2 ? "Arial" : "MS Sans Serif");
+            EXPECT_EQ(memo->palette().color(QPalette::Base), cream);
+            EXPECT_EQ(memo->palette().color(QPalette::Text), r.color);
+            EXPECT_FALSE(memo->isReadOnly());
+            EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+            EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            EXPECT_EQ(memo->frameShape(), r.form == Form2 ? QFrame::StyledPanel : QFrame::NoFrame);
+        } else {
+            auto* label = qobject_cast<QLabel*>(control);
+            EXPECT_EQ(label->pos(), r.rect.topLeft());
+            EXPECT_EQ(label->size(), label->sizeHint());
+            EXPECT_EQ(font.family(), "MS Sans Serif");
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), r.color);
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            EXPECT_FALSE(label->openExternalLinks()); // the address is plain text
+        }
+    }
+    EXPECT_EQ(Form2->palette().color(QPalette::Window), Form1->palette().color(QPalette::Window));
+    for (QWidget* form : {(QWidget*)Form3, (QWidget*)Form5, (QWidget*)Form6})
+        EXPECT_EQ(form->palette().color(QPalette::Window), cream);
+}
+
+// A screen reader names each text box by the heading it explains, or by its description.
+TEST_F(InfoWindows, TextBoxesHaveNames) {
+    QAccessibleInterface* usage = QAccessible::queryAccessibleInterface(Child(Form2, "Memo1"));
+    EXPECT_EQ(usage->text(QAccessible::Description), "Mode d'emploi de Ovantel");
+    struct Row {
+        QWidget* form;
+        const char* memo;
+        const char* name;
+    };
+    for (const auto& [form, memo, name] :
+         {Row{Form3, "Memo2", "22 fructidor An XIII   (9 septembre 1805)"},
+          Row{Form6, "Memo1", "sans-culottides"}, Row{Form6, "Memo6", "nom des mois"}})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(Child(form, memo))->text(QAccessible::Name),
+                  QString(name));
+}
+
+TEST_F(InfoWindows, ShownWithTheFocusInTheirFirstTextBox) {
+    for (TForm* form : {(TForm*)Form2, (TForm*)Form3, (TForm*)Form6}) {
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        EXPECT_EQ(QApplication::focusWidget(), Child(form, "Memo1"))
+            << form->windowTitle().toStdString();
+    }
+}
+
+TEST_F(InfoWindows, VocabulaireTwiceShowsOneWindowInFront) {
+    Form1->Show();
+    Child<QAction>(Form1, "N1")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form6));
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    Child<QAction>(Form1, "N1")->trigger();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form6));
+    int glossaries = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        glossaries += w->isVisible() && w->windowTitle() == "Vocabulaire";
+    EXPECT_EQ(glossaries, 1);
+}
+
+TEST_F(InfoWindows, ClosingKeepsTextScrollAndPlace) {
+    Form6->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form6));
+    auto* memo = Child<QPlainTextEdit>(Form6, "Memo2");
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, " (note)");
+    QScrollBar* bar = Child<QScrollArea>(Form6, "ScrollBox")->verticalScrollBar();
+    bar->setValue(100);
+    const QPoint place = Form6->pos();
+    Form6->close();
+    EXPECT_TRUE(Form6->isHidden());
+    Form6->Show();
+    EXPECT_EQ(memo->toPlainText(), QString("nom du 6ème jour complémentaire (note)"));
+    EXPECT_EQ(bar->value(), 100);
+    EXPECT_EQ(Form6->pos(), place);
+    memo->undo();
+    bar->setValue(0);
+}
+
+TEST_F(InfoWindows, GlossaryScrollBar) {
+    Form6->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form6));
+    auto* box = Child<QScrollArea>(Form6, "ScrollBox");
+    QScrollBar* bar = box->verticalScrollBar();
+    bar->setValue(0);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(bar->singleStep(), 8);
+    EXPECT_EQ(bar->pageStep(), box->viewport()->height());
+    EXPECT_EQ(bar->maximum(), 465 - box->viewport()->height());
+    EXPECT_TRUE(bar->hasTracking());
+    const QColor grayText = Form6->palette().color(QPalette::Disabled, QPalette::Text);
+    EXPECT_EQ(bar->palette().color(QPalette::Light), grayText);
+
+    QTest::mouseClick(bar, Qt::LeftButton, {}, {bar->width() / 2, bar->height() - 4});
+    EXPECT_EQ(bar->value(), 8); // the lower arrow
+    bar->setValue(0);
+
+    Form6->resize(600, 600);
+    QApplication::processEvents();
+    EXPECT_FALSE(bar->isVisible());
+    Form6->resize(492, 317);
+}
+
+TEST_F(InfoWindows, ClosingTheConverterWithAllOpenEndsTheProgram) {
+    Form1->Show();
+    for (TForm* form : {(TForm*)Form2, (TForm*)Form3, (TForm*)Form5, (TForm*)Form6})
+        form->Show();
+    QTimer::singleShot(0, [] { Form1->close(); });
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(99); });
+    watchdog.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+} // namespace
