@@ -21,6 +21,7 @@ namespace {
 struct Run {
     double ms;
     long rssKb;
+    long anonKb;
 };
 
 // Starts `program` and waits for its "shown" line.
@@ -48,21 +49,24 @@ Run Once(const std::string& program) {
     close(out[0]);
     waitpid(pid, nullptr, 0);
     posix_spawn_file_actions_destroy(&actions);
-    long rss = -1;
-    std::sscanf(line.c_str(), "shown rss_kb=%ld", &rss);
-    return {std::chrono::duration<double, std::milli>(shown - start).count(), rss};
+    long rss = -1, anon = -1;
+    std::sscanf(line.c_str(), "shown rss_kb=%ld anon_kb=%ld", &rss, &anon);
+    return {std::chrono::duration<double, std::milli>(shown - start).count(), rss, anon};
 }
 
 Run Median(const std::vector<Run>& runs) {
     std::vector<double> ms;
-    std::vector<long> rss;
+    std::vector<long> rss, anon;
     for (const Run& r : runs) {
         ms.push_back(r.ms);
         rss.push_back(r.rssKb);
+        anon.push_back(r.anonKb);
     }
     std::sort(ms.begin(), ms.end());
     std::sort(rss.begin(), rss.end());
-    return {ms[ms.size() / 2], rss[rss.size() / 2]};
+    std::sort(anon.begin(), anon.end());
+    const std::size_t mid = runs.size() / 2;
+    return {ms[mid], rss[mid], anon[mid]};
 }
 
 } // namespace
@@ -85,10 +89,11 @@ int main(int argc, char** argv) {
         ovantelRuns.push_back(Once(dir + "ovantel_startup"));
     }
     const Run floor = Median(floorRuns), label = Median(labelRuns), ovantel = Median(ovantelRuns);
-    std::printf("%-10s %10s %10s\n", "", "shown ms", "rss MB");
-    std::printf("%-10s %10.1f %10.1f\n", "bare", floor.ms, floor.rssKb / 1024.0);
-    std::printf("%-10s %10.1f %10.1f\n", "label", label.ms, label.rssKb / 1024.0);
-    std::printf("%-10s %10.1f %10.1f\n", "ovantel", ovantel.ms, ovantel.rssKb / 1024.0);
-    std::printf("ratio %.2f, memory above the floor %.1f MB\n", ovantel.ms / floor.ms,
-                (ovantel.rssKb - floor.rssKb) / 1024.0);
+    std::printf("%-10s %10s %10s %12s\n", "", "shown ms", "rss MB", "private MB");
+    for (const auto& [name, r] : {std::pair{"bare", floor}, {"label", label}, {"ovantel", ovantel}})
+        std::printf("%-10s %10.1f %10.1f %12.1f\n", name, r.ms, r.rssKb / 1024.0,
+                    r.anonKb / 1024.0);
+    std::printf("ovantel against the bare window: time x%.2f, rss +%.1f MB, private +%.1f MB\n",
+                ovantel.ms / floor.ms, (ovantel.rssKb - floor.rssKb) / 1024.0,
+                (ovantel.anonKb - floor.anonKb) / 1024.0);
 }

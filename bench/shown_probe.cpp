@@ -8,13 +8,14 @@
 
 namespace {
 
-long ResidentKb() {
+// A "Name:  N kB" field of /proc/self/status.
+long StatusKb(const QByteArray& field) {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toLong();
     return -1;
 }
 
@@ -29,7 +30,10 @@ class Probe : public QObject {
             QMetaObject::invokeMethod(
                 this,
                 [] {
-                    std::printf("shown rss_kb=%ld\n", ResidentKb());
+                    // All resident pages, and those of them that are the process's own rather
+                    // than shared library code.
+                    std::printf("shown rss_kb=%ld anon_kb=%ld\n", StatusKb("VmRSS:"),
+                                StatusKb("RssAnon:"));
                     std::fflush(stdout);
                     QApplication::exit(0);
                 },
