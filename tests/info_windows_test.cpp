@@ -15,6 +15,7 @@
 #include "Unit5.h"
 #include "Unit6.h"
 #include "application.h"
+#include "window_support.h"
 
 namespace {
 
@@ -29,18 +30,8 @@ QStringList Lines(QWidget* control) {
     return {qobject_cast<QLabel*>(control)->text()};
 }
 
-template <typename T = QWidget> T* Child(QWidget* form, const char* name) {
-    T* child = form->findChild<T*>(name);
-    if (!child)
-        ADD_FAILURE() << "no " << name;
-    return child;
-}
-
 struct InfoWindows : ::testing::Test {
-    void TearDown() override {
-        for (QWidget* w : {(QWidget*)Form2, (QWidget*)Form3, (QWidget*)Form5, (QWidget*)Form6})
-            w->hide();
-    }
+    void TearDown() override { HideInformationWindows(); }
 };
 
 TEST_F(InfoWindows, TextsAsWritten) {
@@ -303,11 +294,7 @@ TEST_F(InfoWindows, ClosingTheConverterWithAllOpenEndsTheProgram) {
     Form1->Show();
     for (TForm* form : {(TForm*)Form2, (TForm*)Form3, (TForm*)Form5, (TForm*)Form6})
         form->Show();
-    QTimer::singleShot(0, [] { Form1->close(); });
-    QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(99); });
-    watchdog.start(5000);
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(RunLoop([] { Form1->close(); }), 0);
 }
 
 } // namespace

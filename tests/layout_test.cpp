@@ -12,14 +12,13 @@
 #include "application.h"
 #include "combobox.h"
 #include "panel.h"
+#include "window_support.h"
 
 namespace {
 
-template <typename T> T* Child(const char* name) {
-    T* child = Form1->findChild<T*>(name);
-    if (!child)
-        ADD_FAILURE() << "no " << name;
-    return child;
+// A control of the converter window.
+template <typename T> T* Control(const char* name) {
+    return Child<T>(Form1, name);
 }
 
 TEST(ConverterLayout, Window) {
@@ -40,8 +39,8 @@ TEST(ConverterLayout, Window) {
 }
 
 TEST(ConverterLayout, Panels) {
-    TPanel* outer = Child<TPanel>("Panel1");
-    TPanel* inner = Child<TPanel>("Panel2");
+    TPanel* outer = Control<TPanel>("Panel1");
+    TPanel* inner = Control<TPanel>("Panel2");
     EXPECT_EQ(outer->geometry(), QRect(0, 0, 265, 161));
     EXPECT_EQ(outer->color(), QPalette::Dark);
     EXPECT_EQ(inner->geometry(), QRect(8, 8, 249, 113));
@@ -114,7 +113,7 @@ TEST(ConverterLayout, Buttons) {
 }
 
 TEST(ConverterLayout, Menu) {
-    QMenuBar* menu = Child<QMenuBar>("MainMenu1");
+    QMenuBar* menu = Control<QMenuBar>("MainMenu1");
     const QList<QAction*> entries = menu->actions();
     ASSERT_EQ(entries.size(), 4);
     const char* names[] = {"Utilisation1", "Historiquae1", "N1", "Apropos1"};

@@ -21,24 +21,13 @@
 #include "application.h"
 #include "combobox.h"
 #include "support.h"
+#include "window_support.h"
 
 namespace {
 
-template <typename T> T* Child(const char* name) {
-    T* child = Form1->findChild<T*>(name);
-    if (!child)
-        ADD_FAILURE() << "no " << name;
-    return child;
-}
-
-// Runs the message loop until `then` ends it, or fails after a few seconds.
-int RunLoop(const std::function<void()>& then) {
-    QTimer::singleShot(0, then);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(99); });
-    watchdog.start(5000);
-    return QApplication::exec();
+// A control of the converter window.
+template <typename T> T* Control(const char* name) {
+    return Child<T>(Form1, name);
 }
 
 struct BoxSeen {
@@ -51,15 +40,15 @@ struct BoxSeen {
 };
 
 struct ConverterWindow : ::testing::Test {
-    TComboBox* JourRep = Child<TComboBox>("JourRep");
-    TComboBox* MoisRep = Child<TComboBox>("MoisRep");
-    TComboBox* AnRep = Child<TComboBox>("AnRep");
-    TComboBox* JourGreg = Child<TComboBox>("JourGreg");
-    TComboBox* MoisGreg = Child<TComboBox>("MoisGreg");
-    TComboBox* AnGreg = Child<TComboBox>("AnGreg");
-    QPushButton* Valider = Child<QPushButton>("Valider");
-    QPushButton* Effacer = Child<QPushButton>("Effacer");
-    QPushButton* Quitter = Child<QPushButton>("Quitter");
+    TComboBox* JourRep = Control<TComboBox>("JourRep");
+    TComboBox* MoisRep = Control<TComboBox>("MoisRep");
+    TComboBox* AnRep = Control<TComboBox>("AnRep");
+    TComboBox* JourGreg = Control<TComboBox>("JourGreg");
+    TComboBox* MoisGreg = Control<TComboBox>("MoisGreg");
+    TComboBox* AnGreg = Control<TComboBox>("AnGreg");
+    QPushButton* Valider = Control<QPushButton>("Valider");
+    QPushButton* Effacer = Control<QPushButton>("Effacer");
+    QPushButton* Quitter = Control<QPushButton>("Quitter");
 
     void SetUp() override {
         for (TComboBox* f : Fields())
@@ -67,10 +56,7 @@ struct ConverterWindow : ::testing::Test {
         Form1->Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
     }
-    void TearDown() override {
-        for (QWidget* w : {(QWidget*)Form2, (QWidget*)Form3, (QWidget*)Form5, (QWidget*)Form6})
-            w->hide();
-    }
+    void TearDown() override { HideInformationWindows(); }
 
     std::array<TComboBox*, 6> Fields() const {
         return {JourRep, MoisRep, AnRep, JourGreg, MoisGreg, AnGreg};
