@@ -60,7 +60,7 @@ TEST(ConverterLayout, Labels) {
          {Row{"Republicain", {64, 8}, "Calendrier Républicain "}, Row{"Jour", {16, 48}, "Jour"},
           Row{"Mois", {104, 48}, "Mois"}, Row{"An", {200, 48}, "An"},
           Row{"Gregorien", {72, 88}, "Calendrier Grégorien"}}) {
-        QLabel* label = Child<QLabel>(r.name);
+        QLabel* label = Control<QLabel>(r.name);
         EXPECT_EQ(label->parentWidget()->objectName(), "Panel2") << r.name;
         EXPECT_EQ(label->pos(), r.pos) << r.name;
         EXPECT_EQ(label->text(), QString(r.text)) << r.name;
@@ -84,7 +84,7 @@ TEST(ConverterLayout, Fields) {
              Row{"AnGreg", {192, 72, 57, 21}, 14, 14, "An du calendrier grégorien"},
          }) {
         SCOPED_TRACE(r.name);
-        TComboBox* field = Child<TComboBox>(r.name);
+        TComboBox* field = Control<TComboBox>(r.name);
         EXPECT_EQ(field->geometry(), r.rect);
         EXPECT_EQ(field->maxVisibleItems(), r.rows);
         EXPECT_EQ(field->count(), r.count);
@@ -104,7 +104,7 @@ TEST(ConverterLayout, Buttons) {
     };
     for (const Row& r : {Row{"Valider", {80, 128, 105, 25}}, Row{"Effacer", {8, 128, 57, 25}},
                          Row{"Quitter", {200, 128, 57, 25}}}) {
-        QPushButton* button = Child<QPushButton>(r.name);
+        QPushButton* button = Control<QPushButton>(r.name);
         EXPECT_EQ(button->geometry(), r.rect) << r.name;
         EXPECT_EQ(button->text(), QString(r.name));
         EXPECT_FALSE(button->isDefault()) << r.name;

@@ -250,7 +250,7 @@ TEST_F(ConverterWindow, MenuEntriesShowTheirWindows) {
     const std::pair<const char*, QWidget*> entries[] = {
         {"Utilisation1", Form2}, {"Historiquae1", Form3}, {"N1", Form6}, {"Apropos1", Form5}};
     for (const auto& [name, window] : entries) {
-        Child<QAction>(name)->trigger();
+        Control<QAction>(name)->trigger();
         EXPECT_TRUE(window->isVisible()) << name;
         EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << name;
     }
