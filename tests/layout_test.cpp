@@ -108,7 +108,7 @@ TEST(ConverterLayout, Buttons) {
         EXPECT_EQ(button->geometry(), r.rect) << r.name;
         EXPECT_EQ(button->text(), QString(r.name));
         EXPECT_FALSE(button->isDefault()) << r.name;
-        EXPECT_FALSE(button->autoDefault()) << r.name;
+        EXPECT_TRUE(button->autoDefault()) << r.name; // Enter presses it while it has the focus
     }
 }
 

@@ -224,6 +224,22 @@ TEST_F(ConverterWindow, DateLimitShowsTheDateUntilDismissed) {
     EXPECT_EQ(Texts(3), "  ");
 }
 
+// Enter presses the focused button and nothing else; Escape does nothing.
+TEST_F(ConverterWindow, EnterPressesOnlyAFocusedButton) {
+    Type(JourRep, "26");
+    Type(MoisRep, "mess");
+    Type(AnRep, "II");
+    QTest::keyClick(AnRep, Qt::Key_Return);
+    QTest::keyClick(AnRep, Qt::Key_Escape);
+    EXPECT_EQ(Texts(3), "  ");
+    Valider->setFocus();
+    QTest::keyClick(Valider, Qt::Key_Return);
+    EXPECT_EQ(Texts(3), "14 Juillet 1794");
+    Effacer->setFocus();
+    QTest::keyClick(Effacer, Qt::Key_Enter);
+    EXPECT_EQ(Texts(0), "  ");
+}
+
 TEST_F(ConverterWindow, ClosingItEndsTheProgramWithOtherWindowsOpen) {
     Form2->Show();
     Form6->Show();
