@@ -153,13 +153,11 @@ TEST_F(ConverterWindow, EffacerEmptiesAllAndValiderThenDoesNothing) {
     Press(Valider);
     ASSERT_EQ(Texts(3), "14 Juillet 1794");
     Press(Effacer);
-    const std::array<FieldState, 6> empty{};
     for (const FieldState& s : Snapshot())
         EXPECT_TRUE(s.text.empty());
     EXPECT_FALSE(Press(Valider));
     for (const FieldState& s : Snapshot())
         EXPECT_EQ(s, (FieldState{-1, ""}));
-    (void)empty;
 }
 
 TEST_F(ConverterWindow, EachMessageBox) {

@@ -20,27 +20,38 @@ int TForm::Property(const char* name) const {
     return property(name).toInt();
 }
 
-void TForm::FinishForm() {
-    UsePixelFonts(this);
-    for (QLabel* label : findChildren<QLabel*>())
-        label->adjustSize(); // labels take the size of their text
+namespace {
 
-    const QString icons = property("BorderIcons").toString();
+// The title bar has the system menu and the close box, and the boxes that `icons` names.
+Qt::WindowFlags TitleBar(const QString& icons) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (icons.contains("biMinimize"))
         flags |= Qt::WindowMinimizeButtonHint;
     if (icons.contains("biMaximize"))
         flags |= Qt::WindowMaximizeButtonHint;
-    setWindowFlags(flags);
+    return flags;
+}
+
+} // namespace
+
+void TForm::FinishForm() {
+    UsePixelFonts(this);
+    for (QLabel* label : findChildren<QLabel*>())
+        label->adjustSize(); // labels take the size of their text
+    setWindowFlags(TitleBar(property("BorderIcons").toString()));
     move(Property("Left"), Property("Top"));
-    const bool sizeable = property("BorderStyle").toString() == "bsSizeable";
-    QSize size = property("Width").isValid()
-                     ? QSize(Property("Width"), Property("Height"))
-                     : QSize(Property("ClientWidth"), Property("ClientHeight"));
-    if (!property("Width").isValid() && menuWidget())
-        size.rheight() += menuWidget()->heightForWidth(size.width());
-    if (sizeable)
+    SetSize();
+}
+
+void TForm::SetSize() {
+    QSize size(Property("Width"), Property("Height"));
+    if (size.isEmpty()) {
+        size = QSize(Property("ClientWidth"), Property("ClientHeight"));
+        if (menuWidget())
+            size.rheight() += menuWidget()->heightForWidth(size.width());
+    }
+    if (property("BorderStyle").toString() == "bsSizeable")
         resize(size);
     else
         setFixedSize(size);

@@ -25,6 +25,7 @@ class TForm : public QMainWindow {
 
   private:
     int Property(const char* name) const;
+    void SetSize();
 };
 
 // Gives every font of the form that is set in points its pixel height on a 96-dpi screen
