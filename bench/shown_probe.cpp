@@ -20,10 +20,10 @@ long StatusKb(const QByteArray& field) {
 }
 
 class Probe : public QObject {
-  public:
+public:
     using QObject::QObject;
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !reported_) {
             reported_ = true;
@@ -42,7 +42,7 @@ class Probe : public QObject {
         return QObject::eventFilter(watched, event);
     }
 
-  private:
+private:
     bool reported_ = false;
 };
 

@@ -6,7 +6,7 @@
 
 // A field's fixed item list. Reading outside the list gives the empty text, never an error.
 class ItemList {
-  public:
+public:
     constexpr ItemList() = default;
     constexpr ItemList(std::span<const std::string_view> items) : items_(items) {}
 
@@ -15,14 +15,14 @@ class ItemList {
     }
     constexpr int Count() const { return static_cast<int>(items_.size()); }
 
-  private:
+private:
     std::span<const std::string_view> items_;
 };
 
 // One drop-down date field as the conversion sees it. Texts are Windows-1252.
 // Program writes never raise an event.
 class DateField {
-  public:
+public:
     virtual ~DateField() = default;
 
     virtual std::string Text() const = 0;

@@ -11,7 +11,7 @@
 // A date field held in memory. Its selection follows its text: as soon as the text is not exactly
 // the selected item's, the field has no selection, so it never converts a value it does not show.
 class ListField : public DateField {
-  public:
+public:
     explicit ListField(ItemList items) : items_(items) {}
 
     std::string Text() const override { return text_; }
@@ -33,7 +33,7 @@ class ListField : public DateField {
 
     std::function<void()> OnSelect;
 
-  private:
+private:
     ItemList items_;
     std::string text_;
     std::size_t typed_ = 0; // 0..text_.size()

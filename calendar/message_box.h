@@ -9,14 +9,14 @@ inline constexpr int MB_ICONERROR = 16;
 // What the conversion reports its refusals through: a modal box with one OK button. It returns
 // once the user has dismissed the box. Texts are Windows-1252.
 class MessageBoxHost {
-  public:
+public:
     virtual ~MessageBoxHost() = default;
     virtual void MessageBox(std::string_view text, std::string_view caption, int flags) = 0;
 };
 
 // Keeps the boxes it is asked to show instead of showing them.
 class MessageLog : public MessageBoxHost {
-  public:
+public:
     struct Entry {
         std::string text;
         std::string caption;

@@ -151,12 +151,10 @@ void GregorienVersRepublicain(const DateFields& f, MessageBoxHost& app) {
 } // namespace
 
 void ValiderClick(const DateFields& f, MessageBoxHost& app) {
-    const bool repVide = AllEmpty(f.JourRep, f.MoisRep, f.AnRep);
-    const bool gregVide = AllEmpty(f.JourGreg, f.MoisGreg, f.AnGreg);
     if (!AnyEmpty(f.JourRep, f.MoisRep, f.AnRep) && !AnyEmpty(f.JourGreg, f.MoisGreg, f.AnGreg))
         return; // just converted: nothing changed since
-    if (!repVide)
+    if (!AllEmpty(f.JourRep, f.MoisRep, f.AnRep))
         return RepublicainVersGregorien(f, app);
-    if (!gregVide)
+    if (!AllEmpty(f.JourGreg, f.MoisGreg, f.AnGreg))
         GregorienVersRepublicain(f, app);
 }

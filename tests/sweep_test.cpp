@@ -15,7 +15,7 @@ namespace {
 // A field that starts in any state it is given, even one no real field reaches; writes behave
 // as in every field.
 class RawField : public DateField {
-  public:
+public:
     RawField(ItemList items, int index, std::string text)
         : items_(items), index_(index), text_(std::move(text)) {}
 
@@ -36,7 +36,7 @@ class RawField : public DateField {
     }
     ItemList Items() const override { return items_; }
 
-  private:
+private:
     ItemList items_;
     int index_;
     std::string text_;

@@ -6,7 +6,7 @@
 class TForm3 : public TForm, private Ui::TForm3 {
     Q_OBJECT
 
-  public:
+public:
     explicit TForm3(QWidget* parent = nullptr);
 };
 

@@ -8,12 +8,12 @@
 class TForm1 : public TForm, private Ui::TForm1 {
     Q_OBJECT
 
-  public:
+public:
     explicit TForm1(QWidget* parent = nullptr);
 
     DateFields Fields();
 
-  public slots:
+public slots:
     void JourRepSelect();
     void MoisRepSelect();
     void AnRepSelect();
@@ -28,7 +28,7 @@ class TForm1 : public TForm, private Ui::TForm1 {
     void N1Click();
     void Apropos1Click();
 
-  private:
+private:
     void EmptyRepublican();
     void EmptyGregorian();
 };

@@ -6,7 +6,7 @@
 class TForm5 : public TForm, private Ui::TForm5 {
     Q_OBJECT
 
-  public:
+public:
     explicit TForm5(QWidget* parent = nullptr);
 };
 

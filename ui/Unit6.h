@@ -6,7 +6,7 @@
 class TForm6 : public TForm, private Ui::TForm6 {
     Q_OBJECT
 
-  public:
+public:
     explicit TForm6(QWidget* parent = nullptr);
 };
 

@@ -17,7 +17,7 @@ namespace {
 
 // The classic look the windows were laid out for; it also fits their menus without folding.
 class ClassicStyle : public QProxyStyle {
-  public:
+public:
     ClassicStyle() : QProxyStyle(QStyleFactory::create("Windows")) {}
 
     // A menu bar asks for its overflow arrow as it is built, which costs start-up a search of

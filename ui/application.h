@@ -10,7 +10,7 @@
 // The program's application object: it creates the windows, runs the message loop and shows
 // the conversion's message boxes.
 class TApplication : public MessageBoxHost {
-  public:
+public:
     // The program takes no command line: only the executable's name is kept.
     explicit TApplication(char* executable);
     ~TApplication() override;
@@ -36,7 +36,7 @@ class TApplication : public MessageBoxHost {
     // window that was active is active again afterwards.
     void MessageBox(std::string_view text, std::string_view caption, int flags) override;
 
-  private:
+private:
     int argc_ = 1;
     char* argv_[2];
     std::optional<QApplication> qt_;

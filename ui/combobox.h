@@ -9,7 +9,7 @@
 class TComboBox : public QComboBox, public DateField {
     Q_OBJECT
 
-  public:
+public:
     explicit TComboBox(QWidget* parent = nullptr);
 
     // Fills the list; the field stays empty with no selection.
@@ -24,14 +24,14 @@ class TComboBox : public QComboBox, public DateField {
     // The typed characters, each completed as at the keyboard.
     void TypeText(const QString& text);
 
-  signals:
+signals:
     void OnSelect();
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
-  private:
+private:
     void TypeChar(QChar c);
     void Unselect(); // keeps the text
     void FollowText();

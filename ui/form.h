@@ -11,19 +11,19 @@
 class TForm : public QMainWindow {
     Q_OBJECT
 
-  public:
+public:
     explicit TForm(QWidget* parent = nullptr) : QMainWindow(parent) {}
 
     // Shows a hidden window at its place with the focus in its ActiveControl, or brings a shown
     // one to the front; activates it.
     void Show();
 
-  protected:
+protected:
     // Call once setupUi has built the form.
     void FinishForm();
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     int Property(const char* name) const;
     void SetSize();
 };

@@ -8,7 +8,7 @@ class TPanel : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QPalette::ColorRole color READ color WRITE setColor)
 
-  public:
+public:
     explicit TPanel(QWidget* parent = nullptr) : QFrame(parent) { setAutoFillBackground(true); }
 
     QPalette::ColorRole color() const { return backgroundRole(); }
