@@ -32,7 +32,8 @@ void AllDays(std::vector<Date>& rep, std::vector<Date>& greg) {
             }
 }
 
-void Run(benchmark::State& state, bool fromRep) {
+// With `convert` false, only the input is set up: what that costs is part of the other figures.
+void Run(benchmark::State& state, bool fromRep, bool convert) {
     std::vector<Date> rep, greg;
     AllDays(rep, greg);
     const std::vector<Date>& input = fromRep ? rep : greg;
@@ -51,7 +52,8 @@ void Run(benchmark::State& state, bool fromRep) {
             Select(an, d.an);
             for (ListField* field : out)
                 field->SetText({});
-            ValiderClick(fields, log);
+            if (convert)
+                ValiderClick(fields, log);
         }
         benchmark::DoNotOptimize(f.JourRep.ItemIndex());
     }
@@ -62,15 +64,10 @@ void Run(benchmark::State& state, bool fromRep) {
     state.counters["days"] = static_cast<double>(input.size());
 }
 
-void RepublicanToGregorian(benchmark::State& state) {
-    Run(state, true);
-}
-void GregorianToRepublican(benchmark::State& state) {
-    Run(state, false);
-}
-
-BENCHMARK(RepublicanToGregorian)->Unit(benchmark::kMicrosecond);
-BENCHMARK(GregorianToRepublican)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Run, RepublicanToGregorian, true, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Run, GregorianToRepublican, false, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Run, RepublicanInputOnly, true, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Run, GregorianInputOnly, false, false)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
