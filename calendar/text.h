@@ -11,6 +11,10 @@ std::string Cp1252ToUtf8(std::string_view cp1252);
 // Empty when the input is not UTF-8 or holds a character Windows-1252 cannot represent.
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 
+// Reads one strict UTF-8 sequence at `pos` (< utf8.size()), advancing `pos` past what it read;
+// empty for a malformed one.
+std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& pos);
+
 enum class Match {
     IgnoreCase,           // what typing into a field does
     IgnoreCaseAndAccents, // what the command line accepts as well
