@@ -71,6 +71,13 @@ bool EstControle(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
+// U+00C0..U+00FF without case or accent; empty for the signs among them (×, ÷) and the
+// letters no French word holds (ð, þ, ß).
+constexpr std::array<std::string_view, 32> kLatin1 = {
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+    "",  "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "",  "",
+};
+
 // A letter in lower-case ASCII without its accent, "oe" for œ; empty for anything else.
 std::string_view Plier(char32_t c) {
     static constexpr std::string_view kLettres = "abcdefghijklmnopqrstuvwxyz";
@@ -79,54 +86,18 @@ std::string_view Plier(char32_t c) {
     if (c >= 'A' && c <= 'Z')
         return kLettres.substr(c - 'A', 1);
     if (c >= 0xC0 && c <= 0xFF)
-        c |= 0x20; // Latin-1's capitals lie 32 below their small letters
+        return c == 0xFF ? "y" : kLatin1[(c - 0xC0) % 32]; // capitals lie 32 below
     switch (c) {
-    case '_':
+    case '_': // of GEDCOM's FRENCH_R
         return "_";
-    case 0xE0:
-    case 0xE1:
-    case 0xE2:
-    case 0xE3:
-    case 0xE4:
-    case 0xE5:
-        return "a";
-    case 0xE6:
-        return "ae";
-    case 0xE7:
-        return "c";
-    case 0xE8:
-    case 0xE9:
-    case 0xEA:
-    case 0xEB:
-    case 0x1D49: // ᵉ of 1ᵉʳ
-        return "e";
-    case 0xEC:
-    case 0xED:
-    case 0xEE:
-    case 0xEF:
-        return "i";
-    case 0xF1:
-        return "n";
-    case 0xF2:
-    case 0xF3:
-    case 0xF4:
-    case 0xF5:
-    case 0xF6:
-    case 0xF8:
-        return "o";
-    case 0xF9:
-    case 0xFA:
-    case 0xFB:
-    case 0xFC:
-        return "u";
-    case 0xFD:
-    case 0xFF:
-    case 0x178:
-        return "y";
-    case 0x152:
+    case 0x152: // Œ
     case 0x153:
         return "oe";
-    case 0x2B3: // ʳ of 1ᵉʳ
+    case 0x178: // Ÿ
+        return "y";
+    case 0x1D49: // ᵉ of 1ᵉʳ
+        return "e";
+    case 0x2B3: // ʳ
         return "r";
     default:
         return {};
