@@ -17,6 +17,18 @@ std::string Court(const DateGreg& d) {
 
 } // namespace
 
+std::optional<Format> FormatNomme(std::string_view name) {
+    if (name == "court")
+        return Format::Court;
+    if (name == "complet")
+        return Format::Complet;
+    if (name == "gedcom")
+        return Format::Gedcom;
+    if (name == "gedcom7")
+        return Format::Gedcom7;
+    return std::nullopt;
+}
+
 std::string Ecrire(const Jour& jour, Format) {
     return Cp1252ToUtf8(jour.donne == Calendrier::Republicain ? Court(jour.greg) : Court(jour.rep));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "conversion.h"
 
@@ -11,6 +13,10 @@ enum class Format {
     Gedcom,
     Gedcom7,
 };
+
+// The format a command line names: "court", "complet", "gedcom" or "gedcom7".
+std::optional<Format> FormatNomme(std::string_view name);
+inline constexpr std::string_view kFormats = "court, complet, gedcom ou gedcom7";
 
 // The answer for a converted day, UTF-8.
 std::string Ecrire(const Jour& jour, Format format);
