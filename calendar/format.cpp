@@ -131,6 +131,18 @@ void Bout(std::string& out, const Jour& jour, std::string_view devant, std::stri
 
 } // namespace
 
+std::optional<Format> FormatNomme(std::string_view name) {
+    if (name == "court")
+        return Format::Court;
+    if (name == "complet")
+        return Format::Complet;
+    if (name == "gedcom")
+        return Format::Gedcom;
+    if (name == "gedcom7")
+        return Format::Gedcom7;
+    return std::nullopt;
+}
+
 std::string Ecrire(const Jour& jour, Format format, Qualificatif qualificatif) {
     std::string out;
     out.reserve(128);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ enum class Format {
     Gedcom,  // a GEDCOM 5.5.1 date value of the other calendar
     Gedcom7, // the same in GEDCOM 7
 };
+
+// The format a command line names: "court", "complet", "gedcom" or "gedcom7".
+std::optional<Format> FormatNomme(std::string_view name);
+inline constexpr std::string_view kFormats = "court, complet, gedcom ou gedcom7";
 
 // What a record says of how sure the date is.
 enum class Qualificatif { Aucun, Vers, Calcule, Estime, Avant, Apres };

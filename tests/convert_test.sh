@@ -4,7 +4,10 @@ set -u
 convert=$1
 failures=0
 errfile=$(mktemp)
-trap 'rm -f "$errfile"' EXIT
+outfile=$(mktemp)
+trap 'rm -f "$errfile" "$outfile"' EXIT
+usage="ovantel-convert : usage : ovantel-convert [--format FORMAT] rep|greg JOUR MOIS AN"
+hint="Essayez « ovantel-convert --help »."
 
 # expect NAME CODE STDOUT STDERR [ARGS...] ; standard input comes from $input
 expect() {
@@ -28,18 +31,77 @@ expect complementaire 0 "22 Septembre 1795" "" rep 6 complementaire III
 expect fevrier 0 "10 Ventôse IV" "" greg 29 fevrier 1796
 expect refusal 1 "" "Date invalide: Le mois choisi ne comporte pas tant de jours" greg 31 avril 1795
 expect typed-past-item 1 "" "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l'un des champs n'est pas valide" rep 31 mess II
-expect usage 2 "" "usage : ovantel-convert rep|greg JOUR MOIS AN" rep 26 mess
-expect calendar 2 "" "ovantel-convert : calendrier inconnu « julien » (rep ou greg)" julien 1 1 1
-expect not-utf8 2 "" "ovantel-convert : MOIS n'est pas un texte UTF-8 représentable en Windows-1252" rep 1 $'\xff' II
-expect no-cp1252 2 "" "ovantel-convert : AN n'est pas un texte UTF-8 représentable en Windows-1252" rep 1 mess Ā
-expect empty-word 2 "" "ovantel-convert : JOUR est vide" rep "" mess II
+expect usage 2 "" "$usage"$'\n'"$hint" rep 26 mess
+expect too-many 2 "" "$usage"$'\n'"$hint" rep 26 mess II de
+expect calendar 2 "" "ovantel-convert : calendrier inconnu « julien » (rep ou greg)"$'\n'"$hint" julien 1 1 1
+expect not-utf8 2 "" "ovantel-convert : MOIS n'est pas un texte UTF-8 représentable en Windows-1252"$'\n'"$hint" rep 1 $'\xff' II
+expect no-cp1252 2 "" "ovantel-convert : AN n'est pas un texte UTF-8 représentable en Windows-1252"$'\n'"$hint" rep 1 mess Ā
+expect empty-word 2 "" "$usage"$'\n'"$hint" rep "" mess II
+expect unknown-option 2 "" "ovantel-convert : option inconnue « -x »"$'\n'"$hint" -x rep 26 mess II
+expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom ou gedcom7)"$'\n'"$hint" -f long rep 26 mess II
+
+# The calendar word as the other words: any case, accents optional, any unique beginning.
+expect calendar-prefix 0 "14 Juillet 1794" "" r 26 mess II
+expect calendar-case 0 "26 Messidor II" "" GREG 14 juil 1794
+expect calendar-accent 0 "14 Juillet 1794" "" Rép 26 mess II
+# A single call splits its words as a batch line does.
+expect one-argument 0 "14 Juillet 1794" "" "rep 26 messidor II"
+expect spaced-argument 0 "14 Juillet 1794" "" rep "26 " messidor II
+expect newline-argument 0 "14 Juillet 1794" "" $'rep\n26' messidor II
+# A decomposed accent is the accented letter.
+expect decomposed 0 "1 Vendémiaire I" "" greg 22 $'se\xcc\x81p' 1792
+expect decomposed-month 0 "31 Décembre 1794" "" rep 11 $'nivo\xcc\x82se' III
+# What the user typed is quoted as one line of valid UTF-8, 40 characters at most.
+expect quote-bytes 2 "" "ovantel-convert : calendrier inconnu « a�b�[31m�c » (rep ou greg)"$'\n'"$hint" $'a\xffb\e[31m\x01c' 1 2 3
+expect quote-long 2 "" "ovantel-convert : calendrier inconnu « $(printf 'é%.0s' {1..40}) » (rep ou greg)"$'\n'"$hint" "$(printf 'é%.0s' {1..200})" 1 2 3
 
 input=$'rep 26 mess II\r\ngreg 31 avril 1795\nbad\ngreg 1 jan 1804\n'
-expect batch 2 $'14 Juillet 1794\nDate invalide: Le mois choisi ne comporte pas tant de jours\nusage : ovantel-convert rep|greg JOUR MOIS AN\n10 Nivôse XII' ""
+expect batch 2 $'14 Juillet 1794\nDate invalide: Le mois choisi ne comporte pas tant de jours\novantel-convert : calendrier inconnu « bad » (rep ou greg)\n10 Nivôse XII' ""
+input=$'\xef\xbb\xbfrep 26 mess II\n\ngreg 1 jan 1804'
+expect batch-bom-no-last-newline 2 $'14 Juillet 1794\n'"$usage"$'\n10 Nivôse XII' ""
+
 input=$'rep 11 niv XIV\ngreg 22 sep 1792\n'
 expect batch-refused 1 $'Date limite: Le calendrier républicain a cessé d\'exister le 1er Janvier 1806 (11 Nivôse An XIV)\n1 Vendémiaire I' ""
 input=$'greg 22 sep 1792\n'
 expect batch-ok 0 "1 Vendémiaire I" ""
+
+unset input
+
+# A failure to write the answers is an error.
+for args in "rep 26 mess II" ""; do
+    echo "rep 26 mess II" | "$convert" $args >/dev/full 2>"$errfile"
+    code=$?
+    if [[ $code != 2 || $(cat "$errfile") != "ovantel-convert : écriture impossible, plus de place sur le disque" ]]; then
+        echo "FAIL full-disk [$args]: exit $code, stderr [$(cat "$errfile")]"
+        failures=$((failures + 1))
+    fi
+done
+
+# bounded NAME CODE ANSWER GENERATOR...: the batch answers what the generator writes with the one
+# line ANSWER, within 20 s and 1 GiB of address space.
+bounded() {
+    local name=$1 code=$2 answer=$3
+    shift 3
+    local got_code
+    (
+        ulimit -v 1048576
+        "$@" | timeout 20 "$convert" >"$outfile" 2>"$errfile"
+    )
+    got_code=$?
+    if [[ $got_code != "$code" || $(wc -l <"$outfile") != 1 || $(cat "$outfile") != "$answer" ]]; then
+        echo "FAIL $name: exit $got_code, stdout [$(head -c 200 "$outfile")], stderr [$(head -c 200 "$errfile")]"
+        failures=$((failures + 1))
+    fi
+}
+
+long_word() { printf 'rep 1 '; head -c 1048576 /dev/zero | tr '\0' x; printf ' I\n'; }
+many_words() { yes a | head -c 104857600 | tr '\n' ' '; }
+nul_calendar() { printf '\0 1 2 3\n'; }
+nul_word() { printf 'rep 26 mess\0 II\n'; }
+bounded nul-calendar 2 "ovantel-convert : calendrier inconnu « � » (rep ou greg)" nul_calendar
+bounded nul-word 1 "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l'un des champs n'est pas valide" nul_word
+bounded long-word 1 "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l'un des champs n'est pas valide" long_word
+bounded many-words 2 "ovantel-convert : calendrier inconnu « a » (rep ou greg)" many_words
 
 [[ $failures == 0 ]] && echo "ovantel-convert: all runs as expected"
 exit $((failures > 0))
