@@ -77,6 +77,19 @@ for args in "rep 26 mess II" ""; do
     fi
 done
 
+# As a filter behind a program that waits for each answer before it writes the next line.
+coproc filter { "$convert"; }
+for pair in "rep 26 mess II=14 Juillet 1794" "greg 14 juil 1794=26 Messidor II" "x=ovantel-convert : calendrier inconnu « x » (rep ou greg)"; do
+    echo "${pair%%=*}" >&"${filter[1]}"
+    if ! IFS= read -t 10 -r answer <&"${filter[0]}" || [[ $answer != "${pair#*=}" ]]; then
+        echo "FAIL filter: [${pair%%=*}] answered [${answer-}]"
+        failures=$((failures + 1))
+        break
+    fi
+done
+exec {filter[1]}>&-
+wait "$filter_PID"
+
 # bounded NAME CODE ANSWER GENERATOR...: the batch answers what the generator writes with the one
 # line ANSWER, within 20 s and 1 GiB of address space.
 bounded() {
