@@ -59,6 +59,12 @@ Appel Lire(int argc, char** argv) {
     }
     appel.lot = i == argc;
     for (; i < argc; ++i) {
+        // An empty argument would move the next words into other fields: "rep '' mess II" would
+        // ask for a month.
+        if (std::string_view(argv[i]).find_first_not_of(kBlancs) == std::string_view::npos) {
+            appel.erreur = std::string(kUsage);
+            return appel;
+        }
         if (!appel.mots.empty())
             appel.mots += ' ';
         appel.mots += argv[i];

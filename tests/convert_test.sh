@@ -6,7 +6,7 @@ failures=0
 errfile=$(mktemp)
 outfile=$(mktemp)
 trap 'rm -f "$errfile" "$outfile"' EXIT
-usage="ovantel-convert : usage : ovantel-convert [--format FORMAT] rep|greg JOUR MOIS AN"
+usage="ovantel-convert : usage : ovantel-convert [--format FORMAT] rep|greg [[JOUR] MOIS] AN"
 hint="Essayez « ovantel-convert --help »."
 
 # expect NAME CODE STDOUT STDERR [ARGS...] ; standard input comes from $input
@@ -31,14 +31,37 @@ expect complementaire 0 "22 Septembre 1795" "" rep 6 complementaire III
 expect fevrier 0 "10 Ventôse IV" "" greg 29 fevrier 1796
 expect refusal 1 "" "Date invalide: Le mois choisi ne comporte pas tant de jours" greg 31 avril 1795
 expect typed-past-item 1 "" "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l'un des champs n'est pas valide" rep 31 mess II
-expect usage 2 "" "$usage"$'\n'"$hint" rep 26 mess
+expect usage 2 "" "$usage"$'\n'"$hint" rep
 expect too-many 2 "" "$usage"$'\n'"$hint" rep 26 mess II de
 expect calendar 2 "" "ovantel-convert : calendrier inconnu « julien » (rep ou greg)"$'\n'"$hint" julien 1 1 1
 expect not-utf8 2 "" "ovantel-convert : MOIS n'est pas un texte UTF-8 représentable en Windows-1252"$'\n'"$hint" rep 1 $'\xff' II
 expect no-cp1252 2 "" "ovantel-convert : AN n'est pas un texte UTF-8 représentable en Windows-1252"$'\n'"$hint" rep 1 mess Ā
 expect empty-word 2 "" "$usage"$'\n'"$hint" rep "" mess II
+expect blank-word 2 "" "$usage"$'\n'"$hint" rep 26 " " II
 expect unknown-option 2 "" "ovantel-convert : option inconnue « -x »"$'\n'"$hint" -x rep 26 mess II
 expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom ou gedcom7)"$'\n'"$hint" -f long rep 26 mess II
+
+# Each format, for the single call.
+complet="sextidi 26 messidor an II, jour de la sauge ; lundi 14 juillet 1794"
+expect court 0 "14 Juillet 1794" "" --format court rep 26 mess II
+expect complet-rep 0 "$complet" "" --format complet rep 26 mess II
+expect complet-greg 0 "$complet" "" -f complet greg 14 juillet 1794
+expect complet-compl 0 "6e jour complémentaire an III, jour de la Révolution ; mardi 22 septembre 1795" "" -f complet rep 6 compl III
+expect gedcom-rep 0 "14 JUL 1794" "" -f gedcom rep 26 mess II
+expect gedcom-greg 0 "@#DFRENCH R@ 26 MESS 2" "" -f gedcom greg 14 juil 1794
+expect gedcom7-greg 0 "FRENCH_R 26 MESS 2" "" --format=gedcom7 greg 14 juil 1794
+expect format-refusal 1 "" "Date invalide: Le mois choisi ne comporte pas tant de jours" -f gedcom greg 31 avril 1795
+
+# A month or a year alone: the range of its days, cut to the period.
+expect month-rep 0 "19 Juin 1794 – 18 Juillet 1794" "" rep messidor II
+expect year-rep 0 "BET 23 SEP 1805 AND 31 DEC 1805" "" -f gedcom rep XIV
+expect month-greg 0 "du tridi 13 messidor an II au tridi 13 thermidor an II" "" -f complet greg juil 1794
+expect year-greg 0 "BET FRENCH_R 1 VEND 1 AND FRENCH_R 11 NIVO 1" "" -f gedcom7 greg 1792
+expect compl-month 0 "17 Septembre 1795 – 22 Septembre 1795" "" rep compl III
+expect month-before 1 "" "Date grégorienne invalide: Le calendrier Républicain a commencé (rétroactivement) le 22 septembre 1792 (1er Vendémaire de l'An I)" greg août 1792
+expect month-after 1 "" "Date limite: Le calendrier républicain a cessé d'exister le 1er Janvier 1806 (11 Nivôse An XIV)" rep pluviôse XIV
+expect month-no-item 1 "" "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l'un des champs n'est pas valide" rep messidori II
+expect year-no-item 1 "" "Erreur de saisie: La date saisie se situe hors du champ de validité du calendrier républicain ou l'un des champs n'est pas valide" greg 1806
 
 # The calendar word as the other words: any case, accents optional, any unique beginning.
 expect calendar-prefix 0 "14 Juillet 1794" "" r 26 mess II
@@ -60,6 +83,10 @@ expect batch 2 $'14 Juillet 1794\nDate invalide: Le mois choisi ne comporte pas 
 input=$'\xef\xbb\xbfrep 26 mess II\n\ngreg 1 jan 1804'
 expect batch-bom-no-last-newline 2 $'14 Juillet 1794\n'"$usage"$'\n10 Nivôse XII' ""
 
+input=$'rep 26 mess II\ngreg juillet 1794\ngreg août 1792\n'
+expect batch-gedcom 1 $'14 JUL 1794\nBET @#DFRENCH R@ 13 MESS 2 AND @#DFRENCH R@ 13 THER 2\nDate grégorienne invalide: Le calendrier Républicain a commencé (rétroactivement) le 22 septembre 1792 (1er Vendémaire de l\'An I)' "" -f gedcom
+input=$'rep messidor II\ngreg 14 juil 1794\n'
+expect batch-complet 0 $'du jeudi 19 juin 1794 au vendredi 18 juillet 1794\n'"$complet" "" --format complet
 input=$'rep 11 niv XIV\ngreg 22 sep 1792\n'
 expect batch-refused 1 $'Date limite: Le calendrier républicain a cessé d\'exister le 1er Janvier 1806 (11 Nivôse An XIV)\n1 Vendémiaire I' ""
 input=$'greg 22 sep 1792\n'
@@ -79,6 +106,7 @@ done
 
 # As a filter behind a program that waits for each answer before it writes the next line.
 coproc filter { "$convert"; }
+filter_pid=$filter_PID # bash unsets filter_PID as soon as the filter has ended
 for pair in "rep 26 mess II=14 Juillet 1794" "greg 14 juil 1794=26 Messidor II" "x=ovantel-convert : calendrier inconnu « x » (rep ou greg)"; do
     echo "${pair%%=*}" >&"${filter[1]}"
     if ! IFS= read -t 10 -r answer <&"${filter[0]}" || [[ $answer != "${pair#*=}" ]]; then
@@ -88,7 +116,7 @@ for pair in "rep 26 mess II=14 Juillet 1794" "greg 14 juil 1794=26 Messidor II" 
     fi
 done
 exec {filter[1]}>&-
-wait "$filter_PID"
+wait "$filter_pid"
 
 # bounded NAME CODE ANSWER GENERATOR...: the batch answers what the generator writes with the one
 # line ANSWER, within 20 s and 1 GiB of address space.
