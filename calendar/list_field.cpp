@@ -21,17 +21,18 @@ void ListField::SetItemIndex(int i) {
 }
 
 void ListField::Type(char c, Match match) {
-    std::string typed = text_.substr(0, typed_) + c;
-    const int found = CompleteItem(items_, typed, match);
+    // The character replaces the highlighted completion. Past the longest item nothing can be
+    // completed, so typing costs the same however long the text already is.
+    text_.resize(typed_);
+    text_.push_back(c);
+    typed_ = text_.size();
+    const int found = typed_ <= items_.Longest() ? CompleteItem(items_, text_, match) : -1;
     const bool changed = found != index_;
-    if (found == -1) {
-        SetText(typed);
-    } else {
-        index_ = found;
-        text_ = items_[found];
-        typed_ = typed.size();
-    }
-    if (changed && found != -1 && OnSelect)
+    index_ = found;
+    if (found == -1)
+        return;
+    text_ = items_[found];
+    if (changed && OnSelect)
         OnSelect();
 }
 
@@ -41,7 +42,10 @@ void ListField::Type(std::string_view text, Match match) {
 }
 
 void ListField::Backspace() {
-    std::string kept = text_.substr(0, typed_ == text_.size() && typed_ > 0 ? typed_ - 1 : typed_);
+    if (typed_ < text_.size())
+        text_.resize(typed_); // the highlighted completion
+    else if (!text_.empty())
+        text_.pop_back();
+    typed_ = text_.size();
     index_ = -1;
-    SetText(kept);
 }

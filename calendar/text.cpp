@@ -41,6 +41,43 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+// Each accented letter of Windows-1252 as its base letter and combining accent: grave U+0300,
+// acute U+0301, circumflex U+0302, tilde U+0303, diaeresis U+0308, ring U+030A, cedilla U+0327,
+// caron U+030C.
+struct Decomposed {
+    char base;
+    char32_t accent;
+    unsigned char letter;
+};
+constexpr Decomposed kDecomposed[] = {
+    {'A', 0x300, 0xC0}, {'A', 0x301, 0xC1}, {'A', 0x302, 0xC2}, {'A', 0x303, 0xC3},
+    {'A', 0x308, 0xC4}, {'A', 0x30A, 0xC5}, {'C', 0x327, 0xC7}, {'E', 0x300, 0xC8},
+    {'E', 0x301, 0xC9}, {'E', 0x302, 0xCA}, {'E', 0x308, 0xCB}, {'I', 0x300, 0xCC},
+    {'I', 0x301, 0xCD}, {'I', 0x302, 0xCE}, {'I', 0x308, 0xCF}, {'N', 0x303, 0xD1},
+    {'O', 0x300, 0xD2}, {'O', 0x301, 0xD3}, {'O', 0x302, 0xD4}, {'O', 0x303, 0xD5},
+    {'O', 0x308, 0xD6}, {'U', 0x300, 0xD9}, {'U', 0x301, 0xDA}, {'U', 0x302, 0xDB},
+    {'U', 0x308, 0xDC}, {'Y', 0x301, 0xDD}, {'a', 0x300, 0xE0}, {'a', 0x301, 0xE1},
+    {'a', 0x302, 0xE2}, {'a', 0x303, 0xE3}, {'a', 0x308, 0xE4}, {'a', 0x30A, 0xE5},
+    {'c', 0x327, 0xE7}, {'e', 0x300, 0xE8}, {'e', 0x301, 0xE9}, {'e', 0x302, 0xEA},
+    {'e', 0x308, 0xEB}, {'i', 0x300, 0xEC}, {'i', 0x301, 0xED}, {'i', 0x302, 0xEE},
+    {'i', 0x308, 0xEF}, {'n', 0x303, 0xF1}, {'o', 0x300, 0xF2}, {'o', 0x301, 0xF3},
+    {'o', 0x302, 0xF4}, {'o', 0x303, 0xF5}, {'o', 0x308, 0xF6}, {'u', 0x300, 0xF9},
+    {'u', 0x301, 0xFA}, {'u', 0x302, 0xFB}, {'u', 0x308, 0xFC}, {'y', 0x301, 0xFD},
+    {'y', 0x308, 0xFF}, {'Y', 0x308, 0x9F}, {'S', 0x30C, 0x8A}, {'s', 0x30C, 0x9A},
+    {'Z', 0x30C, 0x8E}, {'z', 0x30C, 0x9E}};
+
+// The letter that `base` followed by the combining accent `cp` composes, if Windows-1252 has it.
+std::optional<unsigned char> Compose(char base, char32_t cp) {
+    for (const Decomposed& d : kDecomposed)
+        if (d.base == base && d.accent == cp)
+            return d.letter;
+    return std::nullopt;
+}
+
+bool IsAccent(char32_t cp) {
+    return cp >= 0x300 && cp <= 0x36F; // the combining diacritical marks
+}
+
 unsigned char Lower(unsigned char c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
         return c + 0x20;
@@ -101,29 +138,6 @@ bool StartsWith(std::string_view item, std::string_view typed, Match match) {
 
 } // namespace
 
-std::string Cp1252ToUtf8(std::string_view cp1252) {
-    std::string out;
-    out.reserve(cp1252.size() * 2);
-    for (char c : cp1252)
-        AppendUtf8(out, CodePoint(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const auto cp = NextUtf8(utf8, pos);
-        if (!cp)
-            return std::nullopt;
-        const auto byte = ByteOf(*cp);
-        if (!byte)
-            return std::nullopt;
-        out.push_back(static_cast<char>(*byte));
-    }
-    return out;
-}
-
 std::optional<char32_t> NextUtf8(std::string_view s, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(s[pos++]);
     if (lead < 0x80)
@@ -151,6 +165,54 @@ std::optional<char32_t> NextUtf8(std::string_view s, std::size_t& pos) {
     if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
         return std::nullopt;
     return cp;
+}
+
+std::string Cp1252ToUtf8(std::string_view cp1252) {
+    std::string out;
+    out.reserve(cp1252.size() * 2);
+    for (char c : cp1252)
+        AppendUtf8(out, CodePoint(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const auto cp = NextUtf8(utf8, pos);
+        if (!cp)
+            return std::nullopt;
+        if (IsAccent(*cp)) {
+            const auto composed = out.empty() ? std::nullopt : Compose(out.back(), *cp);
+            if (!composed)
+                return std::nullopt;
+            out.back() = static_cast<char>(*composed);
+            continue;
+        }
+        const auto byte = ByteOf(*cp);
+        if (!byte)
+            return std::nullopt;
+        out.push_back(static_cast<char>(*byte));
+    }
+    return out;
+}
+
+std::string Citation(std::string_view text) {
+    constexpr std::size_t kLongest = 40;
+    std::string out;
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size() && count < kLongest; ++count) {
+        const std::size_t start = pos;
+        auto cp = NextUtf8(text, pos);
+        if (!cp)
+            pos = start + 1; // one replacement for each byte that starts no character
+        const bool control = cp && (*cp < 0x20 || (*cp >= 0x7F && *cp <= 0x9F));
+        if (!cp || control)
+            AppendUtf8(out, kNone);
+        else
+            out.append(text.substr(start, pos - start));
+    }
+    return out;
 }
 
 int CompleteItem(ItemList items, std::string_view typed, Match match) {

@@ -1,99 +1,120 @@
 // ovantel-convert: the converter's "Valider" command from the command line.
 //
-//   ovantel-convert rep|greg JOUR MOIS AN     one date, from its arguments
-//   ovantel-convert                           one date per line of standard input
+//   ovantel-convert [--format FORMAT] rep|greg JOUR MOIS AN    one date, from its arguments
+//   ovantel-convert [--format FORMAT]                          one date per line of standard input
 //
 // Each word is typed into its field as at the keyboard, so it may be the beginning of an item,
 // in any case and with or without accents. Input and output are UTF-8.
 
-#include <array>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
-#include <span>
-#include <sstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "list_field.h"
-#include "text.h"
-#include "valider.h"
+#include "batch.h"
+#include "request.h"
 
 namespace {
 
-enum Status { kConverted = 0, kRefused = 1, kWrongCall = 2 };
+constexpr std::string_view kAide = "Essayez « ovantel-convert --help ».";
 
-struct Outcome {
-    Status status;
-    std::string line; // UTF-8, without the newline
+struct Appel {
+    Format format = Format::Court;
+    bool lot = false; // no words: a batch on standard input
+    std::string mots; // the request's words, joined by spaces
+    std::string erreur;
 };
 
-constexpr std::string_view kUsage = "usage : ovantel-convert rep|greg JOUR MOIS AN";
-constexpr std::array<std::string_view, 3> kWordNames = {"JOUR", "MOIS", "AN"};
-
-Outcome WrongCall(std::string line) {
-    return {kWrongCall, "ovantel-convert : " + std::move(line)};
+Appel Lire(int argc, char** argv) {
+    Appel appel;
+    int i = 1;
+    for (; i < argc && argv[i][0] == '-'; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--") {
+            ++i;
+            break;
+        }
+        std::string_view name;
+        if (option == "--format" || option == "-f") {
+            if (i + 1 == argc) {
+                appel.erreur = "ovantel-convert : l'option " + std::string(option) +
+                               " attend un FORMAT (" + std::string(kFormats) + ")";
+                return appel;
+            }
+            name = argv[++i];
+        } else if (option.starts_with("--format=")) {
+            name = option.substr(std::strlen("--format="));
+        } else {
+            appel.erreur = "ovantel-convert : option inconnue « " + Citation(option) + " »";
+            return appel;
+        }
+        const auto format = FormatNomme(name);
+        if (!format) {
+            appel.erreur = "ovantel-convert : format inconnu « " + Citation(name) + " » (" +
+                           std::string(kFormats) + ")";
+            return appel;
+        }
+        appel.format = *format;
+    }
+    appel.lot = i == argc;
+    for (; i < argc; ++i) {
+        // An empty argument would move the next words into other fields: "rep '' mess II" would
+        // ask for a month.
+        if (std::string_view(argv[i]).find_first_not_of(kBlancs) == std::string_view::npos) {
+            appel.erreur = std::string(kUsage);
+            return appel;
+        }
+        if (!appel.mots.empty())
+            appel.mots += ' ';
+        appel.mots += argv[i];
+    }
+    return appel;
 }
 
-Outcome Convert(std::span<const std::string> words) {
-    if (words.size() != 4)
-        return {kWrongCall, std::string(kUsage)};
-    const bool rep = words[0] == "rep";
-    if (!rep && words[0] != "greg")
-        return WrongCall("calendrier inconnu « " + words[0] + " » (rep ou greg)");
-
-    ListForm form;
-    const std::array<ListField*, 3> input = {&form.JourRep, &form.MoisRep, &form.AnRep};
-    const std::array<ListField*, 3> greg = {&form.JourGreg, &form.MoisGreg, &form.AnGreg};
-    const auto& from = rep ? input : greg;
-    const auto& to = rep ? greg : input;
-
-    for (std::size_t i = 0; i < 3; ++i) {
-        const std::string& word = words[i + 1];
-        const auto text = Utf8ToCp1252(word);
-        if (!text)
-            return WrongCall(std::string(kWordNames[i]) +
-                             " n'est pas un texte UTF-8 représentable en Windows-1252");
-        if (text->empty())
-            return WrongCall(std::string(kWordNames[i]) + " est vide");
-        from[i]->Type(*text, Match::IgnoreCaseAndAccents);
+std::string Cause(int error) {
+    switch (error) {
+    case ENOSPC:
+        return "plus de place sur le disque";
+    case EPIPE:
+        return "la sortie est fermée";
+    case EIO:
+        return "erreur d'entrée-sortie";
+    default:
+        return "erreur système " + std::to_string(error);
     }
-
-    MessageLog log;
-    ValiderClick(form.Fields(), log);
-    if (!log.entries.empty()) {
-        const auto& box = log.entries.front();
-        return {kRefused, Cp1252ToUtf8(box.caption) + ": " + Cp1252ToUtf8(box.text)};
-    }
-    return {kConverted, Cp1252ToUtf8(to[0]->Text() + ' ' + to[1]->Text() + ' ' + to[2]->Text())};
 }
 
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
-    return words;
-}
-
-int Batch() {
-    Status worst = kConverted;
-    for (std::string line; std::getline(std::cin, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const Outcome outcome = Convert(Words(line));
-        std::cout << outcome.line << '\n';
-        worst = std::max(worst, outcome.status);
-    }
-    return worst;
+// A message on standard error; false if the answers could not all be written.
+bool Ecrit(const Output& out) {
+    if (!out.Failed())
+        return true;
+    std::cerr << "ovantel-convert : écriture impossible, " << Cause(out.Error()) << '\n';
+    return false;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 1)
-        return Batch();
-    const std::vector<std::string> words(argv + 1, argv + argc);
-    const Outcome outcome = Convert(words);
-    (outcome.status == kConverted ? std::cout : std::cerr) << outcome.line << '\n';
-    return outcome.status;
+    const Appel appel = Lire(argc, argv);
+    if (!appel.erreur.empty()) {
+        std::cerr << appel.erreur << '\n' << kAide << '\n';
+        return kMauvaisAppel;
+    }
+    Output out;
+    if (appel.lot) {
+        const Statut statut = Batch(appel.format, out);
+        return Ecrit(out) ? statut : kMauvaisAppel;
+    }
+    std::string line;
+    const Statut statut = Repondre(appel.mots, appel.format, line);
+    if (statut != kConverti) {
+        std::cerr << line << '\n';
+        if (statut == kMauvaisAppel)
+            std::cerr << kAide << '\n';
+        return statut;
+    }
+    out.Buffer() = line + '\n';
+    out.Flush();
+    return Ecrit(out) ? statut : kMauvaisAppel;
 }

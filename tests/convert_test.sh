@@ -4,7 +4,10 @@ set -u
 convert=$1
 failures=0
 errfile=$(mktemp)
-trap 'rm -f "$errfile"' EXIT
+outfile=$(mktemp)
+trap 'rm -f "$errfile" "$outfile"' EXIT
+usage="ovantel-convert : usage : ovantel-convert [--format FORMAT] rep|greg [[JOUR] MOIS] AN"
+hint="Essayez « ovantel-convert --help »."
 
 # expect NAME CODE STDOUT STDERR [ARGS...] ; standard input comes from $input
 expect() {
@@ -28,18 +31,118 @@ expect complementaire 0 "22 Septembre 1795" "" rep 6 complementaire III
 expect fevrier 0 "10 Ventôse IV" "" greg 29 fevrier 1796
 expect refusal 1 "" "Date invalide: Le mois choisi ne comporte pas tant de jours" greg 31 avril 1795
 expect typed-past-item 1 "" "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l'un des champs n'est pas valide" rep 31 mess II
-expect usage 2 "" "usage : ovantel-convert rep|greg JOUR MOIS AN" rep 26 mess
-expect calendar 2 "" "ovantel-convert : calendrier inconnu « julien » (rep ou greg)" julien 1 1 1
-expect not-utf8 2 "" "ovantel-convert : MOIS n'est pas un texte UTF-8 représentable en Windows-1252" rep 1 $'\xff' II
-expect no-cp1252 2 "" "ovantel-convert : AN n'est pas un texte UTF-8 représentable en Windows-1252" rep 1 mess Ā
-expect empty-word 2 "" "ovantel-convert : JOUR est vide" rep "" mess II
+expect usage 2 "" "$usage"$'\n'"$hint" rep
+expect too-many 2 "" "$usage"$'\n'"$hint" rep 26 mess II de
+expect calendar 2 "" "ovantel-convert : calendrier inconnu « julien » (rep ou greg)"$'\n'"$hint" julien 1 1 1
+expect not-utf8 2 "" "ovantel-convert : MOIS n'est pas un texte UTF-8 représentable en Windows-1252"$'\n'"$hint" rep 1 $'\xff' II
+expect no-cp1252 2 "" "ovantel-convert : AN n'est pas un texte UTF-8 représentable en Windows-1252"$'\n'"$hint" rep 1 mess Ā
+expect empty-word 2 "" "$usage"$'\n'"$hint" rep "" mess II
+expect blank-word 2 "" "$usage"$'\n'"$hint" rep 26 " " II
+expect unknown-option 2 "" "ovantel-convert : option inconnue « -x »"$'\n'"$hint" -x rep 26 mess II
+expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom ou gedcom7)"$'\n'"$hint" -f long rep 26 mess II
+
+# Each format, for the single call.
+complet="sextidi 26 messidor an II, jour de la sauge ; lundi 14 juillet 1794"
+expect court 0 "14 Juillet 1794" "" --format court rep 26 mess II
+expect complet-rep 0 "$complet" "" --format complet rep 26 mess II
+expect complet-greg 0 "$complet" "" -f complet greg 14 juillet 1794
+expect complet-compl 0 "6e jour complémentaire an III, jour de la Révolution ; mardi 22 septembre 1795" "" -f complet rep 6 compl III
+expect gedcom-rep 0 "14 JUL 1794" "" -f gedcom rep 26 mess II
+expect gedcom-greg 0 "@#DFRENCH R@ 26 MESS 2" "" -f gedcom greg 14 juil 1794
+expect gedcom7-greg 0 "FRENCH_R 26 MESS 2" "" --format=gedcom7 greg 14 juil 1794
+expect format-refusal 1 "" "Date invalide: Le mois choisi ne comporte pas tant de jours" -f gedcom greg 31 avril 1795
+
+# A month or a year alone: the range of its days, cut to the period.
+expect month-rep 0 "19 Juin 1794 – 18 Juillet 1794" "" rep messidor II
+expect year-rep 0 "BET 23 SEP 1805 AND 31 DEC 1805" "" -f gedcom rep XIV
+expect month-greg 0 "du tridi 13 messidor an II au tridi 13 thermidor an II" "" -f complet greg juil 1794
+expect year-greg 0 "BET FRENCH_R 1 VEND 1 AND FRENCH_R 11 NIVO 1" "" -f gedcom7 greg 1792
+expect compl-month 0 "17 Septembre 1795 – 22 Septembre 1795" "" rep compl III
+expect month-before 1 "" "Date grégorienne invalide: Le calendrier Républicain a commencé (rétroactivement) le 22 septembre 1792 (1er Vendémaire de l'An I)" greg août 1792
+expect month-after 1 "" "Date limite: Le calendrier républicain a cessé d'exister le 1er Janvier 1806 (11 Nivôse An XIV)" rep pluviôse XIV
+expect month-no-item 1 "" "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l'un des champs n'est pas valide" rep messidori II
+expect year-no-item 1 "" "Erreur de saisie: La date saisie se situe hors du champ de validité du calendrier républicain ou l'un des champs n'est pas valide" greg 1806
+
+# The calendar word as the other words: any case, accents optional, any unique beginning.
+expect calendar-prefix 0 "14 Juillet 1794" "" r 26 mess II
+expect calendar-case 0 "26 Messidor II" "" GREG 14 juil 1794
+expect calendar-accent 0 "14 Juillet 1794" "" Rép 26 mess II
+# A single call splits its words as a batch line does.
+expect one-argument 0 "14 Juillet 1794" "" "rep 26 messidor II"
+expect spaced-argument 0 "14 Juillet 1794" "" rep "26 " messidor II
+expect newline-argument 0 "14 Juillet 1794" "" $'rep\n26' messidor II
+# A decomposed accent is the accented letter.
+expect decomposed 0 "1 Vendémiaire I" "" greg 22 $'se\xcc\x81p' 1792
+expect decomposed-month 0 "31 Décembre 1794" "" rep 11 $'nivo\xcc\x82se' III
+# What the user typed is quoted as one line of valid UTF-8, 40 characters at most.
+expect quote-bytes 2 "" "ovantel-convert : calendrier inconnu « a�b�[31m�c » (rep ou greg)"$'\n'"$hint" $'a\xffb\e[31m\x01c' 1 2 3
+expect quote-long 2 "" "ovantel-convert : calendrier inconnu « $(printf 'é%.0s' {1..40}) » (rep ou greg)"$'\n'"$hint" "$(printf 'é%.0s' {1..200})" 1 2 3
 
 input=$'rep 26 mess II\r\ngreg 31 avril 1795\nbad\ngreg 1 jan 1804\n'
-expect batch 2 $'14 Juillet 1794\nDate invalide: Le mois choisi ne comporte pas tant de jours\nusage : ovantel-convert rep|greg JOUR MOIS AN\n10 Nivôse XII' ""
+expect batch 2 $'14 Juillet 1794\nDate invalide: Le mois choisi ne comporte pas tant de jours\novantel-convert : calendrier inconnu « bad » (rep ou greg)\n10 Nivôse XII' ""
+input=$'\xef\xbb\xbfrep 26 mess II\n\ngreg 1 jan 1804'
+expect batch-bom-no-last-newline 2 $'14 Juillet 1794\n'"$usage"$'\n10 Nivôse XII' ""
+
+input=$'rep 26 mess II\ngreg juillet 1794\ngreg août 1792\n'
+expect batch-gedcom 1 $'14 JUL 1794\nBET @#DFRENCH R@ 13 MESS 2 AND @#DFRENCH R@ 13 THER 2\nDate grégorienne invalide: Le calendrier Républicain a commencé (rétroactivement) le 22 septembre 1792 (1er Vendémaire de l\'An I)' "" -f gedcom
+input=$'rep messidor II\ngreg 14 juil 1794\n'
+expect batch-complet 0 $'du jeudi 19 juin 1794 au vendredi 18 juillet 1794\n'"$complet" "" --format complet
 input=$'rep 11 niv XIV\ngreg 22 sep 1792\n'
 expect batch-refused 1 $'Date limite: Le calendrier républicain a cessé d\'exister le 1er Janvier 1806 (11 Nivôse An XIV)\n1 Vendémiaire I' ""
 input=$'greg 22 sep 1792\n'
 expect batch-ok 0 "1 Vendémiaire I" ""
+
+unset input
+
+# A failure to write the answers is an error.
+for args in "rep 26 mess II" ""; do
+    echo "rep 26 mess II" | "$convert" $args >/dev/full 2>"$errfile"
+    code=$?
+    if [[ $code != 2 || $(cat "$errfile") != "ovantel-convert : écriture impossible, plus de place sur le disque" ]]; then
+        echo "FAIL full-disk [$args]: exit $code, stderr [$(cat "$errfile")]"
+        failures=$((failures + 1))
+    fi
+done
+
+# As a filter behind a program that waits for each answer before it writes the next line.
+coproc filter { "$convert"; }
+filter_pid=$filter_PID # bash unsets filter_PID as soon as the filter has ended
+for pair in "rep 26 mess II=14 Juillet 1794" "greg 14 juil 1794=26 Messidor II" "x=ovantel-convert : calendrier inconnu « x » (rep ou greg)"; do
+    echo "${pair%%=*}" >&"${filter[1]}"
+    if ! IFS= read -t 10 -r answer <&"${filter[0]}" || [[ $answer != "${pair#*=}" ]]; then
+        echo "FAIL filter: [${pair%%=*}] answered [${answer-}]"
+        failures=$((failures + 1))
+        break
+    fi
+done
+exec {filter[1]}>&-
+wait "$filter_pid"
+
+# bounded NAME CODE ANSWER GENERATOR...: the batch answers what the generator writes with the one
+# line ANSWER, within 20 s and 1 GiB of address space.
+bounded() {
+    local name=$1 code=$2 answer=$3
+    shift 3
+    local got_code
+    (
+        ulimit -v 1048576
+        "$@" | timeout 20 "$convert" >"$outfile" 2>"$errfile"
+    )
+    got_code=$?
+    if [[ $got_code != "$code" || $(wc -l <"$outfile") != 1 || $(cat "$outfile") != "$answer" ]]; then
+        echo "FAIL $name: exit $got_code, stdout [$(head -c 200 "$outfile")], stderr [$(head -c 200 "$errfile")]"
+        failures=$((failures + 1))
+    fi
+}
+
+long_word() { printf 'rep 1 '; head -c 1048576 /dev/zero | tr '\0' x; printf ' I\n'; }
+many_words() { yes a | head -c 104857600 | tr '\n' ' '; }
+nul_calendar() { printf '\0 1 2 3\n'; }
+nul_word() { printf 'rep 26 mess\0 II\n'; }
+bounded nul-calendar 2 "ovantel-convert : calendrier inconnu « � » (rep ou greg)" nul_calendar
+bounded nul-word 1 "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l'un des champs n'est pas valide" nul_word
+bounded long-word 1 "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l'un des champs n'est pas valide" long_word
+bounded many-words 2 "ovantel-convert : calendrier inconnu « a » (rep ou greg)" many_words
 
 [[ $failures == 0 ]] && echo "ovantel-convert: all runs as expected"
 exit $((failures > 0))

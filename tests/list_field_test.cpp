@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,31 @@ TEST_F(Typing, TextPastEveryItemLeavesNoSelection) {
     mois.Type("Messidorx");
     EXPECT_EQ(StateOf(mois), (FieldState{-1, "Messidorx"}));
     EXPECT_EQ(selects, 2); // "3" and "M"
+}
+
+TEST_F(Typing, TheLongestItemCompletesToItsLastCharacter) {
+    mois.Type(W("Complémentaire"));
+    EXPECT_EQ(StateOf(mois), (FieldState{12, W("Complémentaire")}));
+    mois.Type('s');
+    EXPECT_EQ(StateOf(mois), (FieldState{-1, W("Complémentaires")}));
+    mois.Backspace();
+    mois.Backspace();
+    mois.Type('e');
+    EXPECT_EQ(StateOf(mois), (FieldState{12, W("Complémentaire")}));
+    jour.Type("30");
+    EXPECT_EQ(StateOf(jour), (FieldState{29, "30"}));
+    jour.Type('0');
+    EXPECT_EQ(StateOf(jour), (FieldState{-1, "300"}));
+}
+
+TEST_F(Typing, AMegabyteWordIsKeptWhole) {
+    const std::string word = "1" + std::string(1 << 20, 'x');
+    jour.Type(word);
+    EXPECT_EQ(StateOf(jour), (FieldState{-1, word}));
+    EXPECT_EQ(jour.Typed(), word);
+    EXPECT_EQ(selects, 1); // "1"
+    jour.Backspace();
+    EXPECT_EQ(jour.Text(), word.substr(0, word.size() - 1));
 }
 
 TEST_F(Typing, BackspaceDropsTheSelectionSilently) {

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -268,6 +270,66 @@ TEST_F(ConverterWindow, MenuEntriesShowTheirWindows) {
         EXPECT_TRUE(window->isVisible()) << name;
         EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << name;
     }
+}
+
+// The tooltip a field shows where the pointer rests on its text.
+QString ToolTipShown(TComboBox* field) {
+    QWidget* edit = field->lineEdit();
+    const QPoint at = edit->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &event);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
+}
+
+TEST_F(ConverterWindow, ToolTipsHoldTheWholeDateWhileTheFieldsHoldAConversion) {
+    const auto tips = [this] {
+        std::array<QString, 6> shown;
+        for (int i = 0; i < 6; ++i)
+            shown[i] = ToolTipShown(Fields()[i]);
+        return shown;
+    };
+    const auto all = [](const char* utf8) {
+        std::array<QString, 6> a;
+        a.fill(QString::fromUtf8(utf8));
+        return a;
+    };
+    const auto none = all("");
+    const auto messidorII =
+        all("sextidi 26 messidor an II, jour de la sauge ; lundi 14 juillet 1794");
+    EXPECT_EQ(tips(), none);
+
+    Type(JourRep, "26");
+    Type(MoisRep, "mess");
+    Type(AnRep, "II");
+    EXPECT_FALSE(Press(Valider));
+    EXPECT_EQ(tips(), messidorII);
+    EXPECT_FALSE(Press(Valider)); // does nothing, and the date is still the one converted
+    EXPECT_EQ(tips(), messidorII);
+
+    Press(Effacer);
+    EXPECT_EQ(tips(), none);
+    EXPECT_FALSE(Press(Valider));
+    EXPECT_EQ(tips(), none);
+
+    Pick(MoisGreg, 6);
+    Pick(JourGreg, 13);
+    Type(AnGreg, "1794");
+    EXPECT_FALSE(Press(Valider));
+    EXPECT_EQ(tips(), messidorII);
+    Pick(AnGreg, 3); // 1795
+    EXPECT_EQ(tips(), none);
+    EXPECT_FALSE(Press(Valider));
+    EXPECT_EQ(tips(), all("sextidi 26 messidor an III, jour de la sauge ; mardi 14 juillet 1795"));
+
+    Type(JourRep, "1x"); // a typed change that completes no item
+    EXPECT_EQ(tips(), none);
+    Type(JourRep, "6");
+    Type(MoisRep, "compl");
+    Type(AnRep, "II");
+    EXPECT_TRUE(Press(Valider)); // only five complementary days in An II
+    EXPECT_EQ(tips(), none);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Unit5.h"
 #include "Unit6.h"
 #include "application.h"
+#include "format.h"
 #include "icons/window.xpm"
 #include "tables.h"
 
@@ -19,7 +20,15 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     MoisGreg->SetItems(items::MoisGreg);
     AnGreg->SetItems(items::AnGreg);
     setWindowIcon(QPixmap(window_xpm));
+    // Any change of a text, typed, picked or written by a handler, may leave the six fields
+    // holding something other than the date a conversion gave them.
+    for (TComboBox* field : Combos())
+        connect(field, &QComboBox::editTextChanged, this, &TForm1::HideComplet);
     FinishForm();
+}
+
+std::array<TComboBox*, 6> TForm1::Combos() const {
+    return {JourRep, MoisRep, AnRep, JourGreg, MoisGreg, AnGreg};
 }
 
 DateFields TForm1::Fields() {
@@ -57,8 +66,37 @@ void TForm1::AnGregSelect() {
     EmptyRepublican();
 }
 
+bool TForm1::AllFilled() const {
+    for (const TComboBox* field : Combos())
+        if (field->Text().empty())
+            return false;
+    return true;
+}
+
+// After a conversion, each field's tooltip is the whole date in both calendars.
+void TForm1::ShowComplet() {
+    for (const TComboBox* field : Combos())
+        if (field->ItemIndex() == -1 || field->Text() != field->Items()[field->ItemIndex()])
+            return; // the command refused the date
+    const ::Jour jour{{JourRep->ItemIndex(), MoisRep->ItemIndex(), AnRep->ItemIndex()},
+                      {JourGreg->ItemIndex(), MoisGreg->ItemIndex(), AnGreg->ItemIndex()},
+                      Calendrier::Republicain}; // either: the complet line is the same
+    const QString complet = QString::fromStdString(Ecrire(jour, Format::Complet));
+    for (TComboBox* field : Combos())
+        field->setToolTip(complet);
+}
+
+void TForm1::HideComplet() {
+    for (TComboBox* field : Combos())
+        field->setToolTip({});
+}
+
 void TForm1::ValiderClick() {
+    // With all six texts filled the command does nothing, and the tooltips stay as they are.
+    const bool nothingToDo = AllFilled();
     ::ValiderClick(Fields(), *Application);
+    if (!nothingToDo)
+        ShowComplet();
 }
 
 void TForm1::EffacerClick() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "form.h"
 #include "ui_Unit4.h"
 #include "valider.h"
@@ -31,6 +33,10 @@ public slots:
 private:
     void EmptyRepublican();
     void EmptyGregorian();
+    std::array<TComboBox*, 6> Combos() const;
+    bool AllFilled() const;
+    void ShowComplet();
+    void HideComplet();
 };
 
 extern TForm1* Form1;

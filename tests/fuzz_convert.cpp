@@ -1,0 +1,343 @@
+// Feeds ovantel-convert (built with the sanitizers) some 100,000 hostile lines and checks that it
+// answers each with exactly one line of valid UTF-8, exits as documented, reports nothing on
+// standard error, and answers every whole date exactly as a single call does.
+//
+//   fuzz_convert PROGRAM [SEED [LINES]]      a failure prints its seed, to be given back here
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr const char* kMoisRep[] = {
+    "Vendémiaire", "Brumaire", "Frimaire", "Nivôse",    "Pluviôse",  "Ventôse",       "Germinal",
+    "Floréal",     "Prairial", "Messidor", "Thermidor", "Fructidor", "Complémentaire"};
+constexpr const char* kMoisGreg[] = {"Janvier",   "Février", "Mars",     "Avril",
+                                     "Mai",       "Juin",    "Juillet",  "Août",
+                                     "Septembre", "Octobre", "Novembre", "Décembre"};
+constexpr const char* kAns[] = {"I",    "II", "III", "IV", "V",   "VI",   "VII",
+                                "VIII", "IX", "X",   "XI", "XII", "XIII", "XIV"};
+// 1 Vendémiaire of An I..XIV, and the day after the period.
+constexpr sys_days kNouvelAn[] = {1792y / 9 / 22, 1793y / 9 / 22, 1794y / 9 / 22, 1795y / 9 / 23,
+                                  1796y / 9 / 22, 1797y / 9 / 22, 1798y / 9 / 22, 1799y / 9 / 23,
+                                  1800y / 9 / 23, 1801y / 9 / 23, 1802y / 9 / 23, 1803y / 9 / 24,
+                                  1804y / 9 / 23, 1805y / 9 / 23};
+constexpr sys_days kFin = 1806y / 1 / 1;
+
+// One day of the period, written both ways ("26 Messidor II", "14 Juillet 1794").
+struct Day {
+    std::string rep, greg;
+    std::string repMonth, gregMonth;
+};
+
+Day DayAt(sys_days day) {
+    int an = 13;
+    while (kNouvelAn[an] > day)
+        --an;
+    const int of = static_cast<int>((day - kNouvelAn[an]).count()); // 0..365
+    const year_month_day ymd(day);
+    Day d;
+    d.repMonth = kMoisRep[of / 30];
+    d.gregMonth = kMoisGreg[static_cast<unsigned>(ymd.month()) - 1];
+    d.rep = std::to_string(of % 30 + 1) + " " + d.repMonth + " " + kAns[an];
+    d.greg = std::to_string(static_cast<unsigned>(ymd.day())) + " " + d.gregMonth + " " +
+             std::to_string(static_cast<int>(ymd.year()));
+    return d;
+}
+
+bool ValidUtf8(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80                 ? 0
+                    : c >= 0xC2 && c <= 0xDF ? 1
+                    : c >= 0xE0 && c <= 0xEF ? 2
+                    : c >= 0xF0 && c <= 0xF4 ? 3
+                                             : -1;
+        if (extra < 0 || i + extra >= s.size())
+            return false;
+        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return true;
+}
+
+class Generator {
+public:
+    explicit Generator(unsigned seed) : rng_(seed) {}
+
+    // A hostile line, without its newline. For a line that names a whole date, `answer` is what
+    // it converts to.
+    std::string Line(std::string& answer) {
+        answer.clear();
+        switch (Int(0, 11)) {
+        case 0:
+        case 1:
+            return RandomBytes(Int(0, 120));
+        case 2:
+        case 3:
+        case 4:
+            return WholeDate(answer);
+        case 5: {
+            std::string ignored;
+            return Mutated(WholeDate(ignored));
+        }
+        case 6:
+            return Pick({"rep ", "greg ", "", "r 1 "}) + std::string(Int(1000, 70000), 'x') +
+                   Pick({" I", " 1794", ""});
+        case 7:
+            return ManyWords();
+        case 8:
+            return Pick({"rep", "greg", "\x1b[2J", "\xef\xbb\xbf", "-f", "--format", "\r"}) + " " +
+                   Pick({"1", "99999999999999999999999999", "-1", "0", "\t", "\x7f"}) + " " +
+                   Pick({"mess", "juil", "\xc3", "\xe2\x80\xae", "e\xcc\x81", "\xcc\x81"}) + " " +
+                   Pick({"II", "1794", "XIV", "\xff\xfe", ""});
+        case 9:
+            return Pick({"lire ", "LIRE ", "l "}) + RandomWords();
+        default:
+            return RandomWords();
+        }
+    }
+
+private:
+    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+
+    std::string Pick(std::initializer_list<const char*> choices) {
+        return *(choices.begin() + Int(0, static_cast<int>(choices.size()) - 1));
+    }
+
+    std::string RandomBytes(int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) {
+            char c = static_cast<char>(Int(0, 255));
+            s += c == '\n' ? '\0' : c;
+        }
+        return s;
+    }
+
+    std::string RandomWords() {
+        std::string s;
+        for (int n = Int(0, 8); n > 0; --n)
+            s += RandomBytes(Int(0, 12)) + Pick({" ", "  ", "\t", " \r "});
+        return s;
+    }
+
+    std::string ManyWords() {
+        std::string s = Pick({"", "rep ", "greg ", "lire "});
+        for (int n = Int(5, 20000); n > 0; --n)
+            s += "a ";
+        return s;
+    }
+
+    // A month name as a user may type it: cut to four letters, in any case, accents dropped or
+    // decomposed.
+    std::string Month(std::string name) {
+        if (Int(0, 2) == 0) {
+            const std::size_t cut = name.find_first_of("\xc3") < 4 ? 5 : 4; // an accent is 2 bytes
+            name = name.substr(0, std::min(name.size(), cut));
+        }
+        std::string out;
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            if (name[i] == '\xc3' && i + 1 < name.size()) {
+                const char* plain = name[i + 1] == '\xa9'   ? "e"
+                                    : name[i + 1] == '\xb4' ? "o"
+                                    : name[i + 1] == '\xbb' ? "u"
+                                                            : nullptr;
+                const char* mark = name[i + 1] == '\xa9' ? "\xcc\x81" : "\xcc\x82";
+                if (plain && Int(0, 2) > 0) {
+                    out += plain;
+                    if (Int(0, 1))
+                        out += mark;
+                    ++i;
+                    continue;
+                }
+            }
+            const char c = name[i];
+            out += Int(0, 3) == 0 && c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+        }
+        return out;
+    }
+
+    std::string Space() { return Pick({" ", "  ", "\t", " \t "}); }
+
+    std::string WholeDate(std::string& answer) {
+        const int period = static_cast<int>((kFin - kNouvelAn[0]).count());
+        const Day d = DayAt(kNouvelAn[0] + days(Int(0, period - 1)));
+        const bool rep = Int(0, 1) == 0;
+        const std::string& date = rep ? d.rep : d.greg;
+        answer = rep ? d.greg : d.rep;
+        const std::string day = date.substr(0, date.find(' '));
+        const std::string year = date.substr(date.rfind(' ') + 1);
+        const std::string calendar =
+            rep ? Pick({"rep", "r", "REP", "Rép"}) : Pick({"greg", "g", "Greg"});
+        return Pick({"", " ", "\t"}) + calendar + Space() + day + Space() +
+               Month(rep ? d.repMonth : d.gregMonth) + Space() + year + Pick({"", " ", "\r"});
+    }
+
+    std::string Mutated(std::string line) {
+        const char byte = static_cast<char>(Int(0, 255));
+        line[static_cast<std::size_t>(Int(0, static_cast<int>(line.size()) - 1))] =
+            byte == '\n' ? '\0' : byte;
+        return line;
+    }
+
+    std::mt19937 rng_;
+};
+
+struct Run {
+    int status = -1; // the exit status, -1 for none
+    std::string out, err;
+};
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Runs `program args`, standard input from `input`.
+Run Spawn(const std::string& program, const std::vector<std::string>& args,
+          const std::string& input, const std::string& dir) {
+    const std::string out = dir + "/out", err = dir + "/err";
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    Run run;
+    pid_t pid;
+    if (posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ) == 0) {
+        int wstatus;
+        waitpid(pid, &wstatus, 0);
+        run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    }
+    posix_spawn_file_actions_destroy(&files);
+    run.out = Slurp(out);
+    run.err = Slurp(err);
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size())
+        lines.push_back(text.substr(start) + " (no newline)");
+    return lines;
+}
+
+// The status a batch answer line stands for.
+int StatusOf(const std::string& answer) {
+    if (answer.starts_with("ovantel-convert : "))
+        return 2;
+    for (const char* caption :
+         {"erreur: ", "Erreur de saisie: ", "Erreur de date: ", "Date limite: ", "Date invalide: ",
+          "Date grégorienne invalide: ", "Lecture: "})
+        if (answer.starts_with(caption))
+            return 1;
+    return 0;
+}
+
+int failures = 0;
+
+void Fail(const std::string& what) {
+    if (++failures <= 10)
+        std::cout << "FAIL " << what << '\n';
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: fuzz_convert PROGRAM [SEED [LINES]]\n";
+        return 2;
+    }
+    const std::string program = argv[1];
+    const unsigned seed = argc > 2 ? std::stoul(argv[2]) : std::random_device{}();
+    const int count = argc > 3 ? std::stoi(argv[3]) : 100000;
+    std::cout << "seed " << seed << ", " << count << " lines" << std::endl;
+
+    char dirTemplate[] = "/tmp/fuzz_convert.XXXXXX";
+    const std::string dir = mkdtemp(dirTemplate);
+    const std::string input = dir + "/in";
+    Generator gen(seed);
+    std::vector<std::string> lines;
+    std::vector<std::pair<std::size_t, std::string>> whole; // a whole date's line, its answer
+    {
+        std::ofstream in(input, std::ios::binary);
+        for (int i = 0; i < count; ++i) {
+            std::string answer;
+            lines.push_back(gen.Line(answer));
+            if (!answer.empty())
+                whole.emplace_back(lines.size() - 1, answer);
+            in << lines.back() << '\n';
+        }
+    }
+
+    const Run batch = Spawn(program, {}, input, dir);
+    const std::vector<std::string> answers = Lines(batch.out);
+    if (!batch.err.empty())
+        Fail("standard error: " + batch.err.substr(0, 2000));
+    if (answers.size() != lines.size())
+        Fail(std::to_string(answers.size()) + " answers to " + std::to_string(lines.size()) +
+             " lines");
+    int worst = 0;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        if (!ValidUtf8(answers[i]))
+            Fail("answer " + std::to_string(i + 1) + " is not UTF-8");
+        worst = std::max(worst, StatusOf(answers[i]));
+    }
+    if (batch.status != worst)
+        Fail("exit status " + std::to_string(batch.status) + ", answers say " +
+             std::to_string(worst));
+
+    for (const auto& [i, answer] : whole)
+        if (i < answers.size() && answers[i] != answer)
+            Fail("line " + std::to_string(i + 1) + " [" + lines[i] + "]: [" + answers[i] +
+                 "], not [" + answer + "]");
+
+    // A sample of the whole dates, each as a single call.
+    const std::string empty = dir + "/empty";
+    std::ofstream{empty};
+    for (std::size_t k = 0; k < whole.size() && k < 200 && whole[k].first < answers.size(); ++k) {
+        const std::size_t i = whole[k].first;
+        const Run single = Spawn(program, {lines[i]}, empty, dir);
+        const std::string said = single.status == 0 ? single.out : single.err;
+        if (said != answers[i] + '\n' || single.status != StatusOf(answers[i]))
+            Fail("line " + std::to_string(i + 1) + " [" + lines[i] + "]: batch [" + answers[i] +
+                 "], single call [" + said + "]");
+    }
+
+    std::filesystem::remove_all(dir);
+    if (failures)
+        std::cout << failures << " failures; replay with: fuzz_convert PROGRAM " << seed << ' '
+                  << count << '\n';
+    return failures ? 1 : 0;
+}

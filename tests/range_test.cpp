@@ -1,0 +1,127 @@
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "format.h"
+#include "range.h"
+#include "support.h"
+#include "valider.h"
+
+namespace {
+
+constexpr auto R = Calendrier::Republicain;
+constexpr auto G = Calendrier::Gregorien;
+
+struct Partielle {
+    Calendrier donne;
+    std::optional<int> mois; // item index
+    int an;                  // item index
+};
+
+std::ostream& operator<<(std::ostream& os, const Partielle& p) {
+    return os << (p.donne == R ? "rep " : "greg ") << p.mois.value_or(-1) << ' ' << p.an;
+}
+
+TEST(Couvrir, MonthsAndYears) {
+    struct Case {
+        Partielle partielle;
+        std::string_view court, gedcom, complet; // "" where the row does not check it
+    };
+    for (const auto& [partielle, court, gedcom, complet] : std::initializer_list<Case>{
+             {{R, 9, 1}, // messidor II
+              "19 Juin 1794 – 18 Juillet 1794",
+              "BET 19 JUN 1794 AND 18 JUL 1794",
+              "du jeudi 19 juin 1794 au vendredi 18 juillet 1794"},
+             {{R, std::nullopt, 13}, // XIV, cut at the end of the period
+              "23 Septembre 1805 – 31 Décembre 1805",
+              "BET 23 SEP 1805 AND 31 DEC 1805",
+              "du lundi 23 septembre 1805 au mardi 31 décembre 1805"},
+             {{G, 6, 2}, // juillet 1794
+              "13 Messidor II – 13 Thermidor II",
+              "BET @#DFRENCH R@ 13 MESS 2 AND @#DFRENCH R@ 13 THER 2",
+              "du tridi 13 messidor an II au tridi 13 thermidor an II"},
+             {{G, std::nullopt, 0}, // 1792, cut at the start of the period
+              "1 Vendémiaire I – 11 Nivôse I",
+              "BET @#DFRENCH R@ 1 VEND 1 AND @#DFRENCH R@ 11 NIVO 1",
+              "du primidi 1er vendémiaire an I au primidi 11 nivôse an I"},
+             {{R, 3, 2}, // nivôse III, over two Gregorian years
+              "21 Décembre 1794 – 19 Janvier 1795",
+              "BET 21 DEC 1794 AND 19 JAN 1795",
+              "du dimanche 21 décembre 1794 au lundi 19 janvier 1795"},
+             {{R, 12, 2}, // the six complementary days of An III
+              "17 Septembre 1795 – 22 Septembre 1795",
+              "BET 17 SEP 1795 AND 22 SEP 1795",
+              ""},
+             {{R, 12, 1}, // the five of An II
+              "17 Septembre 1794 – 21 Septembre 1794",
+              "",
+              ""},
+             {{G, 8, 3}, // septembre 1795, through the complementary days
+              "15 Fructidor III – 8 Vendémiaire IV",
+              "BET @#DFRENCH R@ 15 FRUC 3 AND @#DFRENCH R@ 8 VEND 4",
+              "du quintidi 15 fructidor an III à l'octidi 8 vendémiaire an IV"},
+             {{G, 8, 11}, // septembre 1803, whose 23rd is the sixth complementary day of An XI
+              "14 Fructidor XI – 7 Vendémiaire XII",
+              "",
+              ""},
+             {{G, 9, 11}, // octobre 1803: "de l'" and "à l'" before a vowel
+              "8 Vendémiaire XII – 8 Brumaire XII",
+              "",
+              "de l'octidi 8 vendémiaire an XII à l'octidi 8 brumaire an XII"},
+             {{R, 0, 0}, "22 Septembre 1792 – 21 Octobre 1792", "", ""},
+             {{R, std::nullopt, 0}, "22 Septembre 1792 – 21 Septembre 1793", "", ""},
+             {{G, 8, 0}, "1 Vendémiaire I – 9 Vendémiaire I", "", ""},
+             {{R, 3, 13}, "22 Décembre 1805 – 31 Décembre 1805", "", ""},
+             {{G, 11, 13}, "10 Frimaire XIV – 10 Nivôse XIV", "", ""},
+             {{G, std::nullopt, 13}, "11 Nivôse XIII – 10 Nivôse XIV", "", ""},
+             {{G, 1, 4}, "12 Pluviôse IV – 10 Ventôse IV", "", ""},    // février 1796, 29 days
+             {{G, 1, 8}, "12 Pluviôse VIII – 9 Ventôse VIII", "", ""}, // février 1800, 28
+         }) {
+        SCOPED_TRACE(testing::Message() << partielle);
+        const auto result = Couvrir(partielle.donne, partielle.mois, partielle.an);
+        ASSERT_TRUE(std::holds_alternative<Plage>(result));
+        const Plage& plage = std::get<Plage>(result);
+        EXPECT_EQ(plage.premier.donne, partielle.donne);
+        EXPECT_EQ(plage.dernier.donne, partielle.donne);
+        EXPECT_EQ(Ecrire(plage, Format::Court), court);
+        if (!gedcom.empty()) {
+            EXPECT_EQ(Ecrire(plage, Format::Gedcom), gedcom);
+            std::string gedcom7(gedcom);
+            for (std::size_t at; (at = gedcom7.find("@#DFRENCH R@")) != std::string::npos;)
+                gedcom7.replace(at, 12, "FRENCH_R");
+            EXPECT_EQ(Ecrire(plage, Format::Gedcom7), gedcom7);
+        }
+        if (!complet.empty()) {
+            EXPECT_EQ(Ecrire(plage, Format::Complet), complet);
+        }
+    }
+}
+
+// Wholly outside the period, or no such item: the command's refusal for the first day.
+TEST(Couvrir, Refusals) {
+    struct Case {
+        Partielle partielle;
+        std::string_view caption;
+        std::string_view text;
+    };
+    for (const auto& [partielle, caption, text] : std::initializer_list<Case>{
+             {{G, 7, 0}, messages::kGregorienneInvalide, messages::kDebut}, // août 1792
+             {{G, 0, 0}, messages::kGregorienneInvalide, messages::kDebut}, // janvier 1792
+             {{R, 4, 13}, messages::kDateLimite, messages::kFin},           // pluviôse XIV
+             {{R, 12, 13}, messages::kDateLimite, messages::kFin},
+             {{R, 13, 1}, messages::kErreur, messages::kRemplir},
+             {{R, 0, 14}, messages::kErreur, messages::kRemplir},
+             {{R, std::nullopt, -1}, messages::kErreur, messages::kRemplir},
+             {{G, 12, 1}, messages::kErreurSaisie, messages::kGregInvalide},
+             {{G, std::nullopt, 14}, messages::kErreurSaisie, messages::kGregInvalide},
+         }) {
+        SCOPED_TRACE(testing::Message() << partielle);
+        const auto result = Couvrir(partielle.donne, partielle.mois, partielle.an);
+        ASSERT_TRUE(std::holds_alternative<Refus>(result));
+        EXPECT_EQ(std::get<Refus>(result), (Refus{std::string(caption), std::string(text)}));
+    }
+}
+
+} // namespace
