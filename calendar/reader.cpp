@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "day_names.h"
 #include "number_words.h"
 #include "tables.h"
 #include "text.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr std::size_t kMaxJetons = 64;
 constexpr std::size_t kMaxMot = 40;     // folded bytes; the longest word read has 16
 constexpr int kMaxChiffres = 999999999; // a number in figures; more is too big to be anything
-constexpr std::size_t kMaxCite = 30;    // code points of a word quoted in a reason
 
 // ---- Words as the text writes them ----
 
@@ -65,6 +65,11 @@ bool EstGuillemet(char32_t c) {
 
 bool EstTrait(char32_t c) {
     return c == '-' || c == 0x2010 || c == 0x2011;
+}
+
+// A combining accent after a letter: "e" U+0301 is "é".
+bool EstAccent(char32_t c) {
+    return c >= 0x300 && c <= 0x36F;
 }
 
 bool EstControle(char32_t c) {
@@ -172,6 +177,10 @@ private:
             std::size_t suite = pos_;
             const auto c = NextUtf8(t_, suite);
             const std::string_view p = c ? Plier(*c) : std::string_view{};
+            if (c && EstAccent(*c)) {
+                pos_ = suite;
+                continue;
+            }
             if (p.empty())
                 break;
             pos_ = suite;
@@ -230,7 +239,8 @@ private:
         return Pousser(j, debut);
     }
 
-    // "@#DFRENCH R@": the folded text between the two signs, one space between its words.
+    // "@#DFRENCH R@": the folded letters between the two signs, one space between words, as
+    // PlierTexte folds them.
     bool LireArobase(std::size_t debut) {
         const std::size_t fin = t_.find('@', pos_);
         if (fin == std::string_view::npos || fin - pos_ > kMaxMot)
@@ -240,7 +250,9 @@ private:
             const auto c = NextUtf8(t_, pos_);
             if (!c)
                 return Faute(Defaut::Utf8, debut, 0);
-            const std::string_view p = *c == '#' ? "#" : EstEspace(*c) ? " " : Plier(*c);
+            if (*c == '#')
+                continue;
+            const std::string_view p = EstEspace(*c) ? " " : Plier(*c);
             if (p.empty())
                 return Faute(Defaut::Caractere, debut, '@');
             if (p == " " && (longueur == 0 || plie_[np_ + longueur - 1] == ' '))
@@ -316,122 +328,122 @@ std::string PlierItem(std::string_view cp1252) {
     return PlierTexte(Cp1252ToUtf8(cp1252));
 }
 
-// The names of the décade's days and of the week, Windows-1252.
-constexpr std::array<std::string_view, 10> kNomsDecade = {
-    "primidi",
-    "duodi",
-    "tridi",
-    "quartidi",
-    "quintidi",
-    "sextidi",
-    "septidi",
-    "octidi",
-    "nonidi",
-    "d\xE9"
-    "cadi",
-};
-constexpr std::array<std::string_view, 7> kNomsSemaine = {
-    "dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi",
+struct MotSimple {
+    const char* mot;
+    Classe classe;
 };
 
-using Paires = std::initializer_list<std::pair<const char*, int>>;
+// The words that only say what they are.
+constexpr MotSimple kMotsSimples[] = {
+    {"an", Classe::An},
+    {"from", Classe::From},
+    {"to", Classe::To},
+    {"int", Classe::Int},
+    {"jour", Classe::Jour},
+    {"jours", Classe::Jour},
+    {"fete", Classe::Jour},
+    {"fetes", Classe::Jour},
+    {"mois", Classe::MotMois},
+    {"sans", Classe::Sans},
+    {"culottide", Classe::Culottide},
+    {"culottides", Classe::Culottide},
+    {"republique", Classe::Republique},
+    {"francaise", Classe::Francaise},
+    {"indivisible", Classe::Indivisible},
+    {"julian", Classe::AutreCalendrier}, // GEDCOM 7's other calendars
+    {"hebrew", Classe::AutreCalendrier},
+    {"djulian", Classe::AutreCalendrier}, // 5.5.1's, as "@#DJULIAN@" is read
+    {"dhebrew", Classe::AutreCalendrier},
+    {"droman", Classe::AutreCalendrier},
+    {"dunknown", Classe::AutreCalendrier},
+    {"le", Classe::Article},
+    {"la", Classe::Article},
+    {"les", Classe::Article},
+    {"ce", Classe::Article},
+    {"du", Classe::Article},
+    {"de", Classe::Article},
+    {"des", Classe::Article},
+    {"l'", Classe::Article},
+    {"d'", Classe::Article},
+    {"l", Classe::Article}, // "l'" whose apostrophe was lost
+};
+
+struct MotMois {
+    const char* mot;
+    int mois;
+};
+
+// Abbreviations beside the first four letters of each Republican month.
+constexpr MotMois kAbregesRep[] = {
+    {"niv", 3},
+    {"prair", 8},
+    {"therm", 10},
+    {"fruct", 11},
+    {"complementaires", 12},
+    {"sansculottide", 12},
+    {"sansculottides", 12},
+};
+// French abbreviations, and the old "Xbre" for décembre.
+constexpr MotMois kAbregesGreg[] = {
+    {"janv", 0}, {"fevr", 1}, {"fev", 1},  {"avr", 3},  {"juil", 6},
+    {"sept", 8}, {"oct", 9},  {"nov", 10}, {"dec", 11}, {"xbre", 11},
+};
+
+void MotsDesMois(std::vector<Entree>& mots) {
+    using C = Calendrier;
+    for (int i = 0; i < 13; ++i) {
+        const std::string nom = PlierItem(items::MoisRep[i]);
+        mots.push_back({nom, {Classe::Mois, i, C::Republicain}});
+        mots.push_back({nom.substr(0, 4), {Classe::Mois, i, C::Republicain}});
+        mots.push_back({PlierItem(gedcom::kMoisRep[static_cast<std::size_t>(i)]),
+                        {Classe::Mois, i, C::Republicain}});
+    }
+    for (const auto& [mot, i] : kAbregesRep)
+        mots.push_back({mot, {Classe::Mois, i, C::Republicain}});
+    for (int i = 0; i < 12; ++i) {
+        mots.push_back({PlierItem(items::MoisGreg[i]), {Classe::Mois, i, C::Gregorien}});
+        mots.push_back({PlierItem(gedcom::kMoisGreg[static_cast<std::size_t>(i)]),
+                        {Classe::Mois, i, C::Gregorien}});
+    }
+    for (const auto& [mot, i] : kAbregesGreg)
+        mots.push_back({mot, {Classe::Mois, i, C::Gregorien}});
+}
+
+void MotsDesJours(std::vector<Entree>& mots) {
+    for (int i = 0; i < 10; ++i)
+        mots.push_back(
+            {PlierItem(noms::kDecade[static_cast<std::size_t>(i)]), {Classe::Decade, i}});
+    for (int i = 0; i < 7; ++i)
+        mots.push_back(
+            {PlierItem(noms::kSemaine[static_cast<std::size_t>(i)]), {Classe::Semaine, i}});
+    for (int i = 0; i < 6; ++i)
+        mots.push_back({PlierItem(noms::FeteDu({i, 12, 0}).nom), {Classe::Fete, i + 1}});
+    mots.push_back({"vertus", {Classe::Fete, 1}}); // as some registers write them
+    mots.push_back({"recompense", {Classe::Fete, 5}});
+}
+
+void MotsGedcom(std::vector<Entree>& mots) {
+    using C = Calendrier;
+    for (int q = 1; q < 6; ++q) {
+        const gedcom::Mot& m = gedcom::kQualificatifs[static_cast<std::size_t>(q)];
+        mots.push_back({PlierItem(m.gedcom), {Classe::Qualif, q}});
+        mots.push_back({PlierItem(m.francais), {Classe::Qualif, q}});
+    }
+    mots.push_back({PlierItem(gedcom::kEntre), {Classe::Bet}});
+    mots.push_back({PlierItem(gedcom::kEt), {Classe::And}});
+    mots.push_back({PlierItem(gedcom::kFrench7), {Classe::Calendrier, 0, C::Republicain}});
+    mots.push_back({"gregorian", {Classe::Calendrier, 0, C::Gregorien}});
+    mots.push_back({PlierItem(gedcom::kFrench), {Classe::Calendrier}}); // "dfrench r"
+    mots.push_back({"dgregorian", {Classe::Calendrier, 0, C::Gregorien}});
+}
 
 std::vector<Entree> Mots() {
-    using C = Calendrier;
     std::vector<Entree> mots;
-    auto mot = [&mots](std::string m, Sens s) { mots.push_back({std::move(m), s}); };
-    for (int i = 0; i < items::MoisRep.Count(); ++i) {
-        const std::string nom = PlierItem(items::MoisRep[i]);
-        mot(nom, {Classe::Mois, i, C::Republicain});
-        mot(nom.substr(0, 4), {Classe::Mois, i, C::Republicain}); // "mess", GEDCOM's "MESS"
-    }
-    for (auto [m, i] : Paires{{"niv", 3},
-                              {"prair", 8},
-                              {"therm", 10},
-                              {"fruct", 11},
-                              {"complementaires", 12},
-                              {"sansculottide", 12},
-                              {"sansculottides", 12}})
-        mot(m, {Classe::Mois, i, C::Republicain});
-    for (int i = 0; i < items::MoisGreg.Count(); ++i)
-        mot(PlierItem(items::MoisGreg[i]), {Classe::Mois, i, C::Gregorien});
-    // French abbreviations, the old "Xbre" for décembre, then GEDCOM's codes.
-    for (auto [m, i] : Paires{{"janv", 0},
-                              {"fevr", 1},
-                              {"fev", 1},
-                              {"avr", 3},
-                              {"juil", 6},
-                              {"sept", 8},
-                              {"oct", 9},
-                              {"nov", 10},
-                              {"dec", 11},
-                              {"xbre", 11},
-                              {"jan", 0},
-                              {"feb", 1},
-                              {"mar", 2},
-                              {"apr", 3},
-                              {"may", 4},
-                              {"jun", 5},
-                              {"jul", 6},
-                              {"aug", 7},
-                              {"sep", 8}})
-        mot(m, {Classe::Mois, i, C::Gregorien});
-    for (int i = 0; i < 10; ++i)
-        mot(PlierItem(kNomsDecade[i]), {Classe::Decade, i});
-    for (int i = 0; i < 7; ++i)
-        mot(PlierItem(kNomsSemaine[i]), {Classe::Semaine, i});
-    for (auto [m, i] : Paires{{"vertu", 1},
-                              {"vertus", 1},
-                              {"genie", 2},
-                              {"travail", 3},
-                              {"opinion", 4},
-                              {"recompense", 5},
-                              {"recompenses", 5},
-                              {"revolution", 6}})
-        mot(m, {Classe::Fete, i});
-    for (auto [m, q] : std::initializer_list<std::pair<const char*, Qualificatif>>{
-             {"abt", Qualificatif::Vers},
-             {"vers", Qualificatif::Vers},
-             {"cal", Qualificatif::Calcule},
-             {"calcule", Qualificatif::Calcule},
-             {"est", Qualificatif::Estime},
-             {"estime", Qualificatif::Estime},
-             {"bef", Qualificatif::Avant},
-             {"avant", Qualificatif::Avant},
-             {"aft", Qualificatif::Apres},
-             {"apres", Qualificatif::Apres}})
-        mot(m, {Classe::Qualif, static_cast<int>(q)});
-    for (auto [m, c] :
-         std::initializer_list<std::pair<const char*, Classe>>{{"an", Classe::An},
-                                                               {"bet", Classe::Bet},
-                                                               {"and", Classe::And},
-                                                               {"from", Classe::From},
-                                                               {"to", Classe::To},
-                                                               {"int", Classe::Int},
-                                                               {"jour", Classe::Jour},
-                                                               {"jours", Classe::Jour},
-                                                               {"fete", Classe::Jour},
-                                                               {"fetes", Classe::Jour},
-                                                               {"mois", Classe::MotMois},
-                                                               {"sans", Classe::Sans},
-                                                               {"culottide", Classe::Culottide},
-                                                               {"culottides", Classe::Culottide},
-                                                               {"republique", Classe::Republique},
-                                                               {"francaise", Classe::Francaise},
-                                                               {"indivisible", Classe::Indivisible},
-                                                               {"julian", Classe::AutreCalendrier},
-                                                               {"hebrew", Classe::AutreCalendrier}})
-        mot(m, {c});
-    // "l" is "l'" whose apostrophe was lost
-    for (const char* m : {"le", "la", "les", "ce", "du", "de", "des", "l'", "d'", "l"})
-        mot(m, {Classe::Article});
-    mot("french_r", {Classe::Calendrier, 0, C::Republicain});
-    mot("gregorian", {Classe::Calendrier, 0, C::Gregorien});
-    mot("#dfrench r", {Classe::Calendrier, 0, C::Republicain});
-    mot("#dgregorian", {Classe::Calendrier, 0, C::Gregorien});
-    for (const char* m : {"#djulian", "#dhebrew", "#droman", "#dunknown"})
-        mot(m, {Classe::AutreCalendrier});
-
+    MotsDesMois(mots);
+    MotsDesJours(mots);
+    MotsGedcom(mots);
+    for (const auto& [mot, classe] : kMotsSimples)
+        mots.push_back({mot, {classe}});
     std::ranges::stable_sort(mots, {}, &Entree::mot);
     // "oct" is both French and GEDCOM: one meaning kept for each word and class.
     const auto doublons = std::ranges::unique(mots, [](const Entree& a, const Entree& b) {
@@ -500,13 +512,8 @@ struct Texte {
     std::string Cite(int a, int b) const {
         const char* debut = jetons[a].brut.data();
         const char* fin = jetons[b].brut.data() + jetons[b].brut.size();
-        std::string_view s(debut, static_cast<std::size_t>(fin - debut));
-        std::size_t pos = 0, points = 0;
-        while (pos < s.size() && points < kMaxCite) {
-            NextUtf8(s, pos);
-            ++points;
-        }
-        return "« " + std::string(s.substr(0, pos)) + (pos < s.size() ? "… »" : " »");
+        return "« " + Citation(std::string_view(debut, static_cast<std::size_t>(fin - debut))) +
+               " »";
     }
     std::string Cite(const Element& e) const { return Cite(e.premier, e.dernier); }
 };
@@ -1047,7 +1054,7 @@ private:
         if (!vrai || *vrai == nom.valeur)
             return true;
         using Noms = std::span<const std::string_view>;
-        const Noms noms = decade ? Noms(kNomsDecade) : Noms(kNomsSemaine);
+        const Noms noms = decade ? Noms(noms::kDecade) : Noms(noms::kSemaine);
         return Manque(k_, Ecrite(d) + " est un " + Cp1252ToUtf8(noms[*vrai]) + ", pas un " +
                               Cp1252ToUtf8(noms[nom.valeur]));
     }

@@ -6,9 +6,7 @@
 #include <variant>
 
 #include "conversion.h"
-
-// A GEDCOM date qualifier: ABT, CAL, EST, BEF, AFT.
-enum class Qualificatif { Aucun, Vers, Calcule, Estime, Avant, Apres };
+#include "format.h"
 
 // A date as a text names it, in its own calendar, by the item indexes of its fields. A number
 // that names no item (day 32, An XV, 1810) gives an index outside the field's list: the command
