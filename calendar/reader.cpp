@@ -902,7 +902,12 @@ private:
                 return Manque(k_, t_.Cite(e_[k_]) + " ne peut pas suivre " + t_.Cite(q));
             if (k_ == fin_)
                 return Manque(k_, "il manque la date après " + t_.Cite(q));
-            return Date(l.date);
+            if (!Date(l.date))
+                return false;
+            // GEDCOM has no qualified span of days, which a month or a year alone answers.
+            if (!l.date.jour)
+                return Manque(k_, t_.Cite(q) + " ne se lit que devant un jour entier");
+            return true;
         }
         if (Est(Role::And) || Est(Role::To))
             return Manque(k_, t_.Cite(e_[k_]) + " sans « " +

@@ -6,6 +6,7 @@
 #include "conversion.h"
 #include "list_field.h"
 #include "range.h"
+#include "read_request.h"
 #include "text.h"
 
 namespace {
@@ -73,13 +74,6 @@ Statut Taper(ListForm& form, Calendrier donne, std::span<const std::string_view>
     return kConverti;
 }
 
-Statut Refuse(const Refus& refus, std::string& out) {
-    out += Cp1252ToUtf8(refus.titre);
-    out += ": ";
-    out += Cp1252ToUtf8(refus.texte);
-    return kRefuse;
-}
-
 // A whole date, a month or a year: the answer for its day or its days, or the refusal.
 template <typename Converti>
 Statut Ecrire(const std::variant<Converti, Refus>& resultat, Format format, std::string& out) {
@@ -104,11 +98,20 @@ Statut Couvrir(ListForm& form, Calendrier donne, bool avecMois, Format format, s
 
 } // namespace
 
+Statut Refuse(const Refus& refus, std::string& out) {
+    out += Cp1252ToUtf8(refus.titre);
+    out += ": ";
+    out += Cp1252ToUtf8(refus.texte);
+    return kRefuse;
+}
+
 Statut Repondre(std::string_view ligne, Format format, std::string& out) {
     std::string_view rest = ligne;
     const std::string_view first = NextWord(rest);
     if (first.empty())
         return Usage(out);
+    if (first == kLire)
+        return RepondreLecture(rest, format, out);
     const auto donne = CalendrierNomme(first);
     if (!donne)
         return MauvaisAppel(out, "calendrier inconnu « " + Citation(first) + " » (rep ou greg)");
