@@ -26,7 +26,7 @@ struct Lecture {
     Qualificatif qualificatif = Qualificatif::Aucun; // Aucun whenever `bornes` is not
     Bornes bornes = Bornes::Aucune;
     DateLue date;               // the date, or the first end of a span
-    std::optional<DateLue> fin; // the last end of a span, in the same calendar
+    std::optional<DateLue> fin = std::nullopt; // the last end of a span, in the same calendar
     bool operator==(const Lecture&) const = default;
 };
 

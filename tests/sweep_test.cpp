@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "list_field.h"
+#include "read_request.h"
 #include "support.h"
 #include "valider.h"
 
@@ -103,6 +104,54 @@ TEST(Sweep, SelectedButEmptiedGregorianField) {
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_EQ(log.entries[0],
               (MessageLog::Entry{"Veuillez remplir tous les champs", "erreur", 16}));
+}
+
+// Texts no register holds, read under the sanitizers: each gets one line, of valid UTF-8, and
+// the refusals name the fault.
+TEST(Sweep, HostileTexts) {
+    const std::string hundredDigits = "1" + std::string(99, '0');
+    const std::string formulas = [] {
+        std::string s;
+        for (int i = 0; i < 5; ++i)
+            s += "de la République française, une et indivisible ";
+        return s;
+    }();
+    const std::string megabyte(1 << 20, 'x');
+    std::string words;
+    while (words.size() < (1u << 20))
+        words += "vingt-sept sept ";
+    struct Case {
+        std::string texte;
+        std::string_view debut; // what the line begins with
+    };
+    for (const auto& [texte, debut] : std::initializer_list<Case>{
+             {"", "Lecture: le texte est vide"},
+             {std::string(1 << 20, ' '), "Lecture: le texte est vide"},
+             {megabyte, "Lecture: « xxxxxxxx"},
+             {words, "Lecture: "},
+             {"26 messidor" + std::string(1, '\0') + " an II",
+              "Lecture: le texte contient un caractère de contrôle (U+0000)"},
+             {std::string(3, '\0'), "Lecture: le texte contient un caractère de contrôle (U+0000)"},
+             {formulas, "Lecture: le texte ne nomme aucune date"},
+             {formulas + formulas, "Lecture: le texte est trop long pour une date"},
+             {hundredDigits + " messidor an II", "Lecture: « 1000000000"},
+             {"an " + hundredDigits, "Lecture: « 1000000000"},
+             {"14/07/" + hundredDigits, "Lecture: « 14/07 »"},
+             {"26 mess\xff an II", "Lecture: le texte n'est pas en UTF-8"},
+             {"26 mess\xc3", "Lecture: le texte n'est pas en UTF-8"},
+             {"@#DFRENCH R" + megabyte, "Lecture: le caractère « @ »"},
+             {std::string(1000, '@'), "Lecture: « @@ »"},
+             {"an 999999999", "Erreur de saisie"},
+             {"32 juillet 999999999", "Erreur de saisie"},
+         }) {
+        std::string out;
+        RepondreLecture(texte, Format::Court, out);
+        EXPECT_TRUE(out.starts_with(debut)) << out.substr(0, 200);
+        EXPECT_EQ(out.find('\n'), std::string::npos);
+        for (std::size_t pos = 0; pos < out.size();)
+            ASSERT_TRUE(NextUtf8(out, pos)) << out;
+        EXPECT_LT(out.size(), 400u);
+    }
 }
 
 } // namespace

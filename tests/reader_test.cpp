@@ -1,0 +1,337 @@
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calendar_days.h"
+#include "format.h"
+#include "number_words.h"
+#include "read_request.h"
+#include "reader.h"
+
+namespace {
+
+using namespace histoire;
+
+constexpr std::string_view kRepInvalide =
+    "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier "
+    "républicain ou l'un des champs n'est pas valide";
+constexpr std::string_view kGregInvalide =
+    "Erreur de saisie: La date saisie se situe hors du champ de validité du calendrier "
+    "républicain ou l'un des champs n'est pas valide";
+constexpr std::string_view kFin = "Date limite: Le calendrier républicain a cessé d'exister le "
+                                  "1er Janvier 1806 (11 Nivôse An XIV)";
+constexpr std::string_view kDebut =
+    "Date grégorienne invalide: Le calendrier Républicain a commencé (rétroactivement) le 22 "
+    "septembre 1792 (1er Vendémaire de l'An I)";
+constexpr std::string_view kMoisCourt =
+    "Date invalide: Le mois choisi ne comporte pas tant de jours";
+
+std::string Repondre(std::string_view texte, Format format = Format::Court) {
+    std::string out;
+    RepondreLecture(texte, format, out);
+    return out;
+}
+
+// Every form the reader understands, and the refusals, with the answer each gets: the days as
+// history dates them (26 messidor II is 14 July 1794, An II ended on 21 September 1794, An III
+// had six complementary days up to 22 September 1795).
+TEST(Lire, TextsAndTheirAnswers) {
+    struct Case {
+        std::string_view texte;
+        std::string_view reponse;
+        Format format = Format::Court;
+    };
+    for (const auto& [texte, reponse, format] : std::initializer_list<Case>{
+             // Republican dates
+             {"le vingt-six messidor an deux de la République française, une et indivisible",
+              "14 Juillet 1794"},
+             {"26 mess. an 2", "14 Juillet 1794"},
+             {"26 Messidor II", "14 Juillet 1794"},
+             {"  LE 26   MESSIDOR, L’AN II. ", "14 Juillet 1794"},
+             {"ce vingt-sixième jour du mois de messidor de l'an second", "14 Juillet 1794"},
+             {"26 messidor an deuxième de la République", "14 Juillet 1794"},
+             {"sextidi 26 messidor an II", "14 Juillet 1794"},
+             {"1er vendémiaire an I", "22 Septembre 1792"},
+             {"premier vendemiaire an un", "22 Septembre 1792"},
+             {"11 niv. an III", "31 Décembre 1794"},
+             {"vingt et un prair. an II", "9 Juin 1794"},
+             {"décadi 10 ventôse an IV", "29 Février 1796"},
+             {"trente fructidor an deux", "16 Septembre 1794"},
+             {"1er jour complémentaire an II", "17 Septembre 1794"},
+             {"cinquième jour complémentaire de l'an II", "21 Septembre 1794"},
+             {"troisième sans-culottide an II", "19 Septembre 1794"},
+             {"jour de la Vertu an II", "17 Septembre 1794"},
+             {"fête du Génie an III", "18 Septembre 1795"},
+             {"jour de la Révolution an III", "22 Septembre 1795"},
+             {"6 complémentaire III", "22 Septembre 1795"},
+             {"10 nivôse an XIV", "31 Décembre 1805"},
+             // Gregorian dates
+             {"14 juillet 1794", "26 Messidor II"},
+             {"lundi 14 juillet 1794", "26 Messidor II"},
+             {"1er janvier 1800", "11 Nivôse VIII"},
+             {"mercredi 1er janvier 1800", "11 Nivôse VIII"},
+             {"14/07/1794", "26 Messidor II"},
+             {"1794-07-14", "26 Messidor II"},
+             {"quatorze juillet mil sept cent quatre-vingt-quatorze", "26 Messidor II"},
+             {"le quatorze juillet dix-sept cent quatre-vingt-quatorze", "26 Messidor II"},
+             {"premier janvier mil huit cent cinq", "11 Nivôse XIII"},
+             {"22 sept. 1792", "1 Vendémiaire I"},
+             {"vingt-deux 7bre 1792", "1 Vendémiaire I"},
+             {"sept messidor an II", "25 Juin 1794"},
+             {"dix-sept sept 1795", "1 Complémentaire III"},
+             {"31 déc 1805", "10 Nivôse XIV"},
+             // Partial dates
+             {"messidor an II", "19 Juin 1794 – 18 Juillet 1794"},
+             {"l'an XIV", "23 Septembre 1805 – 31 Décembre 1805"},
+             {"an quatorze", "23 Septembre 1805 – 31 Décembre 1805"},
+             {"les sans-culottides de l'an III", "17 Septembre 1795 – 22 Septembre 1795"},
+             {"juillet 1794", "13 Messidor II – 13 Thermidor II"},
+             {"7bre 1794", "15 Fructidor II – 9 Vendémiaire III"},
+             {"1792", "1 Vendémiaire I – 11 Nivôse I"},
+             {"mil sept cent quatre-vingt-douze", "1 Vendémiaire I – 11 Nivôse I"},
+             // GEDCOM values
+             {"@#DFRENCH R@ 26 MESS 2", "14 Juillet 1794"},
+             {"@#DFRENCH R@ 26 MESS AN II", "14 Juillet 1794"},
+             {"FRENCH_R 26 MESS 2", "14 JUL 1794", Format::Gedcom7},
+             {"@#DGREGORIAN@ 14 JUL 1794", "@#DFRENCH R@ 26 MESS 2", Format::Gedcom},
+             {"14 JUL 1794", "FRENCH_R 26 MESS 2", Format::Gedcom7},
+             {"@#DFRENCH R@ MESS 2", "BET 19 JUN 1794 AND 18 JUL 1794", Format::Gedcom},
+             {"@#DFRENCH R@ 2", "22 Septembre 1793 – 21 Septembre 1794"},
+             {"ABT 14 JUL 1794", "vers 26 Messidor II"},
+             {"ABT 14 JUL 1794", "ABT @#DFRENCH R@ 26 MESS 2", Format::Gedcom},
+             {"CAL 14 JUL 1794", "calculé 26 Messidor II"},
+             {"EST @#DFRENCH R@ 26 MESS 2", "estimé 14 Juillet 1794"},
+             {"BEF 1 JAN 1800", "BEF @#DFRENCH R@ 11 NIVO 8", Format::Gedcom},
+             {"AFT FRENCH_R 26 MESS 2", "AFT 14 JUL 1794", Format::Gedcom7},
+             {"après 14 juillet 1794", "après 26 Messidor II"},
+             {"BET 14 JUL 1794 AND 20 JUL 1794",
+              "BET @#DFRENCH R@ 26 MESS 2 AND @#DFRENCH R@ 2 THER 2", Format::Gedcom},
+             {"BET 14 JUL 1794 AND 20 JUL 1794", "26 Messidor II – 2 Thermidor II"},
+             {"FROM @#DFRENCH R@ MESS 2 TO @#DFRENCH R@ THER 2", "FROM 19 JUN 1794 TO 17 AUG 1794",
+              Format::Gedcom},
+             {"FROM @#DFRENCH R@ MESS 2 TO @#DFRENCH R@ THER 2", "19 Juin 1794 – 17 Août 1794"},
+             {"BET 1794 AND 1795", "BET @#DFRENCH R@ 12 NIVO 2 AND @#DFRENCH R@ 10 NIVO 4",
+              Format::Gedcom},
+             // Read, but refused by the command as the three words of the same date are
+             {"jour de la Révolution an II",
+              "Erreur de date: Cette année n'a comporté que 5 jours complémentaires"},
+             {"11 nivôse an XIV", kFin},
+             {"1er vendémiaire an XV", kRepInvalide},
+             {"31 messidor an II", kRepInvalide},
+             {"an XV", kRepInvalide},
+             {"pluviôse an XIV", kFin},
+             {"21 septembre 1792", kDebut},
+             {"août 1792", kDebut},
+             {"31 juin 1794", kMoisCourt},
+             {"29 février 1800", kMoisCourt},
+             {"1er janvier 1806", kGregInvalide},
+             {"32/07/1794", kGregInvalide},
+             {"14/13/1794", kGregInvalide},
+             {"1810", kGregInvalide},
+             {"BET 1 VEND 1 AND @#DFRENCH R@ 1 VEND 15", kRepInvalide},
+             // Not read
+             {"26 messidori an II",
+              "Lecture: « messidori » n'est ni un jour, ni un mois, ni une année"},
+             {"26 messidor", "Lecture: il manque l'année"},
+             {"26 an II", "Lecture: il manque le mois après « 26 »"},
+             {"26", "Lecture: il manque le mois après « 26 »"},
+             {"an", "Lecture: il manque l'année après « an »"},
+             {"sextidi messidor an II", "Lecture: il manque le jour après « sextidi »"},
+             {"", "Lecture: le texte est vide"},
+             {"de la République française, une et indivisible",
+              "Lecture: le texte ne nomme aucune date"},
+             {"octidi 26 messidor an II",
+              "Lecture: le 26 messidor an II est un sextidi, pas un octidi"},
+             {"mardi 14 juillet 1794", "Lecture: le 14 juillet 1794 est un lundi, pas un mardi"},
+             {"lundi 26 messidor an II", "Lecture: « lundi » ne va pas avec une date républicaine"},
+             {"primidi 1er jour complémentaire an II",
+              "Lecture: les jours complémentaires n'ont pas de nom de décade"},
+             {"14 juillet an II", "Lecture: « II » n'est pas une année grégorienne"},
+             {"@#DFRENCH R@ 14 JUL 1794", "Lecture: « JUL » n'est pas un mois républicain"},
+             {"@#DJULIAN@ 1 JAN 1794",
+              "Lecture: « @#DJULIAN@ » : seuls les calendriers républicain et grégorien sont lus"},
+             {"quatre deux messidor an II", "Lecture: « quatre deux » n'est pas un nombre"},
+             {"vingt un messidor an II", "Lecture: « vingt un » n'est pas un nombre"},
+             {"14-07-1794",
+              "Lecture: « 14-07-1794 » : une date en chiffres s'écrit 14/07/1794 ou 1794-07-14"},
+             {"26 messidor an II ; 14 juillet",
+              "Lecture: le caractère « ; » n'a pas sa place dans une date"},
+             {"26 messidor an II 14", "Lecture: « 14 » est de trop après la date"},
+             {"sept sept mil sept cent quatre-vingt-quatorze",
+              "Lecture: « sept » peut être le mois de septembre ou un nombre"},
+             {"sept mil huit cent cinq",
+              "Lecture: « sept » peut être le mois de septembre ou un nombre"},
+             {"ABT 1794", "Lecture: « ABT » ne se lit que devant un jour entier"},
+             {"BET 1795 AND 1794", "Lecture: la seconde date vient avant la première"},
+             {"BET 14 JUL 1794 AND @#DFRENCH R@ 2 THER 2",
+              "Lecture: les deux dates ne sont pas du même calendrier"},
+             {"BET 1794", "Lecture: il manque « AND » et la seconde date"},
+             {"TO 1794", "Lecture: « TO » sans « FROM » n'est pas lu"},
+             {"INT 14 JUL 1794", "Lecture: « INT » : une date interprétée n'est pas lue"},
+         }) {
+        EXPECT_EQ(Repondre(texte, format), reponse) << texte;
+    }
+}
+
+// French number words as grammar books give them.
+TEST(Lire, NumberWords) {
+    struct Case {
+        std::vector<std::string_view> mots;
+        std::optional<int> valeur;
+    };
+    for (const auto& [mots, valeur] : std::initializer_list<Case>{
+             {{"vingt", "et", "un"}, 21},
+             {{"soixante", "et", "onze"}, 71},
+             {{"soixante", "dix", "sept"}, 77},
+             {{"quatre", "vingts"}, 80},
+             {{"quatre", "vingt", "un"}, 81},
+             {{"quatre", "vingt", "dix", "neuf"}, 99},
+             {{"cent", "un"}, 101},
+             {{"deux", "cents"}, 200},
+             {{"mil", "huit", "cent", "cinq"}, 1805},
+             {{"dix", "sept", "cent", "quatre", "vingt", "douze"}, 1792},
+             {{"deux", "mille"}, 2000},
+             {{"vingt", "et", "unieme"}, 21},
+             {{"trentieme"}, 30},
+             {{"premier"}, 1},
+             {{"vingt", "un"}, std::nullopt},
+             {{"deux", "trois"}, std::nullopt},
+             {{"sept", "sept"}, std::nullopt},
+             {{"un", "mille"}, std::nullopt},
+             {{"cent", "cent"}, std::nullopt},
+             {{"unieme"}, std::nullopt},
+             {{"deuxieme", "trois"}, std::nullopt},
+             {{"premier", "deux"}, std::nullopt},
+             {{"quatre", "vingt", "et", "un"}, std::nullopt},
+         }) {
+        std::vector<nombres::Mot> lus;
+        for (std::string_view m : mots)
+            lus.push_back(*nombres::MotDeNombre(m));
+        const auto lu = nombres::Lire(lus);
+        EXPECT_EQ(lu ? std::optional(lu->valeur) : std::nullopt, valeur) << mots.front();
+    }
+    for (const auto& [romain, valeur] :
+         std::initializer_list<std::pair<std::string_view, int>>{{"i", 1},
+                                                                 {"iv", 4},
+                                                                 {"ix", 9},
+                                                                 {"xiv", 14},
+                                                                 {"xxxix", 39},
+                                                                 {"iiii", 0},
+                                                                 {"vx", 0},
+                                                                 {"xl", 0},
+                                                                 {"l", 0},
+                                                                 {"dix", 0},
+                                                                 {"mil", 0}})
+        EXPECT_EQ(nombres::Romain(romain), valeur) << romain;
+}
+
+// Numbers written out as a register writes them, made here apart from the reader.
+std::string Lettres(int n) { // 1..99
+    static constexpr std::array<std::string_view, 17> kUnites = {
+        "",     "un",  "deux", "trois", "quatre", "cinq",     "six",    "sept",  "huit",
+        "neuf", "dix", "onze", "douze", "treize", "quatorze", "quinze", "seize",
+    };
+    static constexpr std::array<std::string_view, 7> kDizaines = {
+        "", "dix", "vingt", "trente", "quarante", "cinquante", "soixante",
+    };
+    if (n <= 16)
+        return std::string(kUnites[n]);
+    if (n < 20)
+        return "dix-" + std::string(kUnites[n - 10]);
+    if (n >= 80)
+        return n == 80 ? "quatre-vingts" : "quatre-vingt-" + Lettres(n - 80);
+    if (n >= 70)
+        return n == 71 ? "soixante et onze" : "soixante-" + Lettres(n - 60);
+    std::string s(kDizaines[n / 10]);
+    if (n % 10 == 1)
+        s += " et un";
+    else if (n % 10 != 0)
+        s.append("-").append(kUnites[n % 10]);
+    return s;
+}
+
+// "mil sept cent quatre-vingt-quatorze", and every other year "dix-sept cent …".
+std::string AnEnLettres(int an) {
+    const int siecle = an / 100, reste = an % 100;
+    std::string s = siecle == 17 ? (an % 2 ? "dix-sept cent" : "mil sept cent")
+                                 : (an % 2 ? "dix-huit cent" : "mil huit cent");
+    return reste ? s + ' ' + Lettres(reste) : s;
+}
+
+std::string Jour(int n) {
+    return n == 1 ? "premier" : Lettres(n);
+}
+
+constexpr std::array<std::string_view, 6> kOrdinaux = {
+    "premier", "deuxième", "troisième", "quatrième", "cinquième", "sixième",
+};
+constexpr std::array<std::string_view, 12> kMoisRep = {
+    "vendémiaire", "brumaire", "frimaire", "nivôse",   "pluviôse",  "ventôse",
+    "germinal",    "floréal",  "prairial", "messidor", "thermidor", "fructidor",
+};
+constexpr std::array<std::string_view, 12> kMoisGreg = {
+    "janvier", "février", "mars",      "avril",   "mai",      "juin",
+    "juillet", "août",    "septembre", "octobre", "novembre", "décembre",
+};
+
+// "vingt-six messidor an deux", "troisième jour complémentaire an deux".
+std::string RepEnLettres(const DateRep& d) {
+    const std::string an = " an " + Lettres(d.an + 1);
+    if (d.mois == 12)
+        return std::string(kOrdinaux[d.jour]) + " jour complémentaire" + an;
+    return Jour(d.jour + 1) + ' ' + std::string(kMoisRep[d.mois]) + an;
+}
+
+std::string GregEnLettres(const DateGreg& d) {
+    return Jour(d.jour + 1) + ' ' + std::string(kMoisGreg[d.mois]) + ' ' + AnEnLettres(d.an + 1792);
+}
+
+DateLue Lue(const DateRep& d) {
+    return {Calendrier::Republicain, d.jour, d.mois, d.an};
+}
+DateLue Lue(const DateGreg& d) {
+    return {Calendrier::Gregorien, d.jour, d.mois, d.an};
+}
+
+void ExpectLu(std::string_view texte, const DateLue& date) {
+    const Lu lu = Lire(texte);
+    if (const auto* erreur = std::get_if<ErreurLecture>(&lu)) {
+        ADD_FAILURE() << texte << ": " << erreur->raison;
+        return;
+    }
+    EXPECT_EQ(std::get<Lecture>(lu), Lecture{.date = date}) << texte;
+}
+
+// Every day in words in both calendars, and the GEDCOM values the formats write of it.
+TEST(Lire, EveryDayInWordsAndInGedcom) {
+    int count = 0;
+    for (sys_days day = kPremierJour; day <= kDernierJour; day += days{1}, ++count) {
+        const DateRep rep = RepOf(day);
+        const DateGreg greg = GregOf(day);
+        ExpectLu(RepEnLettres(rep), Lue(rep));
+        ExpectLu(GregEnLettres(greg), Lue(greg));
+        for (Format format : {Format::Gedcom, Format::Gedcom7}) {
+            ExpectLu(Ecrire(JourOf(day, Calendrier::Gregorien), format), Lue(rep));
+            ExpectLu(Ecrire(JourOf(day, Calendrier::Republicain), format), Lue(greg));
+        }
+        if (HasFailure())
+            break;
+    }
+    EXPECT_EQ(count, 4848);
+}
+
+// A whole date read is given to the command as its three words typed would be: a number that
+// names no item leaves its field without one.
+TEST(Lire, NumbersBeyondTheLists) {
+    EXPECT_EQ(Lire("32 juillet 1810"), Lu(Lecture{.date = {Calendrier::Gregorien, 31, 6, 18}}));
+    EXPECT_EQ(Lire("0 messidor an XV"), Lu(Lecture{.date = {Calendrier::Republicain, -1, 9, 14}}));
+    // "180" typed into AnGreg would complete to 1800; read, it is the year 180.
+    EXPECT_EQ(Repondre("14 juillet 180"), kGregInvalide);
+}
+
+} // namespace
