@@ -18,6 +18,8 @@ namespace {
 constexpr std::size_t kMaxJetons = 64;
 constexpr std::size_t kMaxMot = 40;     // folded bytes; the longest word read has 16
 constexpr int kMaxChiffres = 999999999; // a number in figures; more is too big to be anything
+// Words of two meanings ("sept"): a span of two dates in words has six at most.
+constexpr std::size_t kMaxAmbigus = 8;
 
 // ---- Words as the text writes them ----
 
@@ -1135,6 +1137,9 @@ Lu Lire(std::string_view texte) {
             ambigus[nAmbigus++] = static_cast<int>(i);
     }
     const Lecteur lecteur{{texte, jetons}, std::span(possibles).first(jetons.size())};
+    if (nAmbigus > kMaxAmbigus)
+        return ErreurLecture{"le texte a trop de mots comme " +
+                             lecteur.texte.Cite(ambigus[0], ambigus[0]) + " pour une date"};
 
     // Each ambiguous word is a number, or one or two of them (two dates of a span) are months.
     auto premiere = lecteur.Essayer({});

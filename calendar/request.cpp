@@ -1,5 +1,6 @@
 #include "request.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -96,6 +97,13 @@ Statut Couvrir(ListForm& form, Calendrier donne, bool avecMois, Format format, s
     return Ecrire(Couvrir(donne, mois, fields[2]->ItemIndex()), format, out);
 }
 
+// "lire" in any case; unlike a calendar word, not cut short.
+bool EstLire(std::string_view word) {
+    return std::ranges::equal(word, kLire, [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
+    });
+}
+
 } // namespace
 
 Statut Refuse(const Refus& refus, std::string& out) {
@@ -110,7 +118,7 @@ Statut Repondre(std::string_view ligne, Format format, std::string& out) {
     const std::string_view first = NextWord(rest);
     if (first.empty())
         return Usage(out);
-    if (first == kLire)
+    if (EstLire(first))
         return RepondreLecture(rest, format, out);
     const auto donne = CalendrierNomme(first);
     if (!donne)

@@ -6,7 +6,7 @@ failures=0
 errfile=$(mktemp)
 outfile=$(mktemp)
 trap 'rm -f "$errfile" "$outfile"' EXIT
-usage="ovantel-convert : usage : ovantel-convert [--format FORMAT] rep|greg [[JOUR] MOIS] AN"
+usage="ovantel-convert : usage : ovantel-convert [--format FORMAT] rep|greg [[JOUR] MOIS] AN | lire TEXTE"
 hint="Essayez « ovantel-convert --help »."
 
 # expect NAME CODE STDOUT STDERR [ARGS...] ; standard input comes from $input
@@ -63,6 +63,25 @@ expect month-after 1 "" "Date limite: Le calendrier républicain a cessé d'exis
 expect month-no-item 1 "" "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l'un des champs n'est pas valide" rep messidori II
 expect year-no-item 1 "" "Erreur de saisie: La date saisie se situe hors du champ de validité du calendrier républicain ou l'un des champs n'est pas valide" greg 1806
 
+# A text read as a date: the words after "lire".
+expect lire-register 0 "14 Juillet 1794" "" lire le vingt-six messidor an deux de la République française, une et indivisible
+expect lire-abbreviation 0 "14 Juillet 1794" "" lire "26 mess. an 2"
+expect lire-gedcom 0 "14 JUL 1794" "" -f gedcom lire "@#DFRENCH R@ 26 MESS 2"
+expect lire-gedcom7 0 "FRENCH_R 26 MESS 2" "" -f gedcom7 LIRE 14 JUL 1794
+expect lire-complet 0 "$complet" "" -f complet lire lundi 14 juillet 1794
+expect lire-words 0 "26 Messidor II" "" lire quatorze juillet mil sept cent quatre-vingt-quatorze
+expect lire-month 0 "13 Messidor II – 13 Thermidor II" "" lire juillet 1794
+expect lire-qualifier 0 "vers 26 Messidor II" "" lire ABT 14 JUL 1794
+expect lire-qualifier-gedcom 0 "ABT @#DFRENCH R@ 26 MESS 2" "" -f gedcom lire ABT 14 JUL 1794
+expect lire-between 0 "BET 14 JUL 1794 AND 18 JUL 1794" "" -f gedcom lire "BET @#DFRENCH R@ 26 MESS 2 AND @#DFRENCH R@ 30 MESS 2"
+expect lire-period 0 "FROM 19 JUN 1794 TO 17 AUG 1794" "" -f gedcom lire FROM MESS 2 TO THER 2
+expect lire-refused 1 "" "Date invalide: Le mois choisi ne comporte pas tant de jours" lire 31 avril 1795
+expect lire-after-period 1 "" "Date limite: Le calendrier républicain a cessé d'exister le 1er Janvier 1806 (11 Nivôse An XIV)" lire 11 nivôse an XIV
+expect lire-unread 1 "" "Lecture: « messidori » n'est ni un jour, ni un mois, ni une année" lire 26 messidori an II
+expect lire-weekday 1 "" "Lecture: le 26 messidor an II est un sextidi, pas un octidi" lire octidi 26 messidor an II
+expect lire-ambiguous 1 "" "Lecture: « sept » peut être le mois de septembre ou un nombre" lire sept mil huit cent cinq
+expect lire-nothing 1 "" "Lecture: le texte est vide" lire
+
 # The calendar word as the other words: any case, accents optional, any unique beginning.
 expect calendar-prefix 0 "14 Juillet 1794" "" r 26 mess II
 expect calendar-case 0 "26 Messidor II" "" GREG 14 juil 1794
@@ -91,6 +110,10 @@ input=$'rep 11 niv XIV\ngreg 22 sep 1792\n'
 expect batch-refused 1 $'Date limite: Le calendrier républicain a cessé d\'exister le 1er Janvier 1806 (11 Nivôse An XIV)\n1 Vendémiaire I' ""
 input=$'greg 22 sep 1792\n'
 expect batch-ok 0 "1 Vendémiaire I" ""
+input=$'lire 26 mess. an 2\nlire mardi 14 juillet 1794\r\n  lire\tan XIV\nrep 26 mess II\nlire\n'
+expect batch-lire 1 $'14 Juillet 1794\nLecture: le 14 juillet 1794 est un lundi, pas un mardi\n23 Septembre 1805 – 31 Décembre 1805\n14 Juillet 1794\nLecture: le texte est vide' ""
+input=$'lire @#DFRENCH R@ 26 MESS 2\nlire FRENCH_R MESS 2\n'
+expect batch-lire-gedcom 0 $'14 JUL 1794\nBET 19 JUN 1794 AND 18 JUL 1794' "" -f gedcom
 
 unset input
 
@@ -143,6 +166,16 @@ bounded nul-calendar 2 "ovantel-convert : calendrier inconnu « � » (rep ou g
 bounded nul-word 1 "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l'un des champs n'est pas valide" nul_word
 bounded long-word 1 "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l'un des champs n'est pas valide" long_word
 bounded many-words 2 "ovantel-convert : calendrier inconnu « a » (rep ou greg)" many_words
+lire_long_word() { printf 'lire 1 '; head -c 1048576 /dev/zero | tr '\0' x; printf ' an I\n'; }
+lire_many_words() { printf 'lire '; yes le | head -c 1048576 | tr '\n' ' '; echo; }
+lire_nul() { printf 'lire 26 mess\0 an II\n'; }
+lire_digits() { printf 'lire 1%0100d messidor an II\n' 0; }
+lire_formulas() { printf 'lire'; for i in 1 2 3 4 5; do printf ' de la République française, une et indivisible'; done; echo; }
+bounded lire-long-word 1 "Lecture: « $(printf 'x%.0s' {1..40}) » n'est ni un jour, ni un mois, ni une année" lire_long_word
+bounded lire-many-words 1 "Lecture: le texte est trop long pour une date" lire_many_words
+bounded lire-nul 1 "Lecture: le texte contient un caractère de contrôle (U+0000)" lire_nul
+bounded lire-digits 1 "Lecture: « 1$(printf '0%.0s' {1..39}) » est un nombre trop grand" lire_digits
+bounded lire-formulas 1 "Lecture: le texte ne nomme aucune date" lire_formulas
 
 [[ $failures == 0 ]] && echo "ovantel-convert: all runs as expected"
 exit $((failures > 0))

@@ -128,7 +128,7 @@ TEST(Sweep, HostileTexts) {
              {"", "Lecture: le texte est vide"},
              {std::string(1 << 20, ' '), "Lecture: le texte est vide"},
              {megabyte, "Lecture: « xxxxxxxx"},
-             {words, "Lecture: "},
+             {words, "Lecture: le texte a trop de mots comme « sept » pour une date"},
              {"26 messidor" + std::string(1, '\0') + " an II",
               "Lecture: le texte contient un caractère de contrôle (U+0000)"},
              {std::string(3, '\0'), "Lecture: le texte contient un caractère de contrôle (U+0000)"},
