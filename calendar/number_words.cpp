@@ -8,11 +8,6 @@ namespace nombres {
 
 namespace {
 
-struct Entree {
-    std::string_view mot;
-    Mot sens;
-};
-
 constexpr Mot U(int v, bool ordinal = false) {
     return {Role::Unite, v, ordinal};
 }
@@ -24,7 +19,7 @@ constexpr Mot D(int v, bool ordinal = false) {
 }
 
 // Sorted by word, for the binary search.
-constexpr auto kMots = std::to_array<Entree>({
+constexpr auto kMots = std::to_array<MotEcrit>({
     {"cent", {Role::Cent, 100, false}},
     {"centieme", {Role::Cent, 100, true}},
     {"cents", {Role::Cent, 100, false}},
@@ -82,7 +77,7 @@ constexpr auto kMots = std::to_array<Entree>({
     {"vingts", D(20)},
 });
 
-static_assert(std::ranges::is_sorted(kMots, {}, &Entree::mot));
+static_assert(std::ranges::is_sorted(kMots, {}, &MotEcrit::mot));
 
 // Reads the words from the first on, each rule taking what it can; the caller checks that
 // nothing is left over.
@@ -227,10 +222,14 @@ int ValeurLettre(char c) {
 } // namespace
 
 std::optional<Mot> MotDeNombre(std::string_view plie) {
-    const auto it = std::ranges::lower_bound(kMots, plie, {}, &Entree::mot);
+    const auto it = std::ranges::lower_bound(kMots, plie, {}, &MotEcrit::mot);
     if (it == kMots.end() || it->mot != plie)
         return std::nullopt;
     return it->sens;
+}
+
+std::span<const MotEcrit> Mots() {
+    return kMots;
 }
 
 std::optional<Valeur> Lire(std::span<const Mot> mots) {

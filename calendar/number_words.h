@@ -30,6 +30,13 @@ struct Mot {
 // The word's part in a number, or none when it is no number word.
 std::optional<Mot> MotDeNombre(std::string_view plie);
 
+struct MotEcrit {
+    std::string_view mot;
+    Mot sens;
+};
+// Every number word with its part.
+std::span<const MotEcrit> Mots();
+
 struct Valeur {
     int valeur; // 1..999999
     bool ordinal;

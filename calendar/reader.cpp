@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "day_names.h"
@@ -111,6 +112,16 @@ std::string_view Plier(char32_t c) {
     }
 }
 
+// NextUtf8, with a shorter road for ASCII, which most of a date is.
+std::optional<char32_t> Suivant(std::string_view t, std::size_t& pos) {
+    const auto c = static_cast<unsigned char>(t[pos]);
+    if (c < 0x80) {
+        ++pos;
+        return c;
+    }
+    return NextUtf8(t, pos);
+}
+
 // Cuts a text into tokens, at most kMaxJetons of them, the last of which may be an Invalide
 // that ends the text: nothing after the first fault is read.
 class Lexeur {
@@ -126,7 +137,7 @@ private:
     // Reads what starts at pos_; false once a fault ends the text.
     bool Lire() {
         const std::size_t debut = pos_;
-        const auto c = NextUtf8(t_, pos_);
+        const auto c = Suivant(t_, pos_);
         if (!c)
             return Faute(Defaut::Utf8, debut, 0);
         if (EstEspace(*c) || EstApostrophe(*c) || EstGuillemet(*c) || *c == '.' || *c == ',') {
@@ -177,7 +188,7 @@ private:
         bool tient = true;
         while (pos_ < t_.size()) {
             std::size_t suite = pos_;
-            const auto c = NextUtf8(t_, suite);
+            const auto c = Suivant(t_, suite);
             const std::string_view p = c ? Plier(*c) : std::string_view{};
             if (c && EstAccent(*c)) {
                 pos_ = suite;
@@ -199,7 +210,7 @@ private:
     // After a word or a number: the apostrophe of "l'" joins the word, a full stop marks it.
     void Marquer(Jeton& j, std::size_t& longueur) {
         std::size_t suite = pos_;
-        const auto c = pos_ < t_.size() ? NextUtf8(t_, suite) : std::nullopt;
+        const auto c = pos_ < t_.size() ? Suivant(t_, suite) : std::nullopt;
         if (c && EstApostrophe(*c) && j.sorte == Jeton::Mot) {
             pos_ = suite;
             plie_[np_ + longueur++] = '\'';
@@ -249,7 +260,7 @@ private:
             return Faute(Defaut::Caractere, debut, '@');
         std::size_t longueur = 0;
         while (pos_ < fin) {
-            const auto c = NextUtf8(t_, pos_);
+            const auto c = Suivant(t_, pos_);
             if (!c)
                 return Faute(Defaut::Utf8, debut, 0);
             if (*c == '#')
@@ -455,15 +466,34 @@ std::vector<Entree> Mots() {
     return mots;
 }
 
-const std::vector<Entree>& Lexique() {
-    static const std::vector<Entree> mots = Mots();
-    return mots;
-}
+// What a word may be: a word of the lexicon, a number word, or both ("sept").
+struct Fiche {
+    const Sens* sens = nullptr;
+    std::optional<nombres::Mot> chiffre;
+};
 
-const Sens* SensDe(std::string_view plie) {
-    const auto& mots = Lexique();
-    const auto it = std::ranges::lower_bound(mots, plie, {}, &Entree::mot);
-    return it != mots.end() && it->mot == plie ? &it->sens : nullptr;
+class Lexique {
+public:
+    Lexique() : mots_(Mots()) {
+        for (const Entree& e : mots_)
+            fiches_[e.mot].sens = &e.sens;
+        for (const nombres::MotEcrit& m : nombres::Mots())
+            fiches_[m.mot].chiffre = m.sens;
+    }
+
+    Fiche Chercher(std::string_view plie) const {
+        const auto it = fiches_.find(plie);
+        return it == fiches_.end() ? Fiche{} : it->second;
+    }
+
+private:
+    const std::vector<Entree> mots_; // the words the keys below point into
+    std::unordered_map<std::string_view, Fiche> fiches_;
+};
+
+Fiche FicheDe(std::string_view plie) {
+    static const Lexique lexique;
+    return lexique.Chercher(plie);
 }
 
 // What each token may be, looked up once for all the readings of a text.
@@ -1100,10 +1130,11 @@ Possible PossibleDe(const Jeton& j) {
     Possible p;
     if (j.sorte != Jeton::Mot && j.sorte != Jeton::Arobase)
         return p;
-    p.sens = SensDe(j.plie);
+    const Fiche f = FicheDe(j.plie);
+    p.sens = f.sens;
     if (j.sorte == Jeton::Arobase)
         return p;
-    p.chiffre = nombres::MotDeNombre(j.plie);
+    p.chiffre = f.chiffre;
     if (!p.sens && !p.chiffre)
         p.romain = nombres::Romain(j.plie);
     // "sept." can only be the month

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar_days.h"
+#include "day_words.h"
 #include "format.h"
 #include "number_words.h"
 #include "read_request.h"
@@ -230,67 +231,6 @@ TEST(Lire, NumberWords) {
         EXPECT_EQ(nombres::Romain(romain), valeur) << romain;
 }
 
-// Numbers written out as a register writes them, made here apart from the reader.
-std::string Lettres(int n) { // 1..99
-    static constexpr std::array<std::string_view, 17> kUnites = {
-        "",     "un",  "deux", "trois", "quatre", "cinq",     "six",    "sept",  "huit",
-        "neuf", "dix", "onze", "douze", "treize", "quatorze", "quinze", "seize",
-    };
-    static constexpr std::array<std::string_view, 7> kDizaines = {
-        "", "dix", "vingt", "trente", "quarante", "cinquante", "soixante",
-    };
-    if (n <= 16)
-        return std::string(kUnites[n]);
-    if (n < 20)
-        return "dix-" + std::string(kUnites[n - 10]);
-    if (n >= 80)
-        return n == 80 ? "quatre-vingts" : "quatre-vingt-" + Lettres(n - 80);
-    if (n >= 70)
-        return n == 71 ? "soixante et onze" : "soixante-" + Lettres(n - 60);
-    std::string s(kDizaines[n / 10]);
-    if (n % 10 == 1)
-        s += " et un";
-    else if (n % 10 != 0)
-        s.append("-").append(kUnites[n % 10]);
-    return s;
-}
-
-// "mil sept cent quatre-vingt-quatorze", and every other year "dix-sept cent …".
-std::string AnEnLettres(int an) {
-    const int siecle = an / 100, reste = an % 100;
-    std::string s = siecle == 17 ? (an % 2 ? "dix-sept cent" : "mil sept cent")
-                                 : (an % 2 ? "dix-huit cent" : "mil huit cent");
-    return reste ? s + ' ' + Lettres(reste) : s;
-}
-
-std::string Jour(int n) {
-    return n == 1 ? "premier" : Lettres(n);
-}
-
-constexpr std::array<std::string_view, 6> kOrdinaux = {
-    "premier", "deuxième", "troisième", "quatrième", "cinquième", "sixième",
-};
-constexpr std::array<std::string_view, 12> kMoisRep = {
-    "vendémiaire", "brumaire", "frimaire", "nivôse",   "pluviôse",  "ventôse",
-    "germinal",    "floréal",  "prairial", "messidor", "thermidor", "fructidor",
-};
-constexpr std::array<std::string_view, 12> kMoisGreg = {
-    "janvier", "février", "mars",      "avril",   "mai",      "juin",
-    "juillet", "août",    "septembre", "octobre", "novembre", "décembre",
-};
-
-// "vingt-six messidor an deux", "troisième jour complémentaire an deux".
-std::string RepEnLettres(const DateRep& d) {
-    const std::string an = " an " + Lettres(d.an + 1);
-    if (d.mois == 12)
-        return std::string(kOrdinaux[d.jour]) + " jour complémentaire" + an;
-    return Jour(d.jour + 1) + ' ' + std::string(kMoisRep[d.mois]) + an;
-}
-
-std::string GregEnLettres(const DateGreg& d) {
-    return Jour(d.jour + 1) + ' ' + std::string(kMoisGreg[d.mois]) + ' ' + AnEnLettres(d.an + 1792);
-}
-
 DateLue Lue(const DateRep& d) {
     return {Calendrier::Republicain, d.jour, d.mois, d.an};
 }
@@ -313,8 +253,8 @@ TEST(Lire, EveryDayInWordsAndInGedcom) {
     for (sys_days day = kPremierJour; day <= kDernierJour; day += days{1}, ++count) {
         const DateRep rep = RepOf(day);
         const DateGreg greg = GregOf(day);
-        ExpectLu(RepEnLettres(rep), Lue(rep));
-        ExpectLu(GregEnLettres(greg), Lue(greg));
+        ExpectLu(mots::Rep(rep), Lue(rep));
+        ExpectLu(mots::Greg(greg), Lue(greg));
         for (Format format : {Format::Gedcom, Format::Gedcom7}) {
             ExpectLu(Ecrire(JourOf(day, Calendrier::Gregorien), format), Lue(rep));
             ExpectLu(Ecrire(JourOf(day, Calendrier::Republicain), format), Lue(greg));

@@ -1,0 +1,87 @@
+// The reader over every day of the period written out in words in both calendars (the reader
+// test's every-day table), beside one conversion through the command for each of those days.
+// Reading a text must cost less than ten conversions.
+
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "calendar_days.h"
+#include "conversion.h"
+#include "day_words.h"
+#include "read_request.h"
+#include "reader.h"
+
+namespace {
+
+using namespace histoire;
+
+std::vector<std::string> EnMots() {
+    std::vector<std::string> textes;
+    for (sys_days day = kPremierJour; day <= kDernierJour; day += days{1}) {
+        textes.push_back(mots::Rep(RepOf(day)));
+        textes.push_back(mots::Greg(GregOf(day)));
+    }
+    return textes;
+}
+
+std::vector<std::string> EnGedcom() {
+    std::vector<std::string> textes;
+    for (sys_days day = kPremierJour; day <= kDernierJour; day += days{1}) {
+        textes.push_back(Ecrire(JourOf(day, Calendrier::Gregorien), Format::Gedcom));
+        textes.push_back(Ecrire(JourOf(day, Calendrier::Republicain), Format::Gedcom));
+    }
+    return textes;
+}
+
+void PerItem(benchmark::State& state, std::size_t count, const char* name) {
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(count));
+    state.counters[name] =
+        benchmark::Counter(static_cast<double>(state.iterations() * count),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["texts"] = static_cast<double>(count);
+}
+
+void Read(benchmark::State& state, std::vector<std::string> (*make)()) {
+    const std::vector<std::string> textes = make();
+    for (auto _ : state)
+        for (const std::string& t : textes)
+            benchmark::DoNotOptimize(Lire(t));
+    PerItem(state, textes.size(), "ns_per_text");
+}
+
+// Read and converted, and the answer written, as a "lire" line is.
+void Answer(benchmark::State& state) {
+    const std::vector<std::string> textes = EnMots();
+    std::string out;
+    for (auto _ : state)
+        for (const std::string& t : textes) {
+            out.clear();
+            benchmark::DoNotOptimize(RepondreLecture(t, Format::Court, out));
+        }
+    PerItem(state, textes.size(), "ns_per_text");
+}
+
+// The same days, each once from each calendar, through the command.
+void Convert(benchmark::State& state) {
+    std::vector<Jour> jours;
+    for (sys_days day = kPremierJour; day <= kDernierJour; day += days{1}) {
+        jours.push_back(JourOf(day, Calendrier::Republicain));
+        jours.push_back(JourOf(day, Calendrier::Gregorien));
+    }
+    for (auto _ : state)
+        for (const Jour& j : jours)
+            benchmark::DoNotOptimize(j.donne == Calendrier::Republicain ? Convertir(j.rep)
+                                                                        : Convertir(j.greg));
+    PerItem(state, jours.size(), "ns_per_conversion");
+}
+
+BENCHMARK_CAPTURE(Read, EveryDayInWords, EnMots)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Read, EveryDayInGedcom, EnGedcom)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Answer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Convert)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
