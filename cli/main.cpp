@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "help.h"
 #include "list_field.h"
 #include "text.h"
 #include "valider.h"
@@ -90,6 +91,10 @@ int Batch() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto text = argc > 1 ? InfoText(argv[1]) : std::nullopt) {
+        std::cout << *text;
+        return std::cout.flush() ? kConverted : kWrongCall;
+    }
     if (argc == 1)
         return Batch();
     const std::vector<std::string> words(argv + 1, argv + argc);
