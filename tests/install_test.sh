@@ -65,6 +65,7 @@ check_icon_sizes() {
     local size png bytes width height
     for size in 16 32 48 64 128 256; do
         png=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
+        [[ -f $png ]] || continue # check_files names it
         read -ra bytes < <(od -An -tu1 -j16 -N8 "$png")
         width=$(((bytes[0] << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3]))
         height=$(((bytes[4] << 24) | (bytes[5] << 16) | (bytes[6] << 8) | bytes[7]))
