@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "batch.h"
+#include "help.h"
 #include "request.h"
 
 namespace {
@@ -96,12 +97,17 @@ bool Ecrit(const Output& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Output out;
+    if (const auto text = argc > 1 ? InfoText(argv[1]) : std::nullopt) {
+        out.Buffer() = *text;
+        out.Flush();
+        return Ecrit(out) ? kConverti : kMauvaisAppel;
+    }
     const Appel appel = Lire(argc, argv);
     if (!appel.erreur.empty()) {
         std::cerr << appel.erreur << '\n' << kAide << '\n';
         return kMauvaisAppel;
     }
-    Output out;
     if (appel.lot) {
         const Statut statut = Batch(appel.format, out);
         return Ecrit(out) ? statut : kMauvaisAppel;

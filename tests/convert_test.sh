@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end runs of ovantel-convert: its output streams and exit codes.
 set -u
-convert=$1
+convert=$1 version=$2
 failures=0
 errfile=$(mktemp)
 outfile=$(mktemp)
@@ -93,6 +93,24 @@ input=$'greg 22 sep 1792\n'
 expect batch-ok 0 "1 Vendémiaire I" ""
 
 unset input
+expect version 0 "ovantel-convert $version" "" --version
+# The help names every form of call and fits a terminal of 80 columns.
+fail() {
+    echo "FAIL $*"
+    failures=$((failures + 1))
+}
+help=$("$convert" --help 2>"$errfile")
+[[ $? == 0 && ! -s $errfile ]] || fail "help: exit or stderr"
+for form in "rep|greg JOUR MOIS AN" "rep|greg [MOIS] AN" "lire TEXTE..." "< LIGNES" \
+    "-f, --format FORMAT" "complet, gedcom ou gedcom7" "--version" "0 converti, 1 refusé, 2 appel"; do
+    [[ $help == *"$form"* ]] || fail "help lacks [$form]"
+done
+LC_ALL=C.UTF-8 # ${#line} then counts characters
+while IFS= read -r line; do
+    ((${#line} <= 80)) || fail "help line too wide: $line"
+done <<<"$help"
+"$convert" --help >/dev/full 2>/dev/null
+[[ $? == 2 ]] || fail "help into a full disk: exit not 2"
 
 # A failure to write the answers is an error.
 for args in "rep 26 mess II" ""; do

@@ -1,0 +1,43 @@
+#include "help.h"
+
+namespace {
+
+// Every form of call; --format and the partial dates come with the answer formats, `lire` with
+// the reader of written dates.
+constexpr std::string_view kHelp =
+    "usage : ovantel-convert [-f FORMAT] rep|greg JOUR MOIS AN\n"
+    "        ovantel-convert [-f FORMAT] rep|greg [MOIS] AN\n"
+    "        ovantel-convert [-f FORMAT] lire TEXTE...\n"
+    "        ovantel-convert [-f FORMAT] < LIGNES\n"
+    "        ovantel-convert --help | --version\n"
+    "Convertit une date du calendrier républicain (rep) en date grégorienne, ou une\n"
+    "date grégorienne (greg) en date républicaine, du 22 septembre 1792 au\n"
+    "31 décembre 1805.\n"
+    "\n"
+    "  rep|greg JOUR MOIS AN  le même jour dans l'autre calendrier\n"
+    "  rep|greg MOIS AN       le premier et le dernier jour de ce mois\n"
+    "  rep|greg AN            le premier et le dernier jour de cette année\n"
+    "  lire TEXTE...          une date écrite comme dans un registre, ou en GEDCOM\n"
+    "  sans date              une date par ligne de l'entrée standard, sous une des\n"
+    "                         formes ci-dessus, et une ligne de réponse pour chacune\n"
+    "  -f, --format FORMAT    court (par défaut), complet, gedcom ou gedcom7\n"
+    "      --help             affiche cette aide\n"
+    "      --version          affiche la version\n"
+    "\n"
+    "JOUR, MOIS et AN sont tapés comme au clavier dans les champs de la fenêtre :\n"
+    "le début d'un élément suffit, en majuscules ou en minuscules, avec ou sans\n"
+    "accents.\n"
+    "\n"
+    "État de sortie : 0 converti, 1 refusé, 2 appel incorrect ou sortie impossible\n"
+    "à écrire ; pour l'entrée standard, le plus grand de ceux de ses lignes.\n"
+    "Page de manuel : man ovantel-convert\n";
+
+} // namespace
+
+std::optional<std::string> InfoText(std::string_view first_argument) {
+    if (first_argument == "--help")
+        return std::string(kHelp);
+    if (first_argument == "--version")
+        return "ovantel-convert " OVANTEL_VERSION "\n";
+    return std::nullopt;
+}

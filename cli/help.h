@@ -1,0 +1,9 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What ovantel-convert prints on standard output when its first argument is --help or
+// --version; empty for any other argument.
+std::optional<std::string> InfoText(std::string_view first_argument);
