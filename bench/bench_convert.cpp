@@ -1,9 +1,11 @@
-// The "Valider" command over every day of the calendar, through in-memory fields, each way.
+// The "Valider" command over every day of the calendar, through in-memory fields, each way; and
+// the complet line of every day, which must cost less than its conversion.
 
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "format.h"
 #include "list_field.h"
 #include "valider.h"
 
@@ -64,10 +66,28 @@ void Run(benchmark::State& state, bool fromRep, bool convert) {
     state.counters["days"] = static_cast<double>(input.size());
 }
 
+// Writing the complet line of every day, from the days the command converted.
+void Complet(benchmark::State& state) {
+    std::vector<Date> rep, greg;
+    AllDays(rep, greg);
+    std::vector<Jour> jours;
+    for (const Date& d : rep)
+        jours.push_back(std::get<Jour>(Convertir(DateRep{d.jour, d.mois, d.an})));
+    for (auto _ : state)
+        for (const Jour& jour : jours)
+            benchmark::DoNotOptimize(Ecrire(jour, Format::Complet));
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(jours.size()));
+    state.counters["ns_per_date"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * jours.size()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["days"] = static_cast<double>(jours.size());
+}
+
 BENCHMARK_CAPTURE(Run, RepublicanToGregorian, true, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Run, GregorianToRepublican, false, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Run, RepublicanInputOnly, true, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Run, GregorianInputOnly, false, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Complet)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,13 +1,37 @@
 #include "format.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "day_names.h"
 #include "tables.h"
 #include "text.h"
 
-// Every line is built in Windows-1252, as the texts it is made of are, and turned into UTF-8
-// once.
-
 namespace {
+
+// A line being written, in Windows-1252 as the texts it is made of are, turned into UTF-8 once
+// at the end. Its room holds the longest answer twice over; what would pass it is dropped.
+class Ligne {
+public:
+    Ligne& operator<<(std::string_view text) {
+        const std::size_t n = std::min(text.size(), room_.size() - size_);
+        std::memcpy(room_.data() + size_, text.data(), n);
+        size_ += n;
+        return *this;
+    }
+    Ligne& operator<<(char c) {
+        if (size_ < room_.size())
+            room_[size_++] = c;
+        return *this;
+    }
+
+    std::string_view Texte() const { return {room_.data(), size_}; }
+    std::string Utf8() const { return Cp1252ToUtf8(Texte()); }
+
+private:
+    std::array<char, 256> room_;
+    std::size_t size_ = 0;
+};
 
 constexpr std::string_view kTiret = " \x96 "; // an en dash between spaces
 
@@ -15,33 +39,35 @@ bool Rep(const Jour& jour) {
     return jour.donne == Calendrier::Republicain;
 }
 
-void Court(std::string& out, const DateRep& d) {
-    out.append(items::JourRep[d.jour]).append(" ").append(items::MoisRep[d.mois]);
-    out.append(" ").append(items::AnRep[d.an]);
+void Court(Ligne& out, const DateRep& d) {
+    out << items::JourRep[d.jour] << ' ' << items::MoisRep[d.mois] << ' ' << items::AnRep[d.an];
 }
 
-void Court(std::string& out, const DateGreg& d) {
-    out.append(items::JourGreg[d.jour]).append(" ").append(items::MoisGreg[d.mois]);
-    out.append(" ").append(items::AnGreg[d.an]);
+void Court(Ligne& out, const DateGreg& d) {
+    out << items::JourGreg[d.jour] << ' ' << items::MoisGreg[d.mois] << ' ' << items::AnGreg[d.an];
 }
 
 // A month item as prose writes it; every month item begins with an ASCII capital.
-void EnMinuscule(std::string& out, std::string_view item) {
-    out.push_back(static_cast<char>(item[0] - 'A' + 'a'));
-    out.append(item.substr(1));
+void EnMinuscule(Ligne& out, std::string_view item) {
+    out << static_cast<char>(item[0] - 'A' + 'a') << item.substr(1);
 }
 
 // 0..30
-void Quantieme(std::string& out, int jour) {
-    out.append(jour == 0 ? "1er" : items::kJours[static_cast<std::size_t>(jour)]);
+void Quantieme(Ligne& out, int jour) {
+    out << (jour == 0 ? "1er" : items::kJours[static_cast<std::size_t>(jour)]);
 }
+
+// Index r: the days from 1 Vendémiaire I to 1 Vendémiaire of An r+1.
+constexpr std::array<int, 14> kDebutAn = [] {
+    std::array<int, 14> debut{};
+    for (std::size_t r = 1; r < debut.size(); ++r)
+        debut[r] = debut[r - 1] + 360 + JoursCompl[r];
+    return debut;
+}();
 
 // Days from 1 Vendémiaire I to `d`.
 int Numero(const DateRep& d) {
-    int n = 30 * d.mois + d.jour;
-    for (int an = 0; an < d.an; ++an)
-        n += 360 + JoursCompl[static_cast<std::size_t>(an + 1)];
-    return n;
+    return kDebutAn[static_cast<std::size_t>(d.an)] + 30 * d.mois + d.jour;
 }
 
 // 1 Vendémiaire I, 22 September 1792, was a Saturday.
@@ -50,54 +76,48 @@ std::string_view JourDeLaSemaine(const DateRep& d) {
 }
 
 // "sextidi 26 messidor an II", "1er jour complémentaire an II"
-void Long(std::string& out, const DateRep& d) {
+void Long(Ligne& out, const DateRep& d) {
     if (d.mois == 12) {
         Quantieme(out, d.jour);
-        out.append(d.jour == 0 ? " jour " : "e jour ");
+        out << (d.jour == 0 ? " jour " : "e jour ");
     } else {
-        out.append(noms::kDecade[static_cast<std::size_t>(d.jour % 10)]).append(" ");
+        out << noms::kDecade[static_cast<std::size_t>(d.jour % 10)] << ' ';
         Quantieme(out, d.jour);
-        out.append(" ");
+        out << ' ';
     }
     EnMinuscule(out, items::MoisRep[d.mois]);
-    out.append(" an ").append(items::AnRep[d.an]);
+    out << " an " << items::AnRep[d.an];
 }
 
 // "lundi 14 juillet 1794"; `rep` is the same day, whose count gives the weekday.
-void Long(std::string& out, const DateGreg& d, const DateRep& rep) {
-    out.append(JourDeLaSemaine(rep)).append(" ");
+void Long(Ligne& out, const DateGreg& d, const DateRep& rep) {
+    out << JourDeLaSemaine(rep) << ' ';
     Quantieme(out, d.jour);
-    out.append(" ");
+    out << ' ';
     EnMinuscule(out, items::MoisGreg[d.mois]);
-    out.append(" ").append(items::AnGreg[d.an]);
+    out << ' ' << items::AnGreg[d.an];
 }
 
-void Complet(std::string& out, const Jour& jour) {
+void Complet(Ligne& out, const Jour& jour) {
     Long(out, jour.rep);
     const noms::Fete& fete = noms::FeteDu(jour.rep);
-    out.append(", jour ").append(fete.article).append(fete.nom).append(" ; ");
+    out << ", jour " << fete.article << fete.nom << " ; ";
     Long(out, jour.greg, jour.rep);
 }
 
-void Nombre(std::string& out, int n) {
-    out.append(std::to_string(n));
-}
-
-void Gedcom(std::string& out, const Jour& jour, std::string_view calendrier) {
+void Gedcom(Ligne& out, const Jour& jour, std::string_view calendrier) {
     if (Rep(jour)) {
-        Nombre(out, jour.greg.jour + 1);
-        out.append(" ").append(gedcom::kMoisGreg[static_cast<std::size_t>(jour.greg.mois)]);
-        out.append(" ").append(items::AnGreg[jour.greg.an]);
+        out << items::kJours[static_cast<std::size_t>(jour.greg.jour)] << ' '
+            << gedcom::kMoisGreg[static_cast<std::size_t>(jour.greg.mois)] << ' '
+            << items::AnGreg[jour.greg.an];
     } else {
-        out.append(calendrier).append(" ");
-        Nombre(out, jour.rep.jour + 1);
-        out.append(" ").append(gedcom::kMoisRep[static_cast<std::size_t>(jour.rep.mois)]);
-        out.append(" ");
-        Nombre(out, jour.rep.an + 1);
+        out << calendrier << ' ' << items::kJours[static_cast<std::size_t>(jour.rep.jour)] << ' '
+            << gedcom::kMoisRep[static_cast<std::size_t>(jour.rep.mois)] << ' '
+            << std::to_string(jour.rep.an + 1);
     }
 }
 
-void Ecrire(std::string& out, const Jour& jour, Format format) {
+void Ecrire(Ligne& out, const Jour& jour, Format format) {
     switch (format) {
     case Format::Court:
         if (Rep(jour))
@@ -119,14 +139,14 @@ void Ecrire(std::string& out, const Jour& jour, Format format) {
 
 // One end of a range in `complet`: the other calendar's long form, without the day's names,
 // after "du" or "au", which become "de l'" and "à l'" before a vowel ("de l'octidi").
-void Bout(std::string& out, const Jour& jour, std::string_view devant, std::string_view elide) {
-    std::string bout;
+void Bout(Ligne& out, const Jour& jour, std::string_view devant, std::string_view elide) {
+    Ligne bout;
     if (Rep(jour))
         Long(bout, jour.greg, jour.rep);
     else
         Long(bout, jour.rep);
-    const bool voyelle = std::string_view("aeiou").find(bout[0]) != std::string_view::npos;
-    out.append(voyelle ? elide : devant).append(bout);
+    const bool voyelle = std::string_view("aeiou").find(bout.Texte()[0]) != std::string_view::npos;
+    out << (voyelle ? elide : devant) << bout.Texte();
 }
 
 } // namespace
@@ -144,24 +164,22 @@ std::optional<Format> FormatNomme(std::string_view name) {
 }
 
 std::string Ecrire(const Jour& jour, Format format, Qualificatif qualificatif) {
-    std::string out;
-    out.reserve(128);
+    Ligne out;
     if (qualificatif != Qualificatif::Aucun) {
         const gedcom::Mot& mot = gedcom::kQualificatifs[static_cast<std::size_t>(qualificatif)];
         const bool ged = format == Format::Gedcom || format == Format::Gedcom7;
-        out.append(ged ? mot.gedcom : mot.francais).append(" ");
+        out << (ged ? mot.gedcom : mot.francais) << ' ';
     }
     Ecrire(out, jour, format);
-    return Cp1252ToUtf8(out);
+    return out.Utf8();
 }
 
 std::string Ecrire(const Plage& plage, Format format) {
-    std::string out;
-    out.reserve(160);
+    Ligne out;
     switch (format) {
     case Format::Court:
         Ecrire(out, plage.premier, format);
-        out.append(kTiret);
+        out << kTiret;
         Ecrire(out, plage.dernier, format);
         break;
     case Format::Complet:
@@ -170,11 +188,11 @@ std::string Ecrire(const Plage& plage, Format format) {
         break;
     case Format::Gedcom:
     case Format::Gedcom7:
-        out.append(gedcom::kEntre).append(" ");
+        out << gedcom::kEntre << ' ';
         Ecrire(out, plage.premier, format);
-        out.append(" ").append(gedcom::kEt).append(" ");
+        out << ' ' << gedcom::kEt << ' ';
         Ecrire(out, plage.dernier, format);
         break;
     }
-    return Cp1252ToUtf8(out);
+    return out.Utf8();
 }

@@ -13,6 +13,10 @@ constexpr DateRep kFinRep{9, 3, 13};
 constexpr DateGreg kDebutGreg{21, 8, 0};
 constexpr DateGreg kFinGreg{30, 11, 13};
 
+bool Dans(ItemList items, int i) {
+    return i >= 0 && i < items.Count();
+}
+
 template <typename Date> bool Avant(const Date& a, const Date& b) {
     return std::tuple(a.an, a.mois, a.jour) < std::tuple(b.an, b.mois, b.jour);
 }
@@ -30,8 +34,8 @@ ResultatPlage Entre(const Date& premier, const Date& dernier, const Date& debut,
 
 ResultatPlage CouvrirRep(std::optional<int> mois, int an) {
     const DateRep premier{0, mois.value_or(0), an};
-    if (an < 0 || an > 13 || premier.mois < 0 || premier.mois > 12)
-        return std::get<Refus>(Convertir(premier));
+    if (!Dans(items::AnRep, an) || !Dans(items::MoisRep, premier.mois))
+        return std::get<Refus>(Convertir(premier)); // a field without an item: always refused
     const int dernierMois = mois.value_or(12);
     const int jours = dernierMois == 12 ? JoursCompl[static_cast<std::size_t>(an + 1)] : 30;
     return Entre(premier, DateRep{jours - 1, dernierMois, an}, kDebutRep, kFinRep);
@@ -39,8 +43,8 @@ ResultatPlage CouvrirRep(std::optional<int> mois, int an) {
 
 ResultatPlage CouvrirGreg(std::optional<int> mois, int an) {
     const DateGreg premier{0, mois.value_or(0), an};
-    if (an < 0 || an > 13 || premier.mois < 0 || premier.mois > 11)
-        return std::get<Refus>(Convertir(premier));
+    if (!Dans(items::AnGreg, an) || !Dans(items::MoisGreg, premier.mois))
+        return std::get<Refus>(Convertir(premier)); // a field without an item: always refused
     const int dernierMois = mois.value_or(11);
     SetFevrier(an);
     const int jours = JoursMois[static_cast<std::size_t>(dernierMois)];

@@ -86,7 +86,7 @@ Statut Ecrire(const std::variant<Converti, Refus>& resultat, Format format, std:
 
 // A month or a year typed alone: the range of its days. A field the words left without an item
 // gets the refusal the command gives for the first day, typed as such.
-Statut Couvrir(ListForm& form, Calendrier donne, bool avecMois, Format format, std::string& out) {
+Statut MoisOuAn(ListForm& form, Calendrier donne, bool avecMois, Format format, std::string& out) {
     const std::array<ListField*, 3> fields = Champs(form, donne);
     Select(*fields[0], 0);
     if (!avecMois)
@@ -137,5 +137,5 @@ Statut Repondre(std::string_view ligne, Format format, std::string& out) {
         return typed;
     if (count == 3)
         return Ecrire(Valider(form, *donne), format, out);
-    return Couvrir(form, *donne, count == 2, format, out);
+    return MoisOuAn(form, *donne, count == 2, format, out);
 }

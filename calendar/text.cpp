@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr std::array<char32_t, 32> kHigh = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, kNone,  0x017E, 0x0178,
 };
 
-char32_t CodePoint(unsigned char byte) {
+constexpr char32_t CodePoint(unsigned char byte) {
     return byte >= 0x80 && byte <= 0x9F ? kHigh[byte - 0x80] : byte;
 }
 
@@ -27,8 +28,9 @@ std::optional<unsigned char> ByteOf(char32_t cp) {
     return std::nullopt;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    auto put = [&out](std::uint32_t b) { out.push_back(static_cast<char>(b)); };
+// Writes the UTF-8 form of `cp`, below U+10000, at `at`; returns where it ends.
+constexpr char* EncodeUtf8(char* at, char32_t cp) {
+    auto put = [&at](std::uint32_t b) { *at++ = static_cast<char>(b); };
     if (cp < 0x80) {
         put(cp);
     } else if (cp < 0x800) {
@@ -39,6 +41,28 @@ void AppendUtf8(std::string& out, char32_t cp) {
         put(0x80 | ((cp >> 6) & 0x3F));
         put(0x80 | (cp & 0x3F));
     }
+    return at;
+}
+
+// The UTF-8 form of each Windows-1252 byte, padded to four bytes so that it is copied whole.
+struct Utf8Form {
+    std::array<char, 4> bytes{};
+    std::size_t size = 0;
+};
+
+constexpr std::array<Utf8Form, 256> kUtf8Forms = [] {
+    std::array<Utf8Form, 256> forms;
+    for (std::size_t b = 0; b < forms.size(); ++b) {
+        char* const start = forms[b].bytes.data();
+        forms[b].size = static_cast<std::size_t>(
+            EncodeUtf8(start, CodePoint(static_cast<unsigned char>(b))) - start);
+    }
+    return forms;
+}();
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    char bytes[3];
+    out.append(bytes, EncodeUtf8(bytes, cp));
 }
 
 // Each accented letter of Windows-1252 as its base letter and combining accent: grave U+0300,
@@ -168,10 +192,16 @@ std::optional<char32_t> NextUtf8(std::string_view s, std::size_t& pos) {
 }
 
 std::string Cp1252ToUtf8(std::string_view cp1252) {
-    std::string out;
-    out.reserve(cp1252.size() * 2);
-    for (char c : cp1252)
-        AppendUtf8(out, CodePoint(static_cast<unsigned char>(c)));
+    // Room for the longest form, three bytes a character, and the padding of the last one; cut
+    // to what was written.
+    std::string out(3 * cp1252.size() + 1, '\0');
+    char* end = out.data();
+    for (char c : cp1252) {
+        const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(c)];
+        std::memcpy(end, form.bytes.data(), form.bytes.size());
+        end += form.size;
+    }
+    out.resize(static_cast<std::size_t>(end - out.data()));
     return out;
 }
 
