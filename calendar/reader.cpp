@@ -1213,3 +1213,20 @@ Lu Lire(std::string_view texte) {
     return ErreurLecture{lecteur.texte.Cite(mot, mot) + " peut être le mois de " + NomMois(d) +
                          " ou un nombre"};
 }
+
+std::optional<DateLue> JourEntier(std::string_view texte) {
+    const Lu lu = Lire(texte);
+    const Lecture* l = std::get_if<Lecture>(&lu);
+    if (!l || l->fin || l->qualificatif != Qualificatif::Aucun || !l->date.jour || !l->date.mois)
+        return std::nullopt;
+    const DateLue& d = l->date;
+    const bool rep = d.calendrier == Calendrier::Republicain;
+    const std::array<ItemList, 3> listes =
+        rep ? std::array{items::JourRep, items::MoisRep, items::AnRep}
+            : std::array{items::JourGreg, items::MoisGreg, items::AnGreg};
+    const std::array<int, 3> valeurs = {*d.jour, *d.mois, d.an};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (valeurs[i] < 0 || valeurs[i] >= listes[i].Count())
+            return std::nullopt;
+    return d;
+}

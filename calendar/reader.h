@@ -25,7 +25,7 @@ enum class Bornes { Aucune, Entre, Periode };
 struct Lecture {
     Qualificatif qualificatif = Qualificatif::Aucun; // Aucun whenever `bornes` is not
     Bornes bornes = Bornes::Aucune;
-    DateLue date;               // the date, or the first end of a span
+    DateLue date;                              // the date, or the first end of a span
     std::optional<DateLue> fin = std::nullopt; // the last end of a span, in the same calendar
     bool operator==(const Lecture&) const = default;
 };
@@ -41,3 +41,7 @@ using Lu = std::variant<Lecture, ErreurLecture>;
 // Reads what a UTF-8 text names. Time is linear in the text's length and memory is bounded:
 // a text of more words than any date holds is refused once they are counted.
 Lu Lire(std::string_view texte);
+
+// The day a text names by itself, as its calendar's three fields can hold it: a whole date, with
+// no qualifier and no span, whose items all exist. None for any other text.
+std::optional<DateLue> JourEntier(std::string_view texte);

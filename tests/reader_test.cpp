@@ -274,4 +274,28 @@ TEST(Lire, NumbersBeyondTheLists) {
     EXPECT_EQ(Repondre("14 juillet 180"), kGregInvalide);
 }
 
+// What a paste into the window fills: a whole date its fields can hold, and nothing else.
+TEST(Lire, WholeDayForTheFields) {
+    using C = Calendrier;
+    struct Case {
+        std::string_view texte;
+        std::optional<DateLue> jour;
+    };
+    for (const auto& [texte, jour] : std::initializer_list<Case>{
+             {"26 messidor an II", DateLue{C::Republicain, 25, 9, 1}},
+             {"@#DFRENCH R@ 6 COMP 3", DateLue{C::Republicain, 5, 12, 2}},
+             {"14/07/1794", DateLue{C::Gregorien, 13, 6, 2}},
+             {"31 juin 1794", DateLue{C::Gregorien, 30, 5, 2}}, // for "Valider" to refuse
+             {"messidor an II", std::nullopt},
+             {"1794", std::nullopt},
+             {"ABT 14 JUL 1794", std::nullopt},
+             {"BET 14 JUL 1794 AND 20 JUL 1794", std::nullopt},
+             {"32 juillet 1794", std::nullopt},
+             {"1er vendémiaire an XV", std::nullopt},
+             {"messidor", std::nullopt},
+             {"26", std::nullopt},
+         })
+        EXPECT_EQ(JourEntier(texte), jour) << texte;
+}
+
 } // namespace
