@@ -15,14 +15,12 @@
 
 namespace {
 
-// The longest date, a span of two dates in register words, holds about forty words.
+// The longest date, a span of two dates in register words, has fewer than forty tokens.
 constexpr std::size_t kMaxJetons = 64;
-constexpr std::size_t kMaxMot = 40;     // folded bytes; the longest word read has 16
+constexpr std::size_t kMaxMot = 40;     // folded bytes; the longest word read has 15
 constexpr int kMaxChiffres = 999999999; // a number in figures; more is too big to be anything
 // Words of two meanings ("sept"): a span of two dates in words has six at most.
 constexpr std::size_t kMaxAmbigus = 8;
-
-// ---- Words as the text writes them ----
 
 enum class Defaut : unsigned char {
     Utf8,
@@ -127,7 +125,7 @@ std::optional<char32_t> Suivant(std::string_view t, std::size_t& pos) {
 class Lexeur {
 public:
     explicit Lexeur(std::string_view texte) : t_(texte) {
-        while (pos_ < t_.size() && Lire()) {
+        while (pos_ < t_.size() && Avancer()) {
         }
     }
 
@@ -135,7 +133,7 @@ public:
 
 private:
     // Reads what starts at pos_; false once a fault ends the text.
-    bool Lire() {
+    bool Avancer() {
         const std::size_t debut = pos_;
         const auto c = Suivant(t_, pos_);
         if (!c)
@@ -289,8 +287,6 @@ private:
     std::array<char, (kMaxJetons + 1) * (kMaxMot + 1)> plie_;
     std::size_t np_ = 0;
 };
-
-// ---- What a word means ----
 
 enum class Classe : unsigned char {
     Mois,
@@ -504,8 +500,6 @@ struct Possible {
     bool ambigu = false; // "sept": a month or a number
 };
 
-// ---- The parts of a date ----
-
 enum class Role : unsigned char {
     Nombre,
     Mois,
@@ -540,7 +534,7 @@ struct Texte {
     std::string_view texte;
     std::span<const Jeton> jetons;
 
-    // The words from token a to token b as written, cut after kMaxCite code points.
+    // The words from token a to token b as written, quoted as Citation quotes them.
     std::string Cite(int a, int b) const {
         const char* debut = jetons[a].brut.data();
         const char* fin = jetons[b].brut.data() + jetons[b].brut.size();
@@ -844,17 +838,14 @@ private:
     std::size_t n_ = 0;
 };
 
-// ---- A date from its parts ----
-
 struct Echec {
     int jeton; // where reading stopped, to tell which of two readings went further
     std::string raison;
 };
 
-int Index(Calendrier c, Role partie, int valeur) {
-    if (partie == Role::An)
-        return c == Calendrier::Republicain ? valeur - 1 : valeur - 1792;
-    return valeur - 1; // a day
+// The year item of An `an` or of the Gregorian year `an`, outside the list for one it lacks.
+int IndexAn(Calendrier c, int an) {
+    return c == Calendrier::Republicain ? an - 1 : an - 1792;
 }
 
 std::string NomMois(const DateLue& d) {
@@ -1046,7 +1037,7 @@ private:
         if (d.calendrier == Calendrier::Gregorien && n.forme == Forme::Romain)
             return Manque(k_, t_.Cite(n) + " n'est pas une année grégorienne");
         ++k_;
-        d.an = Index(d.calendrier, Role::An, n.valeur);
+        d.an = IndexAn(d.calendrier, n.valeur);
         return true;
     }
 
@@ -1072,7 +1063,7 @@ private:
         if (c == Calendrier::Gregorien && n.forme == Forme::Romain)
             return Manque(k_, t_.Cite(n) + " n'est pas une année grégorienne");
         ++k_;
-        d = {c, std::nullopt, std::nullopt, Index(c, Role::An, n.valeur)};
+        d = {c, std::nullopt, std::nullopt, IndexAn(c, n.valeur)};
         return true;
     }
 
