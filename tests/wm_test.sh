@@ -99,7 +99,7 @@ frame() {
 }
 
 # Opens an information window from the converter's menu by its Alt key.
-open() {
+open_window() {
     timeout 5 xdotool windowactivate --sync "$main"
     xdotool key "alt+$1"
     shown "$2"
@@ -129,7 +129,7 @@ ends_with_status_0() {
 launch() {
     DISPLAY=:$(cat "$state/display")
     export DISPLAY
-    "$program" >"$state/program.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb "$program" >"$state/program.log" 2>&1 &
     pid=$!
     trap 'kill "$pid" 2>/dev/null || true' EXIT
     main=$(shown "Convertisseur Ovantel")
@@ -143,12 +143,12 @@ case_frames() {
     for row in "u|Utilisation  de Ovantel|7 96|468 199" "h|Historique|6 149|486 373" \
         "a|A propos de Ovantel|110 215|231 151"; do
         IFS='|' read -r key title place size <<<"$row"
-        id=$(open "$key" "$title")
+        id=$(open_window "$key" "$title")
         expect "$title frame" "$(frame "$id" | cut -d' ' -f1-2)" "$place"
         measure "$id"
         expect "$title client area" "$w $h" "$size"
     done
-    id=$(open v Vocabulaire)
+    id=$(open_window v Vocabulaire)
     expect "Vocabulaire frame" "$(frame "$id")" "385 199 492 317"
 }
 
@@ -158,12 +158,13 @@ case_hide_information_windows() {
     local row key title id place
     for row in "u|Utilisation  de Ovantel" "h|Historique" "a|A propos de Ovantel" "v|Vocabulaire"; do
         IFS='|' read -r key title <<<"$row"
-        id=$(open "$key" "$title")
+        id=$(open_window "$key" "$title")
         place=$(frame "$id")
+        timeout 5 xdotool windowactivate --sync "$id" # Alt+F4 closes the active window
         xdotool key alt+F4
         hidden "$title"
         running
-        id=$(open "$key" "$title")
+        id=$(open_window "$key" "$title")
         expect "$title frame after Alt+F4" "$(frame "$id")" "$place"
         click_close_box "$id"
         hidden "$title"
@@ -173,8 +174,8 @@ case_hide_information_windows() {
 
 case_alt_f4_ends_the_program() {
     launch
-    open u "Utilisation  de Ovantel" >/dev/null
-    open v Vocabulaire >/dev/null
+    open_window u "Utilisation  de Ovantel" >/dev/null
+    open_window v Vocabulaire >/dev/null
     timeout 5 xdotool windowactivate --sync "$main"
     xdotool key alt+F4
     ends_with_status_0
@@ -182,8 +183,8 @@ case_alt_f4_ends_the_program() {
 
 case_close_box_ends_the_program() {
     launch
-    open h Historique >/dev/null
-    open a "A propos de Ovantel" >/dev/null
+    open_window h Historique >/dev/null
+    open_window a "A propos de Ovantel" >/dev/null
     click_close_box "$main"
     ends_with_status_0
 }
@@ -195,12 +196,12 @@ case_empty_paste() {
     local row key title px py id
     for row in "u|Utilisation  de Ovantel|50|50" "h|Historique|100|60" "v|Vocabulaire|200|25"; do
         IFS='|' read -r key title px py <<<"$row"
-        id=$(open "$key" "$title")
+        id=$(open_window "$key" "$title")
         paste_nothing "$id" "$px" "$py"
     done
     timeout 5 xdotool windowactivate --sync "$main"
     paste_nothing "$main" 100 50
-    open a "A propos de Ovantel" >/dev/null
+    open_window a "A propos de Ovantel" >/dev/null
     running
 }
 
