@@ -250,7 +250,7 @@ TEST_F(InfoWindows, TextsAsWritten) {
 
 TEST_F(InfoWindows, Frames) {
     struct Row {
-        QWidget* form;
+        TForm* form;
         const char* title;
         QPoint pos;
         QSize client;
@@ -260,6 +260,8 @@ TEST_F(InfoWindows, Frames) {
                          Row{Form5, "A propos de Ovantel", {110, 215}, {231, 151}},
                          Row{Form6, "Vocabulaire", {385, 199}, {492, 317}}}) {
         SCOPED_TRACE(r.title);
+        r.form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(r.form));
         EXPECT_EQ(r.form->windowTitle(), QString(r.title));
         EXPECT_EQ(r.form->pos(), r.pos);
         EXPECT_EQ(r.form->size(), r.client);

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QWindow>
@@ -68,7 +69,8 @@ void TForm::SetSize() {
 // so the user's own resizing stays.
 void TForm::FitFrame() {
     const QSize outer = OuterSize();
-    if (outer.isEmpty() || !windowHandle())
+    // The offscreen platform makes up a frame that nothing draws.
+    if (outer.isEmpty() || !windowHandle() || QGuiApplication::platformName() == "offscreen")
         return;
     const QMargins frame = windowHandle()->frameMargins();
     if (frame.isNull() || frame == fitted_)
