@@ -11,7 +11,7 @@
 #include "qtext.h"
 #include "text.h"
 
-// The field's text: every way of pasting or dropping into it goes through the field's Paste.
+// The field's line edit: every way of pasting or dropping into it goes through the field's Paste.
 class TComboBox::Edit : public QLineEdit {
 public:
     explicit Edit(TComboBox* field) : QLineEdit(field), field_(field) {}
