@@ -1,7 +1,8 @@
 # Shared by run.sh and test.sh: installs what the build needs, then configures and builds.
 
 # Debian 12 packages; the README lists the same.
-PACKAGES=(g++ make cmake qt6-base-dev libfontconfig-dev fonts-liberation libgtest-dev libbenchmark-dev
+PACKAGES=(g++ make cmake qt6-base-dev qt6-translations-l10n libfontconfig-dev fonts-liberation
+    libgtest-dev libbenchmark-dev xvfb openbox xdotool x11-utils
     file dpkg-dev lintian desktop-file-utils appstream man-db)
 
 ensure_packages() {

@@ -1,7 +1,10 @@
 #include <memory>
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -10,6 +13,7 @@
 #include "combobox.h"
 #include "field_cases.h"
 #include "qtext.h"
+#include "window_support.h"
 
 namespace {
 
@@ -148,6 +152,88 @@ TEST_F(Typing, EnterAndFocusChangeKeepItemsAndSelection) {
     QTest::keyClick(mois, Qt::Key_Enter);
     EXPECT_EQ(StateOf(*mois), (FieldState{-1, "Brumaire"}));
     EXPECT_EQ(mois->count(), 13);
+}
+
+// Every way of pasting into a field, each with the clipboard holding `text` (nothing when empty).
+enum class Way { CtrlV, ShiftInsert, Menu, Drop };
+
+void Paste(TComboBox* field, Way way, const QString& text) {
+    auto* mime = new QMimeData;
+    if (!text.isEmpty())
+        mime->setText(text);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    QLineEdit* edit = field->lineEdit();
+    switch (way) {
+    case Way::CtrlV:
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Way::ShiftInsert:
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Way::Menu: {
+        const QPoint at = edit->rect().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+        QApplication::sendEvent(edit, &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith("Co&ller"))
+                action->trigger();
+        menu->close();
+        break;
+    }
+    case Way::Drop: {
+        QMimeData dropped;
+        if (!text.isEmpty())
+            dropped.setText(text);
+        EXPECT_EQ(Drop(edit, dropped), !text.isEmpty());
+        break;
+    }
+    }
+}
+
+// A paste or drop whose result is exactly an item's text selects it as a pick from the list
+// does; any other text, and a paste with no text, select nothing. OnPaste sees the text first.
+TEST_F(Typing, PasteTable) {
+    enum Hook { None, Declines, Takes };
+    struct Case {
+        const char* name;
+        const char* before; // written by the program, UTF-8
+        const char* pasted;
+        Hook hook;
+        FieldState want;
+        int selects;
+    };
+    const Case cases[] = {
+        {"an item's text selects it", "", "Juillet", None, {6, "Juillet"}, 1},
+        {"the end of an item's text selects it", "Jui", "llet", None, {6, "Juillet"}, 1},
+        {"accents count", "", "Août", None, {7, W("Août")}, 1},
+        {"another case is no item", "", "juillet", None, {-1, "juillet"}, 0},
+        {"a beginning is not completed", "", "Juil", None, {-1, "Juil"}, 0},
+        {"text past an item", "Juillet", " 1794", None, {-1, "Juillet 1794"}, 0},
+        {"no text changes nothing", "Jui", "", None, {-1, "Jui"}, 0},
+        {"OnPaste declining leaves it to the field", "", "Juillet", Declines, {6, "Juillet"}, 1},
+        {"OnPaste taking it leaves the field as it was", "Jui", "Juillet", Takes, {-1, "Jui"}, 0},
+    };
+    for (const Way way : {Way::CtrlV, Way::ShiftInsert, Way::Menu, Way::Drop}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", way " + std::to_string(int(way)));
+            TComboBox field(&window);
+            field.SetItems(items::MoisGreg);
+            field.SetText(W(c.before));
+            QStringList offered;
+            if (c.hook != None)
+                field.OnPaste = [&](const QString& text) {
+                    offered << text;
+                    return c.hook == Takes;
+                };
+            QSignalSpy selects(&field, &TComboBox::OnSelect);
+            Paste(&field, way, c.pasted);
+            EXPECT_EQ(StateOf(field), c.want);
+            EXPECT_EQ(selects.count(), c.selects);
+            EXPECT_EQ(offered, c.hook == None ? QStringList() : QStringList{c.pasted});
+        }
+    }
 }
 
 TEST(QtText, BothWays) {

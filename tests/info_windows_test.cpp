@@ -1,5 +1,9 @@
 #include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -15,6 +19,7 @@
 #include "Unit5.h"
 #include "Unit6.h"
 #include "application.h"
+#include "combobox.h"
 #include "window_support.h"
 
 namespace {
@@ -33,6 +38,135 @@ QStringList Lines(QWidget* control) {
 struct InfoWindows : ::testing::Test {
     void TearDown() override { HideInformationWindows(); }
 };
+
+// Every text box of the information windows.
+std::vector<QPlainTextEdit*> TextBoxes() {
+    std::vector<QPlainTextEdit*> boxes;
+    for (QWidget* form : {(QWidget*)Form2, (QWidget*)Form3, (QWidget*)Form6})
+        for (QPlainTextEdit* memo : form->findChildren<QPlainTextEdit*>())
+            boxes.push_back(memo);
+    return boxes;
+}
+
+std::string NameOf(QWidget* control) {
+    return (control->window()->objectName() + "." + control->objectName()).toStdString();
+}
+
+// The entries of the menu a right click on `target` opens, without their mnemonics and keys.
+QStringList RightClickMenu(QWidget* target) {
+    const QPoint at = target->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return {};
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            entries << action->text().section('\t', 0, 0).remove('&');
+    menu->close();
+    return entries;
+}
+
+TEST_F(InfoWindows, RightClickMenusInFrench) {
+    const QStringList french = {"Annuler", "Couper", "Copier", "Coller", "Tout sélectionner"};
+    const QStringList english = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
+    QWidget* field = Child<TComboBox>(Form1, "MoisRep")->lineEdit();
+    for (QWidget* target : {field, Child<QPlainTextEdit>(Form3, "Memo1")->viewport()}) {
+        SCOPED_TRACE(NameOf(target->parentWidget()));
+        const QStringList entries = RightClickMenu(target);
+        for (const QString& entry : french)
+            EXPECT_TRUE(entries.contains(entry)) << entry.toStdString();
+        for (const QString& entry : english)
+            EXPECT_FALSE(entries.contains(entry)) << entry.toStdString();
+    }
+}
+
+// Ctrl+V and Shift+Insert with a clipboard that holds nothing, as on a fresh desktop session,
+// and a drop of nothing: no text changes. A paste of text still inserts it.
+TEST_F(InfoWindows, PastingNothingChangesNoText) {
+    for (QPlainTextEdit* memo : TextBoxes()) {
+        SCOPED_TRACE(NameOf(memo));
+        const QString text = memo->toPlainText();
+        memo->moveCursor(QTextCursor::Start);
+        QGuiApplication::clipboard()->setMimeData(new QMimeData);
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_FALSE(Drop(memo->viewport(), QMimeData()));
+        EXPECT_EQ(memo->toPlainText(), text);
+
+        QGuiApplication::clipboard()->setText("collé ");
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(memo->toPlainText(), "collé " + text);
+        memo->undo();
+    }
+}
+
+// Tab and Shift+Tab go round a window's text boxes in order, and type nothing.
+TEST_F(InfoWindows, TabMovesBetweenTextBoxes) {
+    struct Row {
+        TForm* form;
+        QStringList order;
+    };
+    for (const Row& r : {Row{Form2, {"Memo1"}}, Row{Form3, {"Memo1", "Memo2", "Memo3"}},
+                         Row{Form6, {"Memo1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6"}}}) {
+        SCOPED_TRACE(r.form->objectName().toStdString());
+        r.form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(r.form));
+        QStringList texts;
+        for (QPlainTextEdit* memo : r.form->findChildren<QPlainTextEdit*>())
+            texts << memo->toPlainText();
+        const auto focus = [] { return QApplication::focusWidget()->objectName(); };
+        QStringList forward{focus()}, backward{focus()};
+        for (qsizetype i = 0; i < r.order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << focus();
+        }
+        for (qsizetype i = 0; i < r.order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            backward << focus();
+        }
+        QStringList reversed(r.order.rbegin(), r.order.rend());
+        EXPECT_EQ(forward, r.order + QStringList{r.order.first()});
+        EXPECT_EQ(backward, QStringList{r.order.first()} + reversed);
+        QStringList after;
+        for (QPlainTextEdit* memo : r.form->findChildren<QPlainTextEdit*>())
+            after << memo->toPlainText();
+        EXPECT_EQ(after, texts);
+    }
+}
+
+// The lowest row of the picture with anything but its top-left pixel's colour; -1 if none.
+int LowestInk(const QImage& image) {
+    const QColor paper = image.pixelColor(0, 0);
+    for (int y = image.height() - 1; y >= 0; --y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != paper)
+                return y;
+    return -1;
+}
+
+// No text box cuts off the bottom of a line: a taller box draws nothing lower than this one
+// ends. Form3's Memo2 and Memo3 are 33 pixels high for two lines of 13-pixel text.
+TEST_F(InfoWindows, EveryLineShownWhole) {
+    for (TForm* form : {(TForm*)Form2, (TForm*)Form3, (TForm*)Form6}) {
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    }
+    for (QPlainTextEdit* memo : TextBoxes()) {
+        SCOPED_TRACE(NameOf(memo));
+        memo->clearFocus(); // no text cursor in the pictures
+        QWidget* view = memo->viewport();
+        const int height = view->height();
+        const int shown = LowestInk(view->grab().toImage());
+        memo->resize(memo->width(), memo->height() + 40);
+        const int whole = LowestInk(view->grab().toImage());
+        memo->resize(memo->width(), memo->height() - 40);
+        EXPECT_GT(whole, 0);
+        EXPECT_LT(whole, height);
+        EXPECT_EQ(shown, whole);
+    }
+}
 
 TEST_F(InfoWindows, TextsAsWritten) {
     struct Row {
@@ -116,7 +250,7 @@ TEST_F(InfoWindows, TextsAsWritten) {
 
 TEST_F(InfoWindows, Frames) {
     struct Row {
-        QWidget* form;
+        TForm* form;
         const char* title;
         QPoint pos;
         QSize client;
@@ -126,6 +260,8 @@ TEST_F(InfoWindows, Frames) {
                          Row{Form5, "A propos de Ovantel", {110, 215}, {231, 151}},
                          Row{Form6, "Vocabulaire", {385, 199}, {492, 317}}}) {
         SCOPED_TRACE(r.title);
+        r.form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(r.form));
         EXPECT_EQ(r.form->windowTitle(), QString(r.title));
         EXPECT_EQ(r.form->pos(), r.pos);
         EXPECT_EQ(r.form->size(), r.client);

@@ -108,7 +108,24 @@ TEST(ConverterLayout, Buttons) {
         EXPECT_EQ(button->geometry(), r.rect) << r.name;
         EXPECT_EQ(button->text(), QString(r.name));
         EXPECT_FALSE(button->isDefault()) << r.name;
-        EXPECT_TRUE(button->autoDefault()) << r.name; // Enter presses it while it has the focus
+    }
+}
+
+// Each button's raised bevel lies on its rectangle's edge: light above and on the left, the
+// shadow below and on the right.
+TEST(ConverterLayout, ButtonsDrawnAtTheirSize) {
+    for (const char* name : {"Valider", "Effacer", "Quitter"}) {
+        SCOPED_TRACE(name);
+        QPushButton* button = Control<QPushButton>(name);
+        const QImage image = button->grab().toImage();
+        ASSERT_EQ(image.size(), button->size());
+        const QRgb light = button->palette().color(QPalette::Light).rgb();
+        const QRgb shadow = button->palette().color(QPalette::Shadow).rgb();
+        const int w = image.width(), h = image.height();
+        EXPECT_EQ(image.pixel(w / 2, 0), light);
+        EXPECT_EQ(image.pixel(0, h / 2), light);
+        EXPECT_EQ(image.pixel(w / 2, h - 1), shadow);
+        EXPECT_EQ(image.pixel(w - 1, h / 2), shadow);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -34,4 +36,17 @@ inline int RunLoop(const std::function<void()>& then) {
     QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(99); });
     watchdog.start(5000);
     return QApplication::exec();
+}
+
+// Drags `data` onto the middle of `target` and drops it there; true if the drop was taken. Qt
+// hands a drop only to the widget that accepted the drag's entry.
+inline bool Drop(QWidget* target, const QMimeData& data) {
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
 }

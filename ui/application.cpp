@@ -1,10 +1,12 @@
 #include "application.h"
 
 #include <QFont>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
@@ -30,6 +32,16 @@ public:
     }
 };
 
+// Qt's own texts, such as the text boxes' right-click menus, in French. Without the file they
+// stay in English.
+void LoadQtTranslation(QApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 } // namespace
 
 TApplication::TApplication(char* executable) : argv_{executable, nullptr} {
@@ -48,6 +60,7 @@ void TApplication::Initialize() {
     std::thread fonts([] { FcInit(); });
     qt_.emplace(argc_, argv_);
     fonts.join();
+    LoadQtTranslation(*qt_);
     QApplication::setQuitOnLastWindowClosed(false); // the main window alone decides
     QApplication::setStyle(new ClassicStyle);
     // The faces the windows were drawn in are not on Linux: Liberation Sans has Arial's

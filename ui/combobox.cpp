@@ -1,14 +1,79 @@
 #include "combobox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 
 #include "qtext.h"
 #include "text.h"
 
+// The field's line edit: every way of pasting or dropping into it goes through the field's Paste.
+class TComboBox::Edit : public QLineEdit {
+public:
+    explicit Edit(TComboBox* field) : QLineEdit(field), field_(field) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!event->matches(QKeySequence::Paste)) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        // As Qt's own line edit: Ctrl+Shift+Insert pastes X11's selection.
+        const bool selection = event->key() == Qt::Key_Insert &&
+                               event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                               QGuiApplication::clipboard()->supportsSelection();
+        PasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    }
+
+    // A middle click pastes X11's selection where the press put the cursor.
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection())
+            PasteFrom(QClipboard::Selection);
+        else
+            QLineEdit::mouseReleaseEvent(event);
+    }
+
+    void dropEvent(QDropEvent* event) override {
+        const bool taken =
+            field_->Paste(event->mimeData()->text(), [&] { QLineEdit::dropEvent(event); });
+        if (!taken) {
+            event->ignore();
+        } else if (!event->isAccepted()) { // OnPaste took it: the source keeps its text
+            event->setDropAction(Qt::CopyAction);
+            event->accept();
+        }
+    }
+
+    // Qt's own menu, whose Paste entry pastes as the keys do.
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = createStandardContextMenu();
+        for (QAction* action : menu->actions()) {
+            if (!action->text().startsWith(QLineEdit::tr("&Paste")))
+                continue;
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this,
+                    [this] { PasteFrom(QClipboard::Clipboard); });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    }
+
+private:
+    void PasteFrom(QClipboard::Mode mode) {
+        const QString text = QGuiApplication::clipboard()->text(mode);
+        field_->Paste(text, [&] { insert(text); });
+    }
+
+    TComboBox* field_;
+};
+
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
+    setLineEdit(new Edit(this));
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     // Qt would match the text against the items when editing ends or on Enter, and change the
@@ -47,6 +112,21 @@ void TComboBox::SetItemIndex(int i) {
     } else {
         Unselect();
     }
+}
+
+bool TComboBox::Paste(const QString& text, const std::function<void()>& insert) {
+    if (text.isEmpty())
+        return false;
+    if (OnPaste && OnPaste(text))
+        return true;
+    insert();
+    // As a pick from the list, even of the item already selected.
+    const int found = findText(lineEdit()->text()); // exactly, case included
+    if (found != -1) {
+        setCurrentIndex(found);
+        emit OnSelect();
+    }
+    return true;
 }
 
 void TComboBox::TypeText(const QString& text) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QComboBox>
+#include <functional>
 
 #include "field.h"
 
 // An editable drop-down date field. Typing completes from the items with the calendar's own rule;
-// the selection follows the text, and only the user's picks and completions raise OnSelect.
+// the selection follows the text, and only the user's picks, completions and pastes raise
+// OnSelect. A paste or drop that leaves the text exactly an item's selects that item.
 class TComboBox : public QComboBox, public DateField {
     Q_OBJECT
 
@@ -24,6 +26,10 @@ public:
     // The typed characters, each completed as at the keyboard.
     void TypeText(const QString& text);
 
+    // Called with the text of each paste or drop before the field takes it; returning true
+    // means the window has used it, and the field's text stays as it was.
+    std::function<bool(const QString&)> OnPaste;
+
 signals:
     void OnSelect();
 
@@ -32,6 +38,10 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    class Edit;
+
+    // A paste with no text is ignored (false); otherwise OnPaste or `insert` takes it (true).
+    bool Paste(const QString& text, const std::function<void()>& insert);
     void TypeChar(QChar c);
     void Unselect(); // keeps the text
     void FollowText();

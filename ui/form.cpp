@@ -1,8 +1,10 @@
 #include "form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QWindow>
 
 #include "application.h"
 
@@ -44,8 +46,13 @@ void TForm::FinishForm() {
     SetSize();
 }
 
+QSize TForm::OuterSize() const {
+    return {Property("Width"), Property("Height")};
+}
+
 void TForm::SetSize() {
-    QSize size(Property("Width"), Property("Height"));
+    // Until a window manager gives a frame, the outer size is the client area.
+    QSize size = OuterSize();
     if (size.isEmpty()) {
         size = QSize(Property("ClientWidth"), Property("ClientHeight"));
         if (menuWidget())
@@ -55,6 +62,31 @@ void TForm::SetSize() {
         resize(size);
     else
         setFixedSize(size);
+}
+
+// A window given by its outer size takes the client area that makes its frame that size, once the
+// window manager has framed it; a frame seen again after the window was hidden changes nothing,
+// so the user's own resizing stays.
+void TForm::FitFrame() {
+    const QSize outer = OuterSize();
+    // The offscreen platform makes up a frame that nothing draws.
+    if (outer.isEmpty() || !windowHandle() || QGuiApplication::platformName() == "offscreen")
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull() || frame == fitted_)
+        return;
+    fitted_ = frame;
+    resize(outer.shrunkBy(frame));
+}
+
+void TForm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    FitFrame(); // framing moves the client area
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitFrame();
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 
 // A window built from its form description. Besides what uic applies, a form reads these
 // properties of its description: Left and Top (its place on the screen), ClientWidth and
@@ -22,10 +23,16 @@ protected:
     // Call once setupUi has built the form.
     void FinishForm();
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int Property(const char* name) const;
+    QSize OuterSize() const; // empty unless the description gives Width and Height
     void SetSize();
+    void FitFrame();
+
+    QMargins fitted_; // the frame FitFrame last made room for
 };
 
 // Gives every font of the form that is set in points its pixel height on a 96-dpi screen
