@@ -2,6 +2,7 @@
 #include <optional>
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
@@ -112,6 +113,14 @@ struct ConverterWindow : ::testing::Test {
         inside.start(0);
         QTest::mouseClick(button, Qt::LeftButton);
         return seen;
+    }
+
+    // Pastes UTF-8 text over a field's text with Ctrl+V, as copied from another program.
+    static void Paste(TComboBox* field, const char* text) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+        QTest::mouseClick(field->lineEdit(), Qt::LeftButton, {});
+        field->lineEdit()->selectAll();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     }
 
     std::string Texts(int first) const {
@@ -330,6 +339,31 @@ TEST_F(ConverterWindow, ToolTipsHoldTheWholeDateWhileTheFieldsHoldAConversion) {
     Type(AnRep, "II");
     EXPECT_TRUE(Press(Valider)); // only five complementary days in An II
     EXPECT_EQ(tips(), none);
+}
+
+// A whole date pasted into any field fills the three fields of its own calendar as picks would,
+// and "Valider" converts it; a text the reader cannot read is pasted as any text is.
+TEST_F(ConverterWindow, PastingAWholeDateFillsItsCalendar) {
+    Type(MoisGreg, "juil");
+    Paste(JourGreg, "le vingt-six messidor an deux");
+    EXPECT_EQ(Snapshot()[0], (FieldState{25, "26"}));
+    EXPECT_EQ(Snapshot()[1], (FieldState{9, "Messidor"}));
+    EXPECT_EQ(Snapshot()[2], (FieldState{1, "II"}));
+    EXPECT_EQ(Texts(3), "  ");
+    EXPECT_FALSE(Press(Valider));
+    EXPECT_EQ(Texts(3), "14 Juillet 1794");
+
+    Paste(AnRep, "1er/01/1800");
+    EXPECT_EQ(Texts(0), "26 Messidor 1er/01/1800");
+    EXPECT_EQ(Texts(3), "14 Juillet 1794");
+
+    Paste(MoisRep, "1800-01-01");
+    EXPECT_EQ(Texts(0), "  ");
+    EXPECT_EQ(Snapshot()[3], (FieldState{0, "1"}));
+    EXPECT_EQ(Snapshot()[4], (FieldState{0, "Janvier"}));
+    EXPECT_EQ(Snapshot()[5], (FieldState{8, "1800"}));
+    EXPECT_FALSE(Press(Valider));
+    EXPECT_EQ(Texts(0), "11 Nivôse VIII");
 }
 
 } // namespace

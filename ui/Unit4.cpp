@@ -7,6 +7,7 @@
 #include "application.h"
 #include "format.h"
 #include "icons/window.xpm"
+#include "reader.h"
 #include "tables.h"
 
 TForm1* Form1 = nullptr;
@@ -24,6 +25,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     // holding something other than the date a conversion gave them.
     for (TComboBox* field : Combos())
         connect(field, &QComboBox::editTextChanged, this, &TForm1::HideComplet);
+    for (TComboBox* field : Combos())
+        field->OnPaste = [this](const QString& texte) { return Coller(texte); };
     FinishForm();
 }
 
@@ -89,6 +92,23 @@ void TForm1::ShowComplet() {
 void TForm1::HideComplet() {
     for (TComboBox* field : Combos())
         field->setToolTip({});
+}
+
+// A whole date pasted into any field fills the three fields of its own calendar, as picks would,
+// and empties the other calendar's; any other text is left to the field.
+bool TForm1::Coller(const QString& texte) {
+    const auto date = JourEntier(texte.toStdString());
+    if (!date)
+        return false;
+    const bool rep = date->calendrier == Calendrier::Republicain;
+    if (rep)
+        EmptyGregorian();
+    else
+        EmptyRepublican();
+    Select(rep ? *JourRep : *JourGreg, *date->jour);
+    Select(rep ? *MoisRep : *MoisGreg, *date->mois);
+    Select(rep ? *AnRep : *AnGreg, date->an);
+    return true;
 }
 
 void TForm1::ValiderClick() {

@@ -37,6 +37,7 @@ private:
     bool AllFilled() const;
     void ShowComplet();
     void HideComplet();
+    bool Coller(const QString& texte);
 };
 
 extern TForm1* Form1;
