@@ -1,10 +1,21 @@
 #include "list_field.h"
 
+namespace {
+
+// Whether `text` is `item` itself, as Select and SetItemIndex pass it, so that it needs no
+// comparing.
+bool IsItself(std::string_view text, std::string_view item) {
+    return text.data() == item.data() && text.size() == item.size();
+}
+
+} // namespace
+
 void ListField::SetText(std::string_view text) {
+    const std::string_view item = items_[index_];
+    if (!IsItself(text, item) && text != item)
+        index_ = -1;
     text_ = text;
     typed_ = text_.size();
-    if (text_ != items_[index_])
-        index_ = -1;
 }
 
 void ListField::SetItemIndex(int i) {

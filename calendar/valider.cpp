@@ -30,11 +30,11 @@ int Value(const DateField& field) {
 }
 
 bool AnyEmpty(const DateField& jour, const DateField& mois, const DateField& an) {
-    return jour.Text().empty() || mois.Text().empty() || an.Text().empty();
+    return jour.Empty() || mois.Empty() || an.Empty();
 }
 
 bool AllEmpty(const DateField& jour, const DateField& mois, const DateField& an) {
-    return jour.Text().empty() && mois.Text().empty() && an.Text().empty();
+    return jour.Empty() && mois.Empty() && an.Empty();
 }
 
 bool AnyUnselected(const DateField& jour, const DateField& mois, const DateField& an) {
