@@ -2,20 +2,21 @@
 
 namespace {
 
-// Whether `text` is `item` itself, as Select and SetItemIndex pass it, so that it needs no
-// comparing.
-bool IsItself(std::string_view text, std::string_view item) {
-    return text.data() == item.data() && text.size() == item.size();
+// Select passes the item itself, which needs no comparing.
+bool Reads(std::string_view text, std::string_view item) {
+    return (text.data() == item.data() && text.size() == item.size()) || text == item;
 }
 
 } // namespace
 
 void ListField::SetText(std::string_view text) {
-    const std::string_view item = items_[index_];
-    if (!IsItself(text, item) && text != item)
-        index_ = -1;
+    typed_ = text.size();
+    // With a selection the text is its item's: the item again changes nothing, and any other
+    // text drops the selection.
+    if (index_ != -1 && Reads(text, items_[index_]))
+        return;
+    index_ = -1;
     text_ = text;
-    typed_ = text_.size();
 }
 
 void ListField::SetItemIndex(int i) {
@@ -28,7 +29,8 @@ void ListField::SetItemIndex(int i) {
         return;
     }
     index_ = i;
-    SetText(items_[i]);
+    text_ = items_[i];
+    typed_ = text_.size();
 }
 
 void ListField::Type(char c, Match match) {
