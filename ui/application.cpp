@@ -47,8 +47,8 @@ protected:
     }
 };
 
-// Input that reaches the program before that may open a waiting window, so they are created
-// before it is handled.
+// Input that arrives before the main window has been drawn may open a waiting window, so they
+// are created before it is handled.
 class CreateOnInput : public QObject {
 public:
     using QObject::QObject;

@@ -62,7 +62,8 @@ private:
     QWidget* main_ = nullptr;
     bool waiting_ = false;
     std::vector<std::function<void()>> pending_;
-    QObject* drawn_ = nullptr; // watch the main window, then the input, until pending_ is done
+    // Until pending_ is done, these watch the main window's first paint and all input.
+    QObject* drawn_ = nullptr;
     QObject* input_ = nullptr;
 };
 
