@@ -38,6 +38,8 @@ public:
     virtual ~DateField() = default;
 
     virtual std::string Text() const = 0;
+    // Whether Text() is empty, without copying it: all the conversion asks of a text.
+    virtual bool Empty() const = 0;
     virtual void SetText(std::string_view text) = 0;
 
     // -1 when no item is selected.

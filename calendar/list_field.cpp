@@ -1,10 +1,22 @@
 #include "list_field.h"
 
+namespace {
+
+// Select passes the item itself, which needs no comparing.
+bool Reads(std::string_view text, std::string_view item) {
+    return (text.data() == item.data() && text.size() == item.size()) || text == item;
+}
+
+} // namespace
+
 void ListField::SetText(std::string_view text) {
+    typed_ = text.size();
+    // With a selection the text is its item's: the item again changes nothing, and any other
+    // text drops the selection.
+    if (index_ != -1 && Reads(text, items_[index_]))
+        return;
+    index_ = -1;
     text_ = text;
-    typed_ = text_.size();
-    if (text_ != items_[index_])
-        index_ = -1;
 }
 
 void ListField::SetItemIndex(int i) {
@@ -17,7 +29,8 @@ void ListField::SetItemIndex(int i) {
         return;
     }
     index_ = i;
-    SetText(items_[i]);
+    text_ = items_[i];
+    typed_ = text_.size();
 }
 
 void ListField::Type(char c, Match match) {

@@ -10,11 +10,12 @@
 
 // A date field held in memory. Its selection follows its text: as soon as the text is not exactly
 // the selected item's, the field has no selection, so it never converts a value it does not show.
-class ListField : public DateField {
+class ListField final : public DateField {
 public:
     explicit ListField(ItemList items) : items_(items) {}
 
     std::string Text() const override { return text_; }
+    bool Empty() const override { return text_.empty(); }
     void SetText(std::string_view text) override;
     int ItemIndex() const override { return index_; }
     void SetItemIndex(int i) override;

@@ -30,15 +30,11 @@ int Value(const DateField& field) {
 }
 
 bool AnyEmpty(const DateField& jour, const DateField& mois, const DateField& an) {
-    return jour.Text().empty() || mois.Text().empty() || an.Text().empty();
+    return jour.Empty() || mois.Empty() || an.Empty();
 }
 
 bool AllEmpty(const DateField& jour, const DateField& mois, const DateField& an) {
-    return jour.Text().empty() && mois.Text().empty() && an.Text().empty();
-}
-
-bool AnyUnselected(const DateField& jour, const DateField& mois, const DateField& an) {
-    return Value(jour) == -1 || Value(mois) == -1 || Value(an) == -1;
+    return jour.Empty() && mois.Empty() && an.Empty();
 }
 
 // Counts 30-day months begun (from 1) into the result and leaves the day within the last one
@@ -59,11 +55,13 @@ int32_t Marche30(int32_t& compteJoursRep) {
 void RepublicainVersGregorien(const DateFields& f, MessageBoxHost& app) {
     if (AnyEmpty(f.JourRep, f.MoisRep, f.AnRep))
         return Error(app, messages::kRemplir, messages::kErreur);
-    const int32_t JourAnRep = Value(f.JourRep) + 30 * Value(f.MoisRep) + 1; // 1..390
-    if (AnyUnselected(f.JourRep, f.MoisRep, f.AnRep))
+    const int jour = Value(f.JourRep);
+    const int mois = Value(f.MoisRep);
+    const int r = Value(f.AnRep);                   // An r + 1, 0..13
+    const int32_t JourAnRep = jour + 30 * mois + 1; // 1..390
+    if (jour == -1 || mois == -1 || r == -1)
         return Error(app, messages::kRepInvalide, messages::kErreurSaisie);
 
-    const int r = Value(f.AnRep); // An r + 1, 0..13
     const int32_t C = JoursCompl[r + 1];
     if (JourAnRep > 360 + C) {
         Error(app, messages::TropDeJoursCompl(C), messages::kErreurDate);
@@ -90,7 +88,7 @@ void RepublicainVersGregorien(const DateFields& f, MessageBoxHost& app) {
     Select(f.JourGreg, CompteJours - 1);
     Select(f.MoisGreg, IndiceMois);
 
-    if (Value(f.AnRep) >= 13 && JourAnRep > 100) {
+    if (r >= 13 && JourAnRep > 100) {
         // The date stays visible behind the box, then goes.
         Error(app, messages::kFin, messages::kDateLimite);
         f.JourGreg.SetItemIndex(-1);
@@ -106,11 +104,11 @@ void ShowSelection(DateField& field) {
 
 void GregorienVersRepublicain(const DateFields& f, MessageBoxHost& app) {
     // Unlike the Republican side, selections are checked before texts.
-    if (AnyUnselected(f.JourGreg, f.MoisGreg, f.AnGreg))
-        return Error(app, messages::kGregInvalide, messages::kErreurSaisie);
     const int d = Value(f.JourGreg); // 0..30
     const int m = Value(f.MoisGreg); // 0..11
     const int g = Value(f.AnGreg);   // 0..13, 1792 + g
+    if (d == -1 || m == -1 || g == -1)
+        return Error(app, messages::kGregInvalide, messages::kErreurSaisie);
     SetFevrier(g);
     if (d > JoursMois[m] - 1) {
         Error(app, messages::kMoisCourt, messages::kDateInvalide);

@@ -91,6 +91,7 @@ template <typename MakeField> void RunFieldCases(MakeField make) {
         for (const FieldStep& step : c.steps)
             Apply(*field, step);
         EXPECT_EQ(StateOf(*field), (FieldState{c.wantIndex, W(c.wantText)}));
+        EXPECT_EQ(field->Empty(), c.wantText.empty());
     }
 }
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -82,6 +83,21 @@ TEST_F(Typing, AMegabyteWordIsKeptWhole) {
     EXPECT_EQ(selects, 1); // "1"
     jour.Backspace();
     EXPECT_EQ(jour.Text(), word.substr(0, word.size() - 1));
+}
+
+TEST_F(Typing, WritingTheTextEndsTheCompletion) {
+    const std::function<void(ListField&)> writes[] = {
+        [](ListField& f) { f.SetText(W("Vendémiaire")); },
+        [](ListField& f) { Select(f, 0); },
+    };
+    for (const auto& write : writes) {
+        ListField f(items::MoisRep);
+        f.Type('V');
+        write(f);
+        EXPECT_EQ(f.Typed(), W("Vendémiaire"));
+        f.Type('x');
+        EXPECT_EQ(StateOf(f), (FieldState{-1, W("Vendémiairex")}));
+    }
 }
 
 TEST_F(Typing, BackspaceDropsTheSelectionSilently) {

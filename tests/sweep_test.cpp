@@ -21,6 +21,7 @@ public:
         : items_(items), index_(index), text_(std::move(text)) {}
 
     std::string Text() const override { return text_; }
+    bool Empty() const override { return text_.empty(); }
     void SetText(std::string_view text) override {
         text_ = text;
         if (text_ != items_[index_])

@@ -15,5 +15,6 @@ int main(int argc, char** argv) {
     TApplication application(argv[0]);
     Application->Initialize();
     CreateForms();
+    Application->CreatePendingForms();
     return RUN_ALL_TESTS();
 }

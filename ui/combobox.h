@@ -18,6 +18,7 @@ public:
     void SetItems(ItemList items);
 
     std::string Text() const override;
+    bool Empty() const override { return currentText().isEmpty(); }
     void SetText(std::string_view text) override;
     int ItemIndex() const override { return currentIndex(); }
     void SetItemIndex(int i) override;

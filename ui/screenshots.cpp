@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     TApplication application(argv[0]);
     Application->Initialize();
     CreateForms();
+    Application->CreatePendingForms();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(".");
     Convert();
     Save(Form1, folder, "converter.png");
