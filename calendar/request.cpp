@@ -14,14 +14,11 @@ namespace {
 
 // Takes the next word off the front of `rest`; empty once there is none.
 std::string_view NextWord(std::string_view& rest) {
-    const std::size_t start = rest.find_first_not_of(kBlancs);
-    if (start == std::string_view::npos) {
-        rest = {};
-        return {};
-    }
-    const std::size_t end = std::min(rest.find_first_of(kBlancs, start), rest.size());
-    const std::string_view word = rest.substr(start, end - start);
-    rest.remove_prefix(end);
+    const auto blank = [](char c) { return kBlancs.find(c) != std::string_view::npos; };
+    const auto start = std::find_if_not(rest.begin(), rest.end(), blank);
+    const auto end = std::find_if(start, rest.end(), blank);
+    const std::string_view word(start, end);
+    rest = std::string_view(end, rest.end());
     return word;
 }
 

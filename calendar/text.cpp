@@ -1,5 +1,6 @@
 #include "text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -102,7 +103,7 @@ bool IsAccent(char32_t cp) {
     return cp >= 0x300 && cp <= 0x36F; // the combining diacritical marks
 }
 
-unsigned char Lower(unsigned char c) {
+constexpr unsigned char Lower(unsigned char c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
         return c + 0x20;
     switch (c) {
@@ -118,7 +119,7 @@ unsigned char Lower(unsigned char c) {
 }
 
 // The base letter of a lower-case accented letter; other bytes unchanged.
-unsigned char Unaccented(unsigned char c) {
+constexpr unsigned char Unaccented(unsigned char c) {
     if (c >= 0xE0 && c <= 0xE5)
         return 'a';
     if (c >= 0xE8 && c <= 0xEB)
@@ -146,9 +147,20 @@ unsigned char Unaccented(unsigned char c) {
     }
 }
 
+// Each byte folded under each Match, looked up rather than worked out: completion folds every
+// byte it compares, on every typed character.
+constexpr auto kFolded = [] {
+    std::array<std::array<unsigned char, 256>, 2> folded{};
+    for (int c = 0; c < 256; ++c) {
+        const unsigned char lower = Lower(static_cast<unsigned char>(c));
+        folded[0][static_cast<std::size_t>(c)] = lower;
+        folded[1][static_cast<std::size_t>(c)] = Unaccented(lower);
+    }
+    return folded;
+}();
+
 unsigned char Fold(char c, Match match) {
-    const unsigned char lower = Lower(static_cast<unsigned char>(c));
-    return match == Match::IgnoreCaseAndAccents ? Unaccented(lower) : lower;
+    return kFolded[match == Match::IgnoreCaseAndAccents][static_cast<unsigned char>(c)];
 }
 
 bool StartsWith(std::string_view item, std::string_view typed, Match match) {
@@ -206,6 +218,9 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
 }
 
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (std::all_of(utf8.begin(), utf8.end(), ascii))
+        return std::string(utf8); // the same bytes in both
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
