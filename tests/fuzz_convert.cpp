@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar_days.h"
+
 extern char** environ;
 
 namespace {
@@ -32,12 +34,6 @@ constexpr const char* kMoisGreg[] = {"Janvier",   "Février", "Mars",     "Avril
                                      "Septembre", "Octobre", "Novembre", "Décembre"};
 constexpr const char* kAns[] = {"I",    "II", "III", "IV", "V",   "VI",   "VII",
                                 "VIII", "IX", "X",   "XI", "XII", "XIII", "XIV"};
-// 1 Vendémiaire of An I..XIV, and the day after the period.
-constexpr sys_days kNouvelAn[] = {1792y / 9 / 22, 1793y / 9 / 22, 1794y / 9 / 22, 1795y / 9 / 23,
-                                  1796y / 9 / 22, 1797y / 9 / 22, 1798y / 9 / 22, 1799y / 9 / 23,
-                                  1800y / 9 / 23, 1801y / 9 / 23, 1802y / 9 / 23, 1803y / 9 / 24,
-                                  1804y / 9 / 23, 1805y / 9 / 23};
-constexpr sys_days kFin = 1806y / 1 / 1;
 
 // One day of the period, written both ways ("26 Messidor II", "14 Juillet 1794").
 struct Day {
@@ -46,17 +42,13 @@ struct Day {
 };
 
 Day DayAt(sys_days day) {
-    int an = 13;
-    while (kNouvelAn[an] > day)
-        --an;
-    const int of = static_cast<int>((day - kNouvelAn[an]).count()); // 0..365
-    const year_month_day ymd(day);
+    const DateRep r = histoire::RepOf(day);
+    const DateGreg g = histoire::GregOf(day);
     Day d;
-    d.repMonth = kMoisRep[of / 30];
-    d.gregMonth = kMoisGreg[static_cast<unsigned>(ymd.month()) - 1];
-    d.rep = std::to_string(of % 30 + 1) + " " + d.repMonth + " " + kAns[an];
-    d.greg = std::to_string(static_cast<unsigned>(ymd.day())) + " " + d.gregMonth + " " +
-             std::to_string(static_cast<int>(ymd.year()));
+    d.repMonth = kMoisRep[r.mois];
+    d.gregMonth = kMoisGreg[g.mois];
+    d.rep = std::to_string(r.jour + 1) + " " + d.repMonth + " " + kAns[r.an];
+    d.greg = std::to_string(g.jour + 1) + " " + d.gregMonth + " " + std::to_string(1792 + g.an);
     return d;
 }
 
@@ -184,8 +176,8 @@ private:
     std::string Space() { return Pick({" ", "  ", "\t", " \t "}); }
 
     std::string WholeDate(std::string& answer) {
-        const int period = static_cast<int>((kFin - kNouvelAn[0]).count());
-        const Day d = DayAt(kNouvelAn[0] + days(Int(0, period - 1)));
+        const int period = (histoire::kDernierJour - histoire::kPremierJour).count() + 1;
+        const Day d = DayAt(histoire::kPremierJour + days(Int(0, period - 1)));
         const bool rep = Int(0, 1) == 0;
         const std::string& date = rep ? d.rep : d.greg;
         answer = rep ? d.greg : d.rep;

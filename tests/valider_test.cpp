@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar_days.h"
 #include "list_field.h"
 #include "support.h"
 #include "tables.h"
@@ -14,24 +15,12 @@ namespace {
 
 using namespace std::chrono;
 
-// 1 Vendémiaire of An I to An XIV, as history records them, then of An XV as the end bound.
-constexpr std::array<sys_days, 15> kNouvelAn = {
-    1792y / 9 / 22, 1793y / 9 / 22, 1794y / 9 / 22, 1795y / 9 / 23, 1796y / 9 / 22,
-    1797y / 9 / 22, 1798y / 9 / 22, 1799y / 9 / 23, 1800y / 9 / 23, 1801y / 9 / 23,
-    1802y / 9 / 23, 1803y / 9 / 24, 1804y / 9 / 23, 1805y / 9 / 23, 1806y / 9 / 23,
-};
-constexpr sys_days kDernierJour = 1805y / 12 / 31;
-
-struct Rep {
-    int jour, mois, an; // item indexes
-};
+using histoire::kDernierJour;
+using histoire::kNouvelAn;
+using Rep = DateRep;
 
 Rep RepublicanOf(sys_days day) {
-    int an = 0;
-    while (kNouvelAn[an + 1] <= day)
-        ++an;
-    const int k = (day - kNouvelAn[an]).count();
-    return {k % 30, k / 30, an};
+    return histoire::RepOf(day);
 }
 
 std::array<FieldState, 3> GregorianFields(const ListForm& f) {
