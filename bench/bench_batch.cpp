@@ -20,39 +20,32 @@
 #include <string>
 #include <vector>
 
-#include "list_field.h"
+#include "calendar_days.h"
+#include "tables.h"
 #include "text.h"
-#include "valider.h"
 
 extern char** environ;
 
 namespace {
 
-std::string Line(const char* calendar, const DateField& jour, const DateField& mois,
-                 const DateField& an) {
-    return std::string(calendar) + ' ' + Cp1252ToUtf8(jour.Text()) + ' ' +
-           Cp1252ToUtf8(mois.Text()) + ' ' + Cp1252ToUtf8(an.Text());
+template <typename Date>
+std::string Line(const char* calendar, const Date& d, const ItemList (&items)[3]) {
+    return std::string(calendar) + ' ' + Cp1252ToUtf8(items[0][d.jour]) + ' ' +
+           Cp1252ToUtf8(items[1][d.mois]) + ' ' + Cp1252ToUtf8(items[2][d.an]);
 }
 
 // Every day of the calendar as a "rep" line, then every day as a "greg" line.
 std::vector<std::string> EveryDayBothWays() {
-    std::vector<std::string> rep, greg;
-    for (int an = 0; an < 14; ++an)
-        for (int mois = 0; mois < 13; ++mois)
-            for (int jour = 0; jour < 30; ++jour) {
-                ListForm f;
-                Select(f.JourRep, jour);
-                Select(f.MoisRep, mois);
-                Select(f.AnRep, an);
-                MessageLog log;
-                ValiderClick(f.Fields(), log);
-                if (!log.entries.empty())
-                    continue;
-                rep.push_back(Line("rep", f.JourRep, f.MoisRep, f.AnRep));
-                greg.push_back(Line("greg", f.JourGreg, f.MoisGreg, f.AnGreg));
-            }
-    rep.insert(rep.end(), greg.begin(), greg.end());
-    return rep;
+    using namespace std::chrono;
+    const ItemList rep[3] = {items::JourRep, items::MoisRep, items::AnRep};
+    const ItemList greg[3] = {items::JourGreg, items::MoisGreg, items::AnGreg};
+    std::vector<std::string> lines, gregLines;
+    for (sys_days day = histoire::kPremierJour; day <= histoire::kDernierJour; day += days{1}) {
+        lines.push_back(Line("rep", histoire::RepOf(day), rep));
+        gregLines.push_back(Line("greg", histoire::GregOf(day), greg));
+    }
+    lines.insert(lines.end(), gregLines.begin(), gregLines.end());
+    return lines;
 }
 
 // `count` lines, going round `lines` as often as needed.
