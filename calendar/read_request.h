@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "conversion.h"
+#include "range.h"
 #include "reader.h"
 #include "request.h"
 
@@ -16,6 +17,12 @@ inline constexpr std::string_view kLecture = "Lecture: ";
 // Converts a whole date as read through the command: what the three words of the same date
 // typed into its fields give, refusals included.
 Resultat ConvertirLue(const DateLue& date);
+
+// A month or a year alone: its range of days, or the command's refusal for its first day.
+ResultatPlage CouvrirLue(const DateLue& date);
+
+// Answers a date read with one line appended to `out`, as RepondreLecture does.
+Statut RepondreLue(const Lecture& lecture, Format format, std::string& out);
 
 // Answers "lire TEXTE" with one line appended to `out`: the date converted as "rep"/"greg" lines
 // answer it, its qualifier kept; a month or a year alone as its range of days; a BET or FROM

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "batch.h"
+#include "documents.h"
 #include "help.h"
 #include "request.h"
 
@@ -103,6 +104,8 @@ int main(int argc, char** argv) {
         out.Flush();
         return Ecrit(out) ? kConverti : kMauvaisAppel;
     }
+    if (const auto statut = CommandeDeTexte(argc, argv))
+        return *statut;
     const Appel appel = Lire(argc, argv);
     if (!appel.erreur.empty()) {
         std::cerr << appel.erreur << '\n' << kAide << '\n';

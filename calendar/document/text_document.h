@@ -19,5 +19,6 @@ TexteLu TrouverDansTexte(std::string_view octets, Format format,
                          const Progression& progression = {});
 
 // The bytes of `octets` with " [RÉPONSE]" inserted after each date found, in the file's own
-// encoding; nothing else changes.
-std::string AnnoterTexte(std::string_view octets, Format format);
+// encoding; nothing else changes. A date whose equivalent the text gives is annotated only when
+// the two disagree. `refus`, when given, tells whether any date found was refused.
+std::string AnnoterTexte(std::string_view octets, Format format, bool* refus = nullptr);

@@ -1,0 +1,817 @@
+#include "document/finder.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "day_names.h"
+#include "document/date_reading.h"
+#include "format.h"
+#include "month_words.h"
+#include "number_words.h"
+#include "tables.h"
+#include "text.h"
+
+namespace {
+
+constexpr std::size_t kRecul = 400;  // bytes before a month's name that its date may start at
+constexpr std::size_t kAvance = 700; // bytes after it that the date and its equivalent end by
+constexpr std::size_t kMarge = 2048; // the last bytes of a block wait for the next one
+constexpr std::size_t kMaxJetons = 256;
+constexpr std::size_t kMaxPlie = 24; // folded bytes of a word; longer words are no date's
+
+// Words that look at a few tokens around them never look further than this many.
+constexpr int kLiens = 5;
+
+struct Jeton {
+    enum Sorte : unsigned char { Lettres, Chiffres, Signe };
+    Sorte sorte = Signe;
+    bool espace = false;   // blanks stand before it
+    bool alinea = false;   // a blank line stands before it
+    std::size_t debut = 0; // in the searched text
+    std::size_t fin = 0;   // just past it
+    std::string_view plie; // Lettres: folded; Chiffres: the letters after the figures
+    int valeur = 0;        // Chiffres
+    int chiffres = 0;      // Chiffres: how many
+};
+
+// U+00C0..U+00FF folded, capitals and small letters alike; 0 for the signs and the letters
+// no French word holds; '#' for æ, which folds to two letters.
+constexpr std::string_view kLatin1{"aaaaaa#ceeeeiiii\0nooooo\0ouuuuy\0\0", 32};
+
+// The folded form of the letter at `pos`, moving past it; none for anything but a letter. A
+// combining accent folds to nothing.
+std::optional<std::string_view> Lettre(std::string_view t, std::size_t& pos) {
+    const auto c = static_cast<unsigned char>(t[pos]);
+    static constexpr std::string_view kMinuscules = "abcdefghijklmnopqrstuvwxyz";
+    if (c < 0x80) {
+        if ((c | 0x20) < 'a' || (c | 0x20) > 'z')
+            return std::nullopt;
+        ++pos;
+        return kMinuscules.substr((c | 0x20) - 'a', 1);
+    }
+    std::size_t suite = pos;
+    const auto cp = NextUtf8(t, suite);
+    if (!cp)
+        return std::nullopt;
+    std::string_view plie;
+    if (*cp >= 0xC0 && *cp <= 0xFF) {
+        const char l = kLatin1[(*cp - 0xC0) % 32];
+        if (*cp == 0xFF)
+            plie = "y";
+        else if (l == '#')
+            plie = "ae";
+        else if (l != '\0')
+            plie = kLatin1.substr((*cp - 0xC0) % 32, 1);
+        else
+            return std::nullopt;
+    } else if (*cp == 0x152 || *cp == 0x153) {
+        plie = "oe";
+    } else if (*cp >= 0x300 && *cp <= 0x36F) {
+        plie = "";
+    } else {
+        return std::nullopt;
+    }
+    pos = suite;
+    return plie;
+}
+
+// Blanks, in the text's own characters: ASCII ones, no-break and thin spaces.
+std::size_t Blanc(std::string_view t, std::size_t pos) {
+    const auto c = static_cast<unsigned char>(t[pos]);
+    if (c == ' ' || (c >= '\t' && c <= '\r'))
+        return 1;
+    if (t.substr(pos, 2) == "\xC2\xA0")
+        return 2;
+    if (pos + 3 > t.size() || c != 0xE2)
+        return 0;
+    const auto b = static_cast<unsigned char>(t[pos + 1]);
+    const auto d = static_cast<unsigned char>(t[pos + 2]);
+    if ((b == 0x80 && (d <= 0x8A || d == 0xAF)) || (b == 0x81 && d == 0x9F))
+        return 3; // U+2000..U+200A, U+202F, U+205F
+    return 0;
+    return 0;
+}
+
+// Cuts the bytes from `debut` to `fin` of `t` into tokens.
+class Fenetre {
+public:
+    Fenetre(std::string_view t, std::size_t debut, std::size_t fin) : t_(t.substr(0, fin)) {
+        std::size_t pos = debut;
+        bool espace = true;
+        int lignes = 0;
+        while (pos < t_.size() && n_ < kMaxJetons) {
+            if (const std::size_t b = Blanc(t_, pos)) {
+                lignes += t_[pos] == '\n';
+                espace = true;
+                pos += b;
+                continue;
+            }
+            Jeton& j = jetons_[n_++];
+            j.espace = espace;
+            j.alinea = lignes >= 2;
+            espace = false;
+            lignes = 0;
+            j.debut = pos;
+            Lire(j, pos);
+            j.fin = pos;
+        }
+    }
+
+    std::span<const Jeton> Jetons() const { return std::span(jetons_).first(n_); }
+
+private:
+    void Lire(Jeton& j, std::size_t& pos) {
+        const char c = t_[pos];
+        if (c >= '0' && c <= '9') {
+            j.sorte = Jeton::Chiffres;
+            for (; pos < t_.size() && t_[pos] >= '0' && t_[pos] <= '9'; ++pos, ++j.chiffres)
+                if (j.valeur < 100000)
+                    j.valeur = j.valeur * 10 + (t_[pos] - '0');
+            j.plie = Plier(pos);
+            return;
+        }
+        std::size_t suite = pos;
+        if (Lettre(t_, suite)) {
+            j.sorte = Jeton::Lettres;
+            j.plie = Plier(pos);
+            return;
+        }
+        j.sorte = Jeton::Signe;
+        const std::size_t debut = pos;
+        if (!NextUtf8(t_, pos))
+            pos = debut + 1;
+        j.plie = t_.substr(debut, pos - debut);
+    }
+
+    // The letters from pos on, folded, moving past them all.
+    std::string_view Plier(std::size_t& pos) {
+        const std::size_t debut = np_;
+        while (pos < t_.size()) {
+            const auto l = Lettre(t_, pos);
+            if (!l)
+                break;
+            if (np_ - debut + l->size() <= kMaxPlie) {
+                l->copy(plie_.data() + np_, l->size());
+                np_ += l->size();
+            }
+        }
+        return std::string_view(plie_.data() + debut, np_ - debut);
+    }
+
+    std::string_view t_;
+    std::array<Jeton, kMaxJetons> jetons_;
+    std::size_t n_ = 0;
+    std::array<char, kMaxJetons * kMaxPlie> plie_;
+    std::size_t np_ = 0;
+};
+
+struct MotDeMois {
+    std::string mot;
+    Calendrier calendrier;
+};
+
+std::string PlierTexte(std::string_view utf8) {
+    std::string out;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        if (const auto l = Lettre(utf8, pos))
+            out += *l;
+        else
+            ++pos;
+    }
+    return out;
+}
+
+// Every word that names a month, folded, sorted: the calendar's names, their first four
+// letters, GEDCOM's, the abbreviations and the spellings records attest.
+std::vector<MotDeMois> MotsDesMois() {
+    using C = Calendrier;
+    std::vector<MotDeMois> mots;
+    for (int i = 0; i < 13; ++i) {
+        const std::string nom = PlierTexte(Cp1252ToUtf8(items::MoisRep[i]));
+        mots.push_back({nom, C::Republicain});
+        mots.push_back({nom.substr(0, 4), C::Republicain});
+        mots.push_back({PlierTexte(gedcom::kMoisRep[static_cast<std::size_t>(i)]), C::Republicain});
+    }
+    for (int i = 0; i < 12; ++i) {
+        mots.push_back({PlierTexte(Cp1252ToUtf8(items::MoisGreg[i])), C::Gregorien});
+        mots.push_back({PlierTexte(gedcom::kMoisGreg[static_cast<std::size_t>(i)]), C::Gregorien});
+    }
+    for (const auto& m : mots_des_mois::kAbreges)
+        mots.push_back({std::string(m.plie), m.calendrier});
+    for (const auto& m : mots_des_mois::kGraphies)
+        mots.push_back({std::string(m.plie), m.calendrier});
+    mots.push_back({"culottide", C::Republicain}); // of "sans-culottide"
+    mots.push_back({"culottides", C::Republicain});
+    std::ranges::sort(mots, {}, &MotDeMois::mot);
+    const auto doublons = std::ranges::unique(mots, {}, &MotDeMois::mot);
+    mots.erase(doublons.begin(), doublons.end());
+    return mots;
+}
+
+class Mois {
+public:
+    Mois() : mots_(MotsDesMois()) {
+        for (const MotDeMois& m : mots_)
+            for (std::size_t n = m.mot.size(); n <= 2 * m.mot.size() && n < 32; ++n)
+                tailles_[static_cast<std::size_t>(m.mot[0] - 'a')] |= 1u << n;
+    }
+
+    // Whether a word of `octets` bytes that begins with the letter `c` may be a month's name.
+    bool Peut(char c, std::size_t octets) const {
+        const int i = (c | 0x20) - 'a';
+        return i >= 0 && i < 26 && octets < 32 &&
+               (tailles_[static_cast<std::size_t>(i)] >> octets & 1u);
+    }
+
+    std::optional<Calendrier> De(std::string_view plie) const {
+        const auto it = std::ranges::lower_bound(mots_, plie, {}, &MotDeMois::mot);
+        if (it == mots_.end() || it->mot != plie)
+            return std::nullopt;
+        return it->calendrier;
+    }
+
+private:
+    std::vector<MotDeMois> mots_;
+    std::array<std::uint32_t, 26> tailles_{};
+};
+
+const Mois& LesMois() {
+    static const Mois mois;
+    return mois;
+}
+
+constexpr std::string_view kNomsDesJours[] = {
+    "lundi",    "mardi",   "mercredi", "jeudi",  "vendredi", "samedi",
+    "dimanche", "primidi", "duodi",    "tridi",  "quartidi", "quintidi",
+    "sextidi",  "septidi", "octidi",   "nonidi", "decadi",
+};
+
+bool Parmi(std::string_view mot, std::span<const std::string_view> mots) {
+    return std::ranges::find(mots, mot) != mots.end();
+}
+
+// What the finder makes of the tokens around a month's name.
+struct Trouve {
+    std::size_t debut, fin; // bytes, in the searched text
+    DateDite date;
+    bool avecEquivalent = false;
+};
+
+// A year, a span of tokens; a date read from pieces of the text.
+struct Etendue {
+    int debut = -1, fin = -1;
+};
+
+class Analyse {
+public:
+    Analyse(std::string_view t, std::span<const Jeton> j, Format format)
+        : t_(t), j_(j), n_(static_cast<int>(j.size())), format_(format) {}
+
+    std::optional<Trouve> Autour(int a) {
+        const auto mois = Ancre(a);
+        if (!mois)
+            return std::nullopt;
+        const int debut = mois->figures ? NomDuJourDevant(a) : Gauche(mois->premier);
+        Fins fins = mois->figures ? Fins{{a + 4}, 1, true} : Droite(a, mois->calendrier);
+        if (!fins.annee)
+            return AnneeDevant(debut, a);
+        std::optional<DateDite> lue;
+        int fin = -1;
+        for (int k = 0; k < fins.n && !lue; ++k) {
+            fin = fins.fins[static_cast<std::size_t>(k)];
+            lue = LireDate(Texte(debut, fin), format_);
+        }
+        if (!lue)
+            return std::nullopt;
+        if (auto paire = Equivalent(debut, fin))
+            return paire;
+        if (lue->calendrier == Calendrier::Gregorien && lue->etat != Etat::Converti)
+            return std::nullopt; // only the period's Gregorian dates are reported
+        return Trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
+    }
+
+private:
+    struct Ancrage {
+        Calendrier calendrier;
+        int premier;          // the first token of the month: "premier" of "premier mois"
+        bool figures = false; // 14/07/1794
+    };
+
+    struct Fins {
+        std::array<int, 4> fins{}; // the longest first
+        int n = 0;
+        bool annee = false;
+        // Keeps the ends from the longest, each once.
+        void Ajouter(int f) {
+            if (f < 0 || n == 4 ||
+                std::ranges::find(fins.begin(), fins.begin() + n, f) != fins.begin() + n)
+                return;
+            int i = n++;
+            for (; i > 0 && fins[static_cast<std::size_t>(i - 1)] < f; --i)
+                fins[static_cast<std::size_t>(i)] = fins[static_cast<std::size_t>(i - 1)];
+            fins[static_cast<std::size_t>(i)] = f;
+        }
+    };
+
+    bool Dans(int k) const { return k >= 0 && k < n_; }
+    bool Mot(int k, std::string_view m) const {
+        return Dans(k) && j_[k].sorte == Jeton::Lettres && j_[k].plie == m;
+    }
+    bool Signe(int k, std::string_view s) const {
+        return Dans(k) && j_[k].sorte == Jeton::Signe && j_[k].plie == s;
+    }
+    bool Apostrophe(int k) const { return Signe(k, "'") || Signe(k, "’"); }
+    bool Colle(int k) const { return Dans(k) && !j_[k].espace; }
+
+    std::optional<nombres::Mot> Nombre(int k) const {
+        if (!Dans(k) || j_[k].sorte != Jeton::Lettres)
+            return std::nullopt;
+        return nombres::MotDeNombre(j_[k].plie);
+    }
+    bool Ordinal(int k) const {
+        const auto m = Nombre(k);
+        if (m)
+            return m->ordinal || m->role == nombres::Role::Seul;
+        return Dans(k) && j_[k].sorte == Jeton::Chiffres && j_[k].valeur >= 1 &&
+               j_[k].valeur <= 12 && Parmi(j_[k].plie, kSuffixesOrdinaux);
+    }
+    bool Romain(int k) const {
+        return Dans(k) && j_[k].sorte == Jeton::Lettres && nombres::Romain(j_[k].plie) > 0;
+    }
+
+    static constexpr std::string_view kSuffixesOrdinaux[] = {"er", "re", "e",   "eme", "ieme",
+                                                             "me", "em", "ere", "d",   "nd"};
+    static constexpr std::string_view kSuffixesDuJour[] = {"",     "er", "re", "e",  "eme",
+                                                           "ieme", "me", "em", "ere"};
+    static constexpr std::string_view kSuffixesDeLAn[] = {"",   "e",  "eme", "ieme",
+                                                          "me", "er", "d",   "nd"};
+
+    bool JourEnChiffres(int k) const {
+        return Dans(k) && j_[k].sorte == Jeton::Chiffres && j_[k].chiffres <= 2 &&
+               j_[k].valeur >= 1 && j_[k].valeur <= 31 && Parmi(j_[k].plie, kSuffixesDuJour);
+    }
+
+    // The first token of the run of number words that ends at k: "vingt-six", "vingt et un".
+    int DebutDesNombres(int k) const {
+        while (Nombre(k - 1) || ((Signe(k - 1, "-") || Mot(k - 1, "et")) && Nombre(k - 2)))
+            k -= Nombre(k - 1) ? 1 : 2;
+        return k;
+    }
+    // The last token of the run of number words that starts at k.
+    int FinDesNombres(int k) const {
+        while (Nombre(k + 1) || ((Signe(k + 1, "-") || Mot(k + 1, "et")) && Nombre(k + 2)))
+            k += Nombre(k + 1) ? 1 : 2;
+        return k;
+    }
+
+    // A month's name, "premier mois", or 14/07/1794 at token a.
+    std::optional<Ancrage> Ancre(int a) const {
+        const Jeton& j = j_[a];
+        if (j.sorte == Jeton::Chiffres)
+            return Chiffres(a);
+        if (j.sorte != Jeton::Lettres)
+            return std::nullopt;
+        if (j.plie == "mois") {
+            int o = Signe(a - 1, ".") && Colle(a - 1) ? a - 2 : a - 1;
+            if (!Ordinal(o))
+                return std::nullopt;
+            return Ancrage{Calendrier::Republicain, Nombre(o) ? DebutDesNombres(o) : o};
+        }
+        const auto c = LesMois().De(j.plie);
+        if (!c)
+            return std::nullopt;
+        // "le Champ-de-Mars": a name joined to the word before is part of another name
+        if (Signe(a - 1, "-") && Colle(a) && Colle(a - 1) && Dans(a - 2) &&
+            j_[a - 2].sorte == Jeton::Lettres && !Nombre(a - 2))
+            return std::nullopt;
+        if ((j.plie == "culottide" || j.plie == "culottides") &&
+            !(Signe(a - 1, "-") && Mot(a - 2, "sans")))
+            return std::nullopt;
+        return Ancrage{*c, (j.plie == "culottide" || j.plie == "culottides") ? a - 2 : a};
+    }
+
+    // "7bre", or figures joined by "/" or "-": 14/07/1794, 1794-07-14.
+    std::optional<Ancrage> Chiffres(int a) const {
+        const Jeton& j = j_[a];
+        if (j.plie == "bre" && j.valeur >= 7 && j.valeur <= 10 && j.chiffres <= 2)
+            return Ancrage{Calendrier::Gregorien, a};
+        if (!j.plie.empty())
+            return std::nullopt;
+        const std::string_view s = Signe(a + 1, "/") ? "/" : "-";
+        for (int k = a + 1; k <= a + 4; ++k)
+            if (!Colle(k) || ((k - a) % 2 ? !Signe(k, s)
+                                          : j_[k].sorte != Jeton::Chiffres || !j_[k].plie.empty()))
+                return std::nullopt;
+        if (Colle(a + 5) && (Signe(a + 5, "/") || Signe(a + 5, "-")))
+            return std::nullopt;
+        if (Colle(a) && (Signe(a - 1, "/") || Signe(a - 1, "-")))
+            return std::nullopt;
+        return Ancrage{Calendrier::Gregorien, a, true};
+    }
+
+    int NomDuJourDevant(int k) const {
+        return Dans(k - 1) && j_[k - 1].sorte == Jeton::Lettres &&
+                       Parmi(j_[k - 1].plie, kNomsDesJours)
+                   ? k - 1
+                   : k;
+    }
+
+    // What stands between a day and its month: "jour du mois de", "18-Brumaire", "4°.".
+    bool Lien(int k) const {
+        if (!Dans(k))
+            return false;
+        const Jeton& j = j_[k];
+        if (j.sorte == Jeton::Lettres)
+            return Parmi(j.plie,
+                         std::array<std::string_view, 6>{"du", "de", "d", "mois", "jour", "la"});
+        return Apostrophe(k) || Signe(k, "°") || (Signe(k, "-") && Colle(k) && Colle(k + 1)) ||
+               (Signe(k, ".") && Colle(k) && (Signe(k - 1, "°") || Ordinal(k - 1)));
+    }
+
+    // The first token of the date whose month starts at token m.
+    int Gauche(int m) const {
+        int k = m - 1;
+        for (int liens = 0; liens < kLiens && Lien(k); ++liens)
+            --k;
+        int debut;
+        if (JourEnChiffres(k) || Mot(k, "dernier"))
+            debut = k;
+        else if (Nombre(k))
+            debut = DebutDesNombres(k);
+        else
+            return m;
+        debut = NomDuJourDevant(debut);
+        for (int i = debut + 1; i <= m; ++i)
+            if (j_[i].alinea)
+                return m;
+        return debut;
+    }
+
+    // The year that starts at k, after a month of `calendrier`; -1 for none. `an`: "an" or
+    // "l'an" stands before it.
+    int Annee(int k, Calendrier calendrier, bool an) const {
+        if (!Dans(k) || j_[k].alinea)
+            return -1;
+        const Jeton& j = j_[k];
+        if (j.sorte == Jeton::Chiffres) {
+            if (j.chiffres > 4 || !Parmi(j.plie, kSuffixesDeLAn))
+                return -1;
+            // "2.e année"
+            const int fin =
+                Signe(k + 1, ".") && Colle(k + 1) && Colle(k + 2) && Mot(k + 2, "e") ? k + 2 : k;
+            if (an || Mot(fin + 1, "annee"))
+                return fin;
+            return calendrier == Calendrier::Gregorien && j.chiffres == 4 && j.plie.empty() ? k
+                                                                                            : -1;
+        }
+        if (Romain(k) && (calendrier == Calendrier::Republicain || an))
+            return k;
+        if (!Nombre(k))
+            return -1;
+        const int fin = FinDesNombres(k);
+        if (an || Mot(fin + 1, "annee"))
+            return fin;
+        const bool mil = Mot(k, "mil") || Mot(k, "mille") || Mot(k, "dix");
+        return calendrier == Calendrier::Gregorien && mil ? fin : -1;
+    }
+
+    // "de la République française, une et indivisible" from k on: its last token, or -1.
+    int Formule(int k) const {
+        int m = Signe(k, ",") ? k + 1 : k;
+        m += Mot(m, "de");
+        m += Mot(m, "la");
+        if (!Mot(m, "republique"))
+            return -1;
+        int fin = m++;
+        if (Mot(m, "francaise") || Mot(m, "francoise"))
+            fin = m++;
+        m += Signe(m, ",");
+        if (Mot(m, "une") && Mot(m + 1, "et") && Mot(m + 2, "indivisible"))
+            fin = m + 2;
+        return fin;
+    }
+
+    // The words that say which calendar a date is of: "vieux style", "de l'ère vulgaire".
+    int Glose(int k) const {
+        const int m = Signe(k, ",") ? k + 1 : k;
+        if ((Mot(m, "vieux") || Mot(m, "nouveau")) && Mot(m + 1, "style"))
+            return m + 1;
+        if (Mot(m, "de") && Mot(m + 1, "l") && Apostrophe(m + 2) && Mot(m + 3, "ere") &&
+            Mot(m + 4, "vulgaire"))
+            return m + 4;
+        if (Mot(m, "du") && Mot(m + 1, "calendrier") &&
+            (Mot(m + 2, "revolutionnaire") || Mot(m + 2, "republicain") || Mot(m + 2, "gregorien")))
+            return m + 2;
+        return -1;
+    }
+
+    // ", l'an deuxième de la République": the Republic's year after a Gregorian date.
+    int AnDeLaRepublique(int k) const {
+        int m = Signe(k, ",") ? k + 1 : k;
+        if (Mot(m, "l") && Apostrophe(m + 1))
+            m += 2;
+        if (!Mot(m, "an"))
+            return -1;
+        const int an = Annee(m + 1, Calendrier::Republicain, true);
+        return an < 0 ? -1 : Formule(an + 1);
+    }
+
+    // The ends the date whose month ends at token m may have, the longest first.
+    Fins Droite(int m, Calendrier calendrier) const {
+        int k = m + 1;
+        if (Signe(k, "(")) { // "(mois des vendanges)"
+            int g = k + 1;
+            while (g < k + 6 && Dans(g) && j_[g].sorte == Jeton::Lettres)
+                ++g;
+            if (Signe(g, ")"))
+                k = g + 1;
+        }
+        const bool virgule = Signe(k, ",");
+        k += virgule;
+        for (int i = 0; i < 3 && (Mot(k, "de") || Mot(k, "l") || Mot(k, "la") || Apostrophe(k));
+             ++i)
+            ++k;
+        const bool an = Mot(k, "an");
+        k += an;
+        int fin = Annee(k, calendrier, an);
+        Fins fins;
+        if (fin < 0 || (virgule && !an)) {
+            fins.Ajouter(m);
+            return fins;
+        }
+        fins.annee = true;
+        fin += Mot(fin + 1, "annee");
+        fins.Ajouter(fin);
+        const int formule = Formule(fin + 1);
+        const int avant = std::max(fin, formule);
+        fins.Ajouter(formule);
+        fins.Ajouter(Glose(avant + 1));
+        if (calendrier == Calendrier::Gregorien)
+            fins.Ajouter(AnDeLaRepublique(avant + 1));
+        return fins;
+    }
+
+    // "L'an deux de la République française une et indivisible, le vingt-six messidor": the
+    // year that a register gives first, before the day and month from `debut` to `mois`.
+    std::optional<Trouve> AnneeDevant(int debut, int mois) {
+        int k = debut - 1;
+        for (int i = 0;
+             i < 6 && (Signe(k, ",") || Apostrophe(k) || Mot(k, "et") || Mot(k, "le") ||
+                       Mot(k, "ce") || Mot(k, "hui") || Mot(k, "aujourd") || Mot(k, "jourd"));
+             ++i)
+            --k;
+        const int finOuverture = k;
+        static constexpr std::string_view kFormule[] = {
+            "indivisible", "et", "une", "francaise", "francoise", "republique", "la", "de"};
+        for (int i = 0;
+             i < 10 && Dans(k) &&
+             (Signe(k, ",") || (j_[k].sorte == Jeton::Lettres && Parmi(j_[k].plie, kFormule)));
+             ++i)
+            --k;
+        if (!Dans(k))
+            return std::nullopt;
+        int an = k;
+        if (Nombre(k))
+            an = DebutDesNombres(k);
+        else if (!Romain(k) && j_[k].sorte != Jeton::Chiffres)
+            return std::nullopt;
+        if (!Mot(an - 1, "an"))
+            return std::nullopt;
+        int ouverture = an - 1;
+        if (Apostrophe(ouverture - 1) && Mot(ouverture - 2, "l"))
+            ouverture -= 2;
+        for (int i = ouverture + 1; i <= mois; ++i)
+            if (j_[i].alinea)
+                return std::nullopt;
+        const std::string texte = Texte(debut, mois) + " " + Texte(ouverture, finOuverture);
+        auto lue = LireDate(texte, format_);
+        if (!lue || !lue->jour ||
+            (lue->calendrier == Calendrier::Gregorien && lue->etat != Etat::Converti))
+            return std::nullopt;
+        return Trouve{j_[ouverture].debut, j_[mois].fin, std::move(*lue)};
+    }
+
+    // The words that say what follows is the same date: "soit", "ou", "c'est-à-dire".
+    int AutrementDit(int k) const {
+        if (Mot(k, "soit") || Mot(k, "ou"))
+            return k + 1;
+        if (Mot(k, "c") && Apostrophe(k + 1) && Mot(k + 2, "est") && Signe(k + 3, "-") &&
+            Mot(k + 4, "a") && Signe(k + 5, "-") && Mot(k + 6, "dire"))
+            return k + 7;
+        return -1;
+    }
+
+    // The last token of the equivalent that starts at token q, or -1.
+    int SecondeMoitie(int q) const {
+        if (Dans(q) && j_[q].alinea)
+            return -1;
+        int an = Mot(q, "l") && Apostrophe(q + 1) ? q + 2 : q;
+        if (Mot(an, "an"))
+            return Annee(an + 1, Calendrier::Republicain, true);
+        if (Dans(q) && j_[q].sorte == Jeton::Chiffres && j_[q].chiffres == 4 &&
+            j_[q].plie.empty() && !Colle(q + 1))
+            return q;
+        for (int m = q; m < q + 8 && Dans(m); ++m) {
+            const auto mois = Ancre(m);
+            if (!mois)
+                continue;
+            if (mois->figures)
+                return NomDuJourDevant(m) == q ? m + 4 : -1;
+            if (Gauche(mois->premier) != q)
+                return -1;
+            const Fins fins = Droite(m, mois->calendrier);
+            return fins.annee ? fins.fins[static_cast<std::size_t>(fins.n - 1)] : -1;
+        }
+        return -1;
+    }
+
+    // The date from `debut` to `fin` and its equivalent after it, as one date.
+    std::optional<Trouve> Equivalent(int debut, int fin) const {
+        int q = fin + 1;
+        std::string_view ferme;
+        bool parle = false; // brackets or words say what follows is the same date
+        if (Signe(q, "(") || Signe(q, "[")) {
+            ferme = Signe(q, "(") ? ")" : "]";
+            parle = true;
+            ++q;
+        } else {
+            const bool signe = Signe(q, ",") || Signe(q, "-") || Signe(q, "–") || Signe(q, "—");
+            q += signe;
+            if (const int apres = AutrementDit(q); apres >= 0) {
+                q = apres;
+                parle = true;
+            } else if (!signe) {
+                return std::nullopt;
+            }
+        }
+        if (parle && Mot(q, "le"))
+            ++q;
+        const int f = SecondeMoitie(q);
+        if (f < 0 || (!ferme.empty() && !Signe(f + 1, ferme)))
+            return std::nullopt;
+        auto paire = LireEquivalents(Texte(debut, fin), Texte(q, f), format_);
+        // A list of dates parted by commas is no date and its equivalent, unless they agree.
+        if (!paire || (!parle && paire->etat != Etat::Converti))
+            return std::nullopt;
+        return Trouve{j_[debut].debut, j_[ferme.empty() ? f : f + 1].fin, std::move(*paire), true};
+    }
+
+    std::string Texte(int a, int b) const {
+        return std::string(t_.substr(j_[a].debut, j_[b].fin - j_[a].debut));
+    }
+
+    std::string_view t_;
+    std::span<const Jeton> j_;
+    int n_;
+    Format format_;
+};
+
+// Whether the word at `pos`, of `taille` bytes, may name a month or be "mois".
+bool Candidat(std::string_view t, std::size_t pos, std::size_t taille) {
+    if (!LesMois().Peut(t[pos], taille) && !(taille == 4 && (t[pos] | 0x20) == 'm'))
+        return false;
+    std::size_t p = pos;
+    std::array<char, kMaxPlie> plie;
+    std::size_t n = 0;
+    while (p < pos + taille) {
+        const auto l = Lettre(t, p);
+        if (!l || n + l->size() > plie.size())
+            return false;
+        l->copy(plie.data() + n, l->size());
+        n += l->size();
+    }
+    const std::string_view mot(plie.data(), n);
+    return mot == "mois" || LesMois().De(mot).has_value();
+}
+
+bool EstLettreAscii(char c) {
+    return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+}
+
+// The end of the word that starts at `pos`.
+std::size_t FinDuMot(std::string_view t, std::size_t pos) {
+    while (pos < t.size()) {
+        if (EstLettreAscii(t[pos])) {
+            ++pos;
+            continue;
+        }
+        std::size_t suite = pos;
+        if (static_cast<unsigned char>(t[pos]) < 0x80 || !Lettre(t, suite))
+            break;
+        pos = suite;
+    }
+    return pos;
+}
+
+std::string Replie(std::string_view texte) {
+    std::string out;
+    bool blanc = false;
+    for (std::size_t pos = 0; pos < texte.size();) {
+        if (const std::size_t b = Blanc(texte, pos)) {
+            blanc = true;
+            pos += b;
+            continue;
+        }
+        if (blanc)
+            out += ' ';
+        blanc = false;
+        out += texte[pos++];
+    }
+    return out;
+}
+
+} // namespace
+
+Chercheur::Chercheur(Format format, Rapport rapport)
+    : format_(format), rapport_(std::move(rapport)) {}
+
+void Chercheur::Ajouter(std::string_view bloc) {
+    texte_.append(bloc);
+    if (texte_.size() > 2 * kMarge)
+        Chercher(false);
+}
+
+void Chercheur::Finir() {
+    Chercher(true);
+}
+
+void Chercheur::Chercher(bool fin) {
+    const std::string_view t = texte_;
+    const std::size_t n = t.size();
+    const std::size_t limite = fin ? n : n - kMarge;
+    std::size_t i = vu_ > base_ ? vu_ - base_ : 0;
+    while (i < limite) {
+        const char c = t[i];
+        const bool lettre = EstLettreAscii(c);
+        const bool chiffre = c >= '0' && c <= '9';
+        if (!lettre && !chiffre) {
+            ++i;
+            continue;
+        }
+        const std::size_t finMot =
+            lettre ? FinDuMot(t, i)
+                   : std::find_if(t.begin() + static_cast<long>(i), t.end(), [](char x) {
+                         return x < '0' || x > '9';
+                     }) - t.begin();
+        const bool ancre =
+            lettre ? Candidat(t, i, finMot - i)
+                   : finMot < n && (t[finMot] == '/' || t[finMot] == '-' || t[finMot] == 'b');
+        if (ancre && base_ + i >= libre_) {
+            std::size_t debut = i > kRecul ? i - kRecul : 0;
+            debut = std::max(debut, libre_ - base_);
+            if (debut > libre_ - base_)
+                while (debut < i && (EstLettreAscii(t[debut - 1]) ||
+                                     static_cast<unsigned char>(t[debut - 1]) >= 0x80 ||
+                                     (t[debut - 1] >= '0' && t[debut - 1] <= '9')))
+                    ++debut;
+            const Fenetre fenetre(t, debut, std::min(n, i + kAvance));
+            const auto jetons = fenetre.Jetons();
+            const auto a = std::ranges::find(jetons, i, &Jeton::debut);
+            if (a != jetons.end()) {
+                Analyse analyse(t, jetons, format_);
+                if (auto trouve = analyse.Autour(static_cast<int>(a - jetons.begin()))) {
+                    Trouvaille t;
+                    t.reponse = std::move(trouve->date.reponse);
+                    t.etat = trouve->date.etat;
+                    t.avecEquivalent = trouve->avecEquivalent;
+                    Signaler(base_ + trouve->debut, base_ + trouve->fin, std::move(t));
+                    libre_ = base_ + trouve->fin;
+                    i = std::max(trouve->fin, finMot);
+                    continue;
+                }
+            }
+        }
+        i = finMot;
+    }
+    vu_ = base_ + i;
+    const std::size_t garde =
+        fin ? base_ + n : std::max(libre_, base_ + (limite > kRecul ? limite - kRecul : 0));
+    Compter(garde);
+    texte_.erase(0, garde - base_);
+    base_ = garde;
+}
+
+void Chercheur::Compter(std::size_t jusque) {
+    for (; compte_ < jusque; ++compte_) {
+        const auto c = static_cast<unsigned char>(texte_[compte_ - base_]);
+        if (c == '\n') {
+            ++ligne_;
+            colonne_ = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            ++colonne_;
+        }
+    }
+}
+
+void Chercheur::Signaler(std::size_t debut, std::size_t fin, Trouvaille&& t) {
+    Compter(debut);
+    t.ligne = ligne_;
+    t.colonne = colonne_;
+    t.debut = debut;
+    t.longueur = fin - debut;
+    t.texte = Replie(std::string_view(texte_).substr(debut - base_, fin - debut));
+    rapport_(std::move(t));
+}
