@@ -5,6 +5,7 @@
 #include <span>
 
 #include "conversion.h"
+#include "document/read_text.h"
 #include "list_field.h"
 #include "range.h"
 #include "read_request.h"
@@ -116,7 +117,7 @@ Statut Repondre(std::string_view ligne, Format format, std::string& out) {
     if (first.empty())
         return Usage(out);
     if (EstLire(first))
-        return RepondreLecture(rest, format, out);
+        return RepondreTexte(rest, format, out);
     const auto donne = CalendrierNomme(first);
     if (!donne)
         return MauvaisAppel(out, "calendrier inconnu « " + Citation(first) + " » (rep ou greg)");

@@ -5,6 +5,7 @@
 #include "Unit5.h"
 #include "Unit6.h"
 #include "application.h"
+#include "document/text_document.h"
 #include "format.h"
 #include "icons/window.xpm"
 #include "reader.h"
@@ -94,10 +95,11 @@ void TForm1::HideComplet() {
         field->setToolTip({});
 }
 
-// A whole date pasted into any field fills the three fields of its own calendar, as picks would,
-// and empties the other calendar's; any other text is left to the field.
+// A whole date pasted into any field, or a line holding one date, fills the three fields of its
+// own calendar, as picks would, and empties the other calendar's; any other text is left to the
+// field.
 bool TForm1::Coller(const QString& texte) {
-    const auto date = JourEntier(texte.toStdString());
+    const auto date = JourCite(texte.toStdString());
     if (!date)
         return false;
     const bool rep = date->calendrier == Calendrier::Republicain;

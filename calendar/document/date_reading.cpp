@@ -178,7 +178,9 @@ std::optional<std::array<std::string_view, 2>> Couper(std::string_view texte, st
 // A text of two dates tries at most this many cuts.
 constexpr int kMaxCoupures = 16;
 
-std::optional<DateDite> EnDeux(std::string_view texte, Format format) {
+// The first of the ways to cut `texte` in two at which `essai` gives an answer.
+template <typename Essai>
+auto EnDeux(std::string_view texte, Essai&& essai) -> decltype(essai(texte, texte)) {
     int essais = 0;
     for (std::size_t pos = 0; pos < texte.size() && essais < kMaxCoupures; ++pos)
         for (const Coupure& coupure : kCoupures) {
@@ -188,8 +190,8 @@ std::optional<DateDite> EnDeux(std::string_view texte, Format format) {
             if (!moities)
                 continue;
             ++essais;
-            if (auto d = LireEquivalents((*moities)[0], (*moities)[1], format))
-                return d;
+            if (auto r = essai((*moities)[0], (*moities)[1]))
+                return r;
         }
     return std::nullopt;
 }
@@ -242,10 +244,26 @@ Statut RepondreDate(std::string_view texte, Format format, std::string& out) {
     const Lu lu = Lire(t);
     if (const Lecture* l = std::get_if<Lecture>(&lu))
         return RepondreLue(*l, format, out);
-    if (const auto d = EnDeux(t, format)) {
+    const auto d = EnDeux(t, [format](std::string_view a, std::string_view b) {
+        return LireEquivalents(a, b, format);
+    });
+    if (d) {
         out += d->reponse;
         return StatutDe(d->etat);
     }
     out.append(kLecture).append(std::get<ErreurLecture>(lu).raison);
     return kRefuse;
+}
+
+std::optional<DateLue> JourEntierDit(std::string_view texte) {
+    const std::string_view t = SansCrochets(texte);
+    if (auto jour = JourEntier(t))
+        return jour;
+    return EnDeux(t, [](std::string_view a, std::string_view b) -> std::optional<DateLue> {
+        const auto paire = LireEquivalents(a, b, Format::Court);
+        if (!paire || paire->etat != Etat::Converti)
+            return std::nullopt;
+        auto jour = JourEntier(a);
+        return jour ? jour : JourEntier(b);
+    });
 }

@@ -275,6 +275,8 @@ public:
         if (!mois)
             return std::nullopt;
         const int debut = mois->figures ? NomDuJourDevant(a) : Gauche(mois->premier);
+        if (debut < 0)
+            return std::nullopt;
         Fins fins = mois->figures ? Fins{{a + 4}, 1, true} : Droite(a, mois->calendrier);
         if (!fins.annee)
             return AnneeDevant(debut, a);
@@ -351,7 +353,7 @@ private:
 
     bool JourEnChiffres(int k) const {
         return Dans(k) && j_[k].sorte == Jeton::Chiffres && j_[k].chiffres <= 2 &&
-               j_[k].valeur >= 1 && j_[k].valeur <= 31 && Parmi(j_[k].plie, kSuffixesDuJour);
+               j_[k].valeur >= 1 && Parmi(j_[k].plie, kSuffixesDuJour);
     }
 
     // The first token of the run of number words that ends at k: "vingt-six", "vingt et un".
@@ -431,11 +433,14 @@ private:
                (Signe(k, ".") && Colle(k) && (Signe(k - 1, "°") || Ordinal(k - 1)));
     }
 
-    // The first token of the date whose month starts at token m.
+    // The first token of the date whose month starts at token m; -1 when figures that are no
+    // day stand before the month, which are then no date's.
     int Gauche(int m) const {
         int k = m - 1;
         for (int liens = 0; liens < kLiens && Lien(k); ++liens)
             --k;
+        if (Dans(k) && j_[k].sorte == Jeton::Chiffres && !JourEnChiffres(k) && j_[k].plie != "bre")
+            return -1;
         int debut;
         if (JourEnChiffres(k) || Mot(k, "dernier"))
             debut = k;

@@ -1,5 +1,6 @@
 #include "document/text_document.h"
 
+#include "document/date_reading.h"
 #include "document/encoding.h"
 #include "document/finder.h"
 
@@ -57,4 +58,17 @@ std::string AnnoterTexte(std::string_view octets, Format format, bool* refus) {
     }
     out.append(octets.substr(copie));
     return out;
+}
+
+std::optional<DateLue> JourCite(std::string_view ligne) {
+    if (auto jour = JourEntierDit(ligne))
+        return jour;
+    std::vector<Trouvaille> trouvailles;
+    Chercheur chercheur(Format::Court,
+                        [&trouvailles](Trouvaille&& t) { trouvailles.push_back(std::move(t)); });
+    chercheur.Ajouter(ligne);
+    chercheur.Finir();
+    if (trouvailles.size() != 1 || trouvailles[0].etat != Etat::Converti)
+        return std::nullopt;
+    return JourEntierDit(trouvailles[0].texte);
 }

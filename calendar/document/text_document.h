@@ -6,6 +6,7 @@
 
 #include "document/finding.h"
 #include "format.h"
+#include "reader.h"
 
 // A text file as the finder reads it: UTF-8, with or without a byte-order mark, or else
 // Windows-1252.
@@ -22,3 +23,8 @@ TexteLu TrouverDansTexte(std::string_view octets, Format format,
 // encoding; nothing else changes. A date whose equivalent the text gives is annotated only when
 // the two disagree. `refus`, when given, tells whether any date found was refused.
 std::string AnnoterTexte(std::string_view octets, Format format, bool* refus = nullptr);
+
+// What a line pasted into the window names: a whole date by itself, or the one date found in
+// it ("Il fut arrêté le 18 brumaire an VIII (9 novembre 1799) à Saint-Cloud"), as JourEntier
+// gives it.
+std::optional<DateLue> JourCite(std::string_view ligne);
