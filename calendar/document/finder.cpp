@@ -25,16 +25,17 @@ constexpr std::size_t kMaxPlie = 24; // folded bytes of a word; longer words are
 // Words that look at a few tokens around them never look further than this many.
 constexpr int kLiens = 5;
 
+// Left uninitialized in bulk: a window's tokens are set as they are read.
 struct Jeton {
     enum Sorte : unsigned char { Lettres, Chiffres, Signe };
-    Sorte sorte = Signe;
-    bool espace = false;   // blanks stand before it
-    bool alinea = false;   // a blank line stands before it
-    std::size_t debut = 0; // in the searched text
-    std::size_t fin = 0;   // just past it
+    Sorte sorte;
+    bool espace;       // blanks stand before it
+    bool alinea;       // a blank line stands before it
+    std::size_t debut; // in the searched text
+    std::size_t fin;   // just past it
     std::string_view plie; // Lettres: folded; Chiffres: the letters after the figures
-    int valeur = 0;        // Chiffres
-    int chiffres = 0;      // Chiffres: how many
+    int valeur;            // Chiffres
+    int chiffres;          // Chiffres: how many
 };
 
 // U+00C0..U+00FF folded, capitals and small letters alike; 0 for the signs and the letters
@@ -110,6 +111,7 @@ public:
                 continue;
             }
             Jeton& j = jetons_[n_++];
+            j = Jeton{};
             j.espace = espace;
             j.alinea = lignes >= 2;
             espace = false;
@@ -120,7 +122,10 @@ public:
         }
     }
 
-    std::span<const Jeton> Jetons() const { return std::span(jetons_).first(n_); }
+    // Without the last token when the window cuts the text after it: it may be cut too.
+    std::span<const Jeton> Jetons(bool coupee) const {
+        return std::span(jetons_).first(coupee && n_ > 0 ? n_ - 1 : n_);
+    }
 
 private:
     void Lire(Jeton& j, std::size_t& pos) {
@@ -216,14 +221,13 @@ public:
     Mois() : mots_(MotsDesMois()) {
         for (const MotDeMois& m : mots_)
             for (std::size_t n = m.mot.size(); n <= 2 * m.mot.size() && n < 32; ++n)
-                tailles_[static_cast<std::size_t>(m.mot[0] - 'a')] |= 1u << n;
+                tailles_[Paire(m.mot[0], m.mot[1])] |= 1u << n;
     }
 
-    // Whether a word of `octets` bytes that begins with the letter `c` may be a month's name.
-    bool Peut(char c, std::size_t octets) const {
-        const int i = (c | 0x20) - 'a';
-        return i >= 0 && i < 26 && octets < 32 &&
-               (tailles_[static_cast<std::size_t>(i)] >> octets & 1u);
+    // Whether a word of `octets` bytes whose first two letters fold to `a` and `b` may be a
+    // month's name.
+    bool Peut(char a, char b, std::size_t octets) const {
+        return octets < 32 && (tailles_[Paire(a, b)] >> octets & 1u);
     }
 
     std::optional<Calendrier> De(std::string_view plie) const {
@@ -234,8 +238,12 @@ public:
     }
 
 private:
+    static std::size_t Paire(char a, char b) {
+        return static_cast<std::size_t>((a - 'a') * 26 + (b - 'a'));
+    }
+
     std::vector<MotDeMois> mots_;
-    std::array<std::uint32_t, 26> tailles_{};
+    std::array<std::uint32_t, 26 * 26> tailles_{}; // the byte lengths each pair begins
 };
 
 const Mois& LesMois() {
@@ -267,8 +275,14 @@ struct Etendue {
 
 class Analyse {
 public:
-    Analyse(std::string_view t, std::span<const Jeton> j, Format format)
-        : t_(t), j_(j), n_(static_cast<int>(j.size())), format_(format) {}
+    // `avant`, `apres`: whether the window cuts the text before its first token, after its
+    // last one.
+    Analyse(std::string_view t, std::span<const Jeton> j, Format format, bool avant, bool apres)
+        : t_(t), j_(j), n_(static_cast<int>(j.size())), format_(format), coupeAvant_(avant),
+          coupeApres_(apres) {}
+
+    // Whether the date may have needed tokens that lie outside the window.
+    bool ABesoinDePlus() const { return bord_; }
 
     std::optional<Trouve> Autour(int a) {
         const auto mois = Ancre(a);
@@ -318,7 +332,10 @@ private:
         }
     };
 
-    bool Dans(int k) const { return k >= 0 && k < n_; }
+    bool Dans(int k) const {
+        bord_ = bord_ || (k < 0 && coupeAvant_) || (k >= n_ && coupeApres_);
+        return k >= 0 && k < n_;
+    }
     bool Mot(int k, std::string_view m) const {
         return Dans(k) && j_[k].sorte == Jeton::Lettres && j_[k].plie == m;
     }
@@ -672,13 +689,22 @@ private:
     std::span<const Jeton> j_;
     int n_;
     Format format_;
+    bool coupeAvant_, coupeApres_;
+    mutable bool bord_ = false;
 };
 
 // Whether the word at `pos`, of `taille` bytes, may name a month or be "mois".
 bool Candidat(std::string_view t, std::size_t pos, std::size_t taille) {
-    if (!LesMois().Peut(t[pos], taille) && !(taille == 4 && (t[pos] | 0x20) == 'm'))
+    if (taille < 3)
         return false;
-    std::size_t p = pos;
+    std::size_t p = pos + 1;
+    const auto deuxieme = Lettre(t, p);
+    if (!deuxieme || deuxieme->empty())
+        return false;
+    const char a = static_cast<char>(t[pos] | 0x20);
+    if (!LesMois().Peut(a, (*deuxieme)[0], taille) && !(taille == 4 && a == 'm'))
+        return false;
+    p = pos;
     std::array<char, kMaxPlie> plie;
     std::size_t n = 0;
     while (p < pos + taille) {
@@ -709,6 +735,71 @@ std::size_t FinDuMot(std::string_view t, std::size_t pos) {
         pos = suite;
     }
     return pos;
+}
+
+bool EstChiffre(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// What the bytes around a word that may be a month's name say before any token is cut: "mois"
+// after no ordinal, and a name joined to the word before it ("le Champ-de-Mars", "vingt-sept"),
+// begin no date.
+bool Plausible(std::string_view t, std::size_t debut, std::size_t fin) {
+    const auto lettre = [&t](std::size_t k) {
+        return EstLettreAscii(t[k]) || static_cast<unsigned char>(t[k]) >= 0x80;
+    };
+    if (debut >= 2 && t[debut - 1] == '-' && lettre(debut - 2))
+        return false;
+    const std::string_view mot = t.substr(debut, fin - debut);
+    if (mot.size() != 4 || (mot != "mois" && mot != "Mois" && mot != "MOIS"))
+        return true;
+    std::size_t k = debut;
+    while (k > 0 && (t[k - 1] == ' ' || t[k - 1] == '\n' || t[k - 1] == '\t' || t[k - 1] == '\r'))
+        --k;
+    k -= k > 0 && t[k - 1] == '.';
+    if (k == 0)
+        return false;
+    if (EstChiffre(t[k - 1]) || (k >= 2 && t.substr(k - 2, 2) == "\xC2\xB0")) // 1°
+        return true;
+    const std::string_view fin2 = k >= 2 ? t.substr(k - 2, 2) : std::string_view{};
+    return fin2 == "er" || fin2 == "me" || fin2 == "nd" || fin2 == "re" ||
+           (fin2.size() == 2 && fin2[1] == 'e' && EstChiffre(fin2[0]));
+}
+
+// The window's first byte at most `recul` bytes before `i`, and never before `libre`: after a
+// byte that ends a token, so that no word is cut.
+std::size_t DebutDeFenetre(std::string_view t, std::size_t i, std::size_t libre,
+                           std::size_t recul) {
+    std::size_t debut = std::max(i > recul ? i - recul : 0, libre);
+    if (debut > libre)
+        while (debut < i && (EstLettreAscii(t[debut - 1]) || EstChiffre(t[debut - 1]) ||
+                             static_cast<unsigned char>(t[debut - 1]) >= 0x80))
+            ++debut;
+    return debut;
+}
+
+// The date around the word at `i`, read first from a few tokens around it, then from a wider
+// window when those were not enough.
+std::optional<Trouve> Essayer(std::string_view t, std::size_t i, std::size_t libre,
+                              Format format) {
+    constexpr std::array<std::array<std::size_t, 2>, 2> kFenetres = {{{96, 224},
+                                                                      {kRecul, kAvance}}};
+    std::optional<Trouve> trouve;
+    for (const auto& [recul, avance] : kFenetres) {
+        const std::size_t debut = DebutDeFenetre(t, i, libre, recul);
+        const std::size_t fin = std::min(t.size(), i + avance);
+        const Fenetre fenetre(t, debut, fin);
+        const bool coupee = fin < t.size();
+        const auto jetons = fenetre.Jetons(coupee);
+        const auto a = std::ranges::find(jetons, i, &Jeton::debut);
+        if (a == jetons.end())
+            return std::nullopt;
+        Analyse analyse(t, jetons, format, debut > libre, coupee);
+        trouve = analyse.Autour(static_cast<int>(a - jetons.begin()));
+        if (!analyse.ABesoinDePlus())
+            break;
+    }
+    return trouve;
 }
 
 std::string Replie(std::string_view texte) {
@@ -764,29 +855,16 @@ void Chercheur::Chercher(bool fin) {
         const bool ancre =
             lettre ? Candidat(t, i, finMot - i)
                    : finMot < n && (t[finMot] == '/' || t[finMot] == '-' || t[finMot] == 'b');
-        if (ancre && base_ + i >= libre_) {
-            std::size_t debut = i > kRecul ? i - kRecul : 0;
-            debut = std::max(debut, libre_ - base_);
-            if (debut > libre_ - base_)
-                while (debut < i && (EstLettreAscii(t[debut - 1]) ||
-                                     static_cast<unsigned char>(t[debut - 1]) >= 0x80 ||
-                                     (t[debut - 1] >= '0' && t[debut - 1] <= '9')))
-                    ++debut;
-            const Fenetre fenetre(t, debut, std::min(n, i + kAvance));
-            const auto jetons = fenetre.Jetons();
-            const auto a = std::ranges::find(jetons, i, &Jeton::debut);
-            if (a != jetons.end()) {
-                Analyse analyse(t, jetons, format_);
-                if (auto trouve = analyse.Autour(static_cast<int>(a - jetons.begin()))) {
-                    Trouvaille t;
-                    t.reponse = std::move(trouve->date.reponse);
-                    t.etat = trouve->date.etat;
-                    t.avecEquivalent = trouve->avecEquivalent;
-                    Signaler(base_ + trouve->debut, base_ + trouve->fin, std::move(t));
-                    libre_ = base_ + trouve->fin;
-                    i = std::max(trouve->fin, finMot);
-                    continue;
-                }
+        if (ancre && base_ + i >= libre_ && Plausible(t, i, finMot)) {
+            if (auto trouve = Essayer(t, i, libre_ - base_, format_)) {
+                Trouvaille trouvaille;
+                trouvaille.reponse = std::move(trouve->date.reponse);
+                trouvaille.etat = trouve->date.etat;
+                trouvaille.avecEquivalent = trouve->avecEquivalent;
+                Signaler(base_ + trouve->debut, base_ + trouve->fin, std::move(trouvaille));
+                libre_ = base_ + trouve->fin;
+                i = std::max(trouve->fin, finMot);
+                continue;
             }
         }
         i = finMot;
