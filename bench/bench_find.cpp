@@ -5,6 +5,7 @@
 //   bench_find [MEGABYTES]      100 by default
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -32,10 +33,10 @@ std::string Paragraphe(std::mt19937& alea) {
     const sys_days jour = kPremierJour + days{alea() % 4848};
     const DateRep r = RepOf(jour);
     const DateGreg g = GregOf(jour);
-    const std::string rep =
-        r.mois == 12 ? mots::Rep(r)
-                     : std::to_string(r.jour + 1) + " " + std::string(mots::kMoisRep[r.mois]) +
-                           " an " + kRomains[r.an];
+    const std::string rep = r.mois == 12
+                                ? mots::Rep(r)
+                                : std::to_string(r.jour + 1) + " " +
+                                      std::string(mots::kMoisRep[r.mois]) + " an " + kRomains[r.an];
     const std::string greg = std::to_string(g.jour + 1) + " " +
                              std::string(mots::kMoisGreg[g.mois]) + " " +
                              std::to_string(g.an + 1792);
@@ -56,12 +57,18 @@ std::string Paragraphe(std::mt19937& alea) {
     default:
         date = "le " + rep + " de la République française, une et indivisible";
     }
-    return "Par-devant nous, officier public de la commune, est comparu au Champ-de-Mars, " +
-           date +
+    return "Par-devant nous, officier public de la commune, est comparu au Champ-de-Mars, " + date +
            ", à sept heures du matin, le citoyen Pierre Lenoir, âgé de vingt-six ans et deux "
            "mois, cultivateur, lequel nous a déclaré que sa femme est accouchée en la maison "
            "commune, tome II du registre, page " +
            std::to_string(alea() % 400) + ".\n";
+}
+
+// The time this thread has run: on a machine shared with other work, what one core gives.
+double SecondesDeCalcul() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 long PicMemoireKo() {
@@ -88,16 +95,19 @@ int main(int argc, char** argv) {
     std::size_t trouvees = 0, octets = 0;
     Chercheur chercheur(Format::Court, [&trouvees](Trouvaille&&) { ++trouvees; });
     const auto debut = std::chrono::steady_clock::now();
+    const double calculAvant = SecondesDeCalcul();
     for (std::size_t i = 0; octets < megaoctets * kBloc; ++i) {
         chercheur.Ajouter(blocs[i % blocs.size()]);
         octets += blocs[i % blocs.size()].size();
     }
     chercheur.Finir();
+    const double calcul = SecondesDeCalcul() - calculAvant;
     const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
     const double mo = static_cast<double>(octets) / (1 << 20);
-    std::printf("trouver: %.0f MB in %.2f s: %.1f MB/s, %zu dates found (%.0f bytes a date)\n",
-                mo, duree.count(), mo / duree.count(), trouvees,
+    std::printf("trouver: %.0f MB, %zu dates found (one every %.0f bytes)\n", mo, trouvees,
                 static_cast<double>(octets) / static_cast<double>(trouvees));
+    std::printf("  %.2f s of one core: %.1f MB/s; %.2f s elapsed: %.1f MB/s\n", calcul, mo / calcul,
+                duree.count(), mo / duree.count());
     std::printf("peak memory: %ld kB before searching, %ld kB after\n", avant, PicMemoireKo());
     return 0;
 }

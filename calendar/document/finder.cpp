@@ -29,10 +29,10 @@ constexpr int kLiens = 5;
 struct Jeton {
     enum Sorte : unsigned char { Lettres, Chiffres, Signe };
     Sorte sorte;
-    bool espace;       // blanks stand before it
-    bool alinea;       // a blank line stands before it
-    std::size_t debut; // in the searched text
-    std::size_t fin;   // just past it
+    bool espace;           // blanks stand before it
+    bool alinea;           // a blank line stands before it
+    std::size_t debut;     // in the searched text
+    std::size_t fin;       // just past it
     std::string_view plie; // Lettres: folded; Chiffres: the letters after the figures
     int valeur;            // Chiffres
     int chiffres;          // Chiffres: how many
@@ -52,6 +52,16 @@ std::optional<std::string_view> Lettre(std::string_view t, std::size_t& pos) {
             return std::nullopt;
         ++pos;
         return kMinuscules.substr((c | 0x20) - 'a', 1);
+    }
+    if (c == 0xC3 && pos + 1 < t.size()) { // U+00C0..U+00FF, the accented letters of French
+        const auto d = static_cast<unsigned char>(t[pos + 1]);
+        const char l = d >= 0x80 && d <= 0xBF ? kLatin1[(d - 0x80) % 32] : '\0';
+        if (l == '\0' || l == '#')
+            return d == 0xBF  ? (pos += 2, std::optional<std::string_view>("y"))
+                   : l == '#' ? (pos += 2, std::optional<std::string_view>("ae"))
+                              : std::nullopt;
+        pos += 2;
+        return kLatin1.substr((d - 0x80) % 32, 1);
     }
     std::size_t suite = pos;
     const auto cp = NextUtf8(t, suite);
@@ -155,6 +165,15 @@ private:
     std::string_view Plier(std::size_t& pos) {
         const std::size_t debut = np_;
         while (pos < t_.size()) {
+            const char c = t_[pos];
+            if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') { // most letters
+                if (np_ - debut < kMaxPlie)
+                    plie_[np_++] = static_cast<char>(c | 0x20);
+                ++pos;
+                continue;
+            }
+            if (static_cast<unsigned char>(c) < 0x80)
+                break;
             const auto l = Lettre(t_, pos);
             if (!l)
                 break;
@@ -750,7 +769,16 @@ bool Plausible(std::string_view t, std::size_t debut, std::size_t fin) {
     };
     if (debut >= 2 && t[debut - 1] == '-' && lettre(debut - 2))
         return false;
+    // "sept heures", "le vent": as a month, these are followed by a year.
     const std::string_view mot = t.substr(debut, fin - debut);
+    if (mot == "sept" || mot == "Sept" || mot == "vent" || mot == "Vent") {
+        std::size_t k = fin;
+        k += k < t.size() && t[k] == '.';
+        while (k < t.size() && t[k] == ' ')
+            ++k;
+        return k < t.size() && (EstChiffre(t[k]) || t.substr(k, 3) == "an " || t[k] == 'I' ||
+                                t[k] == 'V' || t[k] == 'X');
+    }
     if (mot.size() != 4 || (mot != "mois" && mot != "Mois" && mot != "MOIS"))
         return true;
     std::size_t k = debut;
@@ -780,10 +808,9 @@ std::size_t DebutDeFenetre(std::string_view t, std::size_t i, std::size_t libre,
 
 // The date around the word at `i`, read first from a few tokens around it, then from a wider
 // window when those were not enough.
-std::optional<Trouve> Essayer(std::string_view t, std::size_t i, std::size_t libre,
-                              Format format) {
-    constexpr std::array<std::array<std::size_t, 2>, 2> kFenetres = {{{96, 224},
-                                                                      {kRecul, kAvance}}};
+std::optional<Trouve> Essayer(std::string_view t, std::size_t i, std::size_t libre, Format format) {
+    constexpr std::array<std::array<std::size_t, 2>, 2> kFenetres = {
+        {{48, 160}, {kRecul, kAvance}}};
     std::optional<Trouve> trouve;
     for (const auto& [recul, avance] : kFenetres) {
         const std::size_t debut = DebutDeFenetre(t, i, libre, recul);
@@ -878,15 +905,17 @@ void Chercheur::Chercher(bool fin) {
 }
 
 void Chercheur::Compter(std::size_t jusque) {
-    for (; compte_ < jusque; ++compte_) {
-        const auto c = static_cast<unsigned char>(texte_[compte_ - base_]);
-        if (c == '\n') {
-            ++ligne_;
-            colonne_ = 1;
-        } else if ((c & 0xC0) != 0x80) {
-            ++colonne_;
-        }
+    const std::string_view t = std::string_view(texte_).substr(compte_ - base_, jusque - compte_);
+    const std::size_t lignes = static_cast<std::size_t>(std::ranges::count(t, '\n'));
+    std::string_view derniere = t;
+    if (lignes > 0) {
+        ligne_ += static_cast<int>(lignes);
+        colonne_ = 1;
+        derniere = t.substr(t.rfind('\n') + 1);
     }
+    for (char c : derniere)
+        colonne_ += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    compte_ = jusque;
 }
 
 void Chercheur::Signaler(std::size_t debut, std::size_t fin, Trouvaille&& t) {
