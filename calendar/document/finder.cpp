@@ -156,7 +156,9 @@ private:
         }
         j.sorte = Jeton::Signe;
         const std::size_t debut = pos;
-        if (!NextUtf8(t_, pos))
+        if (static_cast<unsigned char>(c) < 0x80)
+            ++pos;
+        else if (!NextUtf8(t_, pos))
             pos = debut + 1;
         j.plie = t_.substr(debut, pos - debut);
     }
