@@ -292,9 +292,6 @@ std::optional<int> CommandeDeTexte(int argc, char** argv) {
     Output out;
     const int statut =
         appel->commande == Commande::Trouver ? Trouver(*appel, out) : Annoter(*appel, out);
-    if (out.Failed() || !out.Flush()) {
-        std::cerr << "ovantel-convert : écriture impossible\n";
-        return kMauvaisAppel;
-    }
-    return statut;
+    out.Flush();
+    return Ecrit(out) ? statut : kMauvaisAppel;
 }

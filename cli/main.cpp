@@ -6,7 +6,6 @@
 // Each word is typed into its field as at the keyboard, so it may be the beginning of an item,
 // in any case and with or without accents. Input and output are UTF-8.
 
-#include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -72,27 +71,6 @@ Appel Lire(int argc, char** argv) {
         appel.mots += argv[i];
     }
     return appel;
-}
-
-std::string Cause(int error) {
-    switch (error) {
-    case ENOSPC:
-        return "plus de place sur le disque";
-    case EPIPE:
-        return "la sortie est fermée";
-    case EIO:
-        return "erreur d'entrée-sortie";
-    default:
-        return "erreur système " + std::to_string(error);
-    }
-}
-
-// A message on standard error; false if the answers could not all be written.
-bool Ecrit(const Output& out) {
-    if (!out.Failed())
-        return true;
-    std::cerr << "ovantel-convert : écriture impossible, " << Cause(out.Error()) << '\n';
-    return false;
 }
 
 } // namespace
