@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "calendar_days.h"
-#include "tables.h"
-#include "text.h"
+#include "date/tables.h"
+#include "text/text.h"
 
 extern char** environ;
 

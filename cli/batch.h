@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "format.h"
-#include "request.h"
+#include "records/format.h"
+#include "command/request.h"
 
 // Standard output, written in blocks. A failed write is kept, not thrown: the program ends with
 // its message once it has nothing more to do.

@@ -14,7 +14,7 @@
 
 #include "batch.h"
 #include "help.h"
-#include "request.h"
+#include "command/request.h"
 
 namespace {
 

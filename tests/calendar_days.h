@@ -3,7 +3,7 @@
 #include <array>
 #include <chrono>
 
-#include "conversion.h"
+#include "command/conversion.h"
 
 // The calendar as history records it, for expectations computed apart from the command.
 namespace histoire {

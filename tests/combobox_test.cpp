@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "combobox.h"
+#include "platform/combobox.h"
 #include "field_cases.h"
-#include "qtext.h"
+#include "platform/qtext.h"
 #include "window_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "conversion.h"
+#include "command/conversion.h"
 
 // Days written out in words as a register writes them, made apart from the reader, for its test
 // and its benchmark.

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support.h"
-#include "tables.h"
+#include "date/tables.h"
 
 struct FieldStep {
     enum Op { SetText, SetItemIndex, Select } op;

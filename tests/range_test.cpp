@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "format.h"
-#include "range.h"
+#include "records/format.h"
+#include "command/range.h"
 #include "support.h"
-#include "valider.h"
+#include "command/valider.h"
 
 namespace {
 

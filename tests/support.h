@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "field.h"
-#include "text.h"
+#include "command/field.h"
+#include "text/text.h"
 
 // The Windows-1252 form of a UTF-8 literal, so that expectations read as the user reads them.
 inline std::string W(std::string_view utf8) {

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "list_field.h"
-#include "read_request.h"
+#include "command/list_field.h"
+#include "reader/read_request.h"
 #include "support.h"
-#include "valider.h"
+#include "command/valider.h"
 
 namespace {
 

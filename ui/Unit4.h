@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "form.h"
+#include "platform/form.h"
 #include "ui_Unit4.h"
-#include "valider.h"
+#include "command/valider.h"
 
 // The converter window: six date fields, three buttons and the menu.
 class TForm1 : public TForm, private Ui::TForm1 {
