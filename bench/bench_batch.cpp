@@ -24,6 +24,8 @@
 #include "date/tables.h"
 #include "text/text.h"
 
+using namespace calendar;
+
 extern char** environ;
 
 namespace {

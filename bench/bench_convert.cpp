@@ -9,6 +9,8 @@
 #include "command/list_field.h"
 #include "command/valider.h"
 
+using namespace calendar;
+
 namespace {
 
 struct Date {

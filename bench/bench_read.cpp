@@ -13,6 +13,8 @@
 #include "reader/read_request.h"
 #include "reader/reader.h"
 
+using namespace calendar;
+
 namespace {
 
 using namespace histoire;

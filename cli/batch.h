@@ -24,4 +24,4 @@ private:
 
 // Answers each line of standard input with one line of standard output and gives the worst
 // status of them all. An answer is written as soon as the input has no further line waiting.
-Statut Batch(Format format, Output& out);
+calendar::Statut Batch(calendar::Format format, Output& out);

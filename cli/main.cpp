@@ -16,6 +16,8 @@
 #include "help.h"
 #include "command/request.h"
 
+using namespace calendar;
+
 namespace {
 
 constexpr std::string_view kAide = "Essayez « ovantel-convert --help ».";

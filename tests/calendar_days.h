@@ -8,6 +8,8 @@
 // The calendar as history records it, for expectations computed apart from the command.
 namespace histoire {
 
+using namespace calendar;
+
 using namespace std::chrono;
 
 // 1 Vendémiaire of An I to An XIV, then of An XV as the end bound.

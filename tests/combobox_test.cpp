@@ -15,6 +15,8 @@
 #include "platform/qtext.h"
 #include "window_support.h"
 
+using namespace calendar;
+
 namespace {
 
 std::unique_ptr<TComboBox> MoisRep() {

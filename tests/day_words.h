@@ -10,6 +10,8 @@
 // and its benchmark.
 namespace mots {
 
+using namespace calendar;
+
 // 1..99
 inline std::string Lettres(int n) {
     static constexpr std::array<std::string_view, 17> kUnites = {

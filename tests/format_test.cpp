@@ -13,6 +13,8 @@
 #include "support.h"
 #include "date/tables.h"
 
+using namespace calendar;
+
 namespace {
 
 using namespace histoire;

@@ -22,6 +22,8 @@
 #include "platform/combobox.h"
 #include "window_support.h"
 
+using namespace calendar;
+
 namespace {
 
 // The lines of a text box, or the text of a label, one entry per line.

@@ -14,6 +14,8 @@
 #include "platform/panel.h"
 #include "window_support.h"
 
+using namespace calendar;
+
 namespace {
 
 // A control of the converter window.

@@ -7,6 +7,8 @@
 #include "field_cases.h"
 #include "command/list_field.h"
 
+using namespace calendar;
+
 namespace {
 
 TEST(ListField, AnswersTheFieldTable) {

@@ -9,6 +9,8 @@
 #include "support.h"
 #include "command/valider.h"
 
+using namespace calendar;
+
 namespace {
 
 constexpr auto R = Calendrier::Republicain;

@@ -14,6 +14,8 @@
 #include "reader/read_request.h"
 #include "reader/reader.h"
 
+using namespace calendar;
+
 namespace {
 
 using namespace histoire;

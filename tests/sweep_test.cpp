@@ -11,6 +11,8 @@
 #include "support.h"
 #include "command/valider.h"
 
+using namespace calendar;
+
 namespace {
 
 // A field that starts in any state it is given, even one no real field reaches; writes behave

@@ -8,6 +8,8 @@
 #include "text/text.h"
 #include "command/valider.h"
 
+using namespace calendar;
+
 namespace {
 
 // Bytes 0x80..0x9F as the Windows-1252 code chart gives them; "" for the five undefined ones.

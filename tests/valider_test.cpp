@@ -11,6 +11,8 @@
 #include "date/tables.h"
 #include "command/valider.h"
 
+using namespace calendar;
+
 namespace {
 
 using namespace std::chrono;

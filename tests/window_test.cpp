@@ -26,6 +26,8 @@
 #include "support.h"
 #include "window_support.h"
 
+using namespace calendar;
+
 namespace {
 
 // A control of the converter window.

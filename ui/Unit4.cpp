@@ -10,6 +10,8 @@
 #include "reader/reader.h"
 #include "date/tables.h"
 
+using namespace calendar;
+
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {

@@ -1,5 +1,7 @@
 #include "command/conversion.h"
 
+namespace calendar {
+
 namespace {
 
 // Collects the one box the command may show.
@@ -48,3 +50,5 @@ Resultat Convertir(const DateRep& d) {
 Resultat Convertir(const DateGreg& d) {
     return Convertir(Calendrier::Gregorien, d.jour, d.mois, d.an);
 }
+
+} // namespace calendar

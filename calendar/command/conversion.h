@@ -7,6 +7,8 @@
 #include "command/list_field.h"
 #include "date/days.h"
 
+namespace calendar {
+
 using Resultat = std::variant<Jour, Refus>;
 
 // Runs "Valider" on a form of which only the calendar `donne` has been filled in.
@@ -16,3 +18,5 @@ Resultat Valider(ListForm& form, Calendrier donne);
 Resultat Convertir(Calendrier donne, int jour, int mois, int an);
 Resultat Convertir(const DateRep& date);
 Resultat Convertir(const DateGreg& date);
+
+} // namespace calendar

@@ -5,6 +5,8 @@
 
 #include "date/item_list.h"
 
+namespace calendar {
+
 // One drop-down date field as the conversion sees it. Texts are Windows-1252.
 // Program writes never raise an event.
 class DateField {
@@ -31,3 +33,5 @@ inline void Select(DateField& field, int i) {
     field.SetItemIndex(i);
     field.SetText(field.Items()[i]);
 }
+
+} // namespace calendar

@@ -1,5 +1,7 @@
 #include "command/list_field.h"
 
+namespace calendar {
+
 namespace {
 
 // Select passes the item itself, which needs no comparing.
@@ -62,3 +64,5 @@ void ListField::Backspace() {
     typed_ = text_.size();
     index_ = -1;
 }
+
+} // namespace calendar

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "command/field.h"
+#include "command/valider.h"
 #include "date/tables.h"
 #include "text/text.h"
-#include "command/valider.h"
+
+namespace calendar {
 
 // A date field held in memory. Its selection follows its text: as soon as the text is not exactly
 // the selected item's, the field has no selection, so it never converts a value it does not show.
@@ -52,3 +54,5 @@ struct ListForm {
 
     DateFields Fields() { return {JourRep, MoisRep, AnRep, JourGreg, MoisGreg, AnGreg}; }
 };
+
+} // namespace calendar

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace calendar {
+
 inline constexpr int MB_ICONERROR = 16;
 
 // What the conversion reports its refusals through: a modal box with one OK button. It returns
@@ -30,3 +32,5 @@ public:
 
     std::vector<Entry> entries;
 };
+
+} // namespace calendar

@@ -4,6 +4,8 @@
 
 #include "date/tables.h"
 
+namespace calendar {
+
 namespace {
 
 // The converter's period: 1 Vendémiaire I (22 September 1792) to 10 Nivôse XIV (31 December
@@ -56,3 +58,5 @@ ResultatPlage CouvrirGreg(std::optional<int> mois, int an) {
 ResultatPlage Couvrir(Calendrier donne, std::optional<int> mois, int an) {
     return donne == Calendrier::Republicain ? CouvrirRep(mois, an) : CouvrirGreg(mois, an);
 }
+
+} // namespace calendar

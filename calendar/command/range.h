@@ -5,6 +5,8 @@
 
 #include "command/conversion.h"
 
+namespace calendar {
+
 // The days from `premier` to `dernier`, both given in the same calendar: a month or a year given
 // alone, or any two ends a reader found.
 struct Plage {
@@ -20,3 +22,5 @@ using ResultatPlage = std::variant<Plage, Refus>;
 // A month or year wholly outside the period, or an index outside its list, gets the command's
 // refusal for its first day.
 ResultatPlage Couvrir(Calendrier donne, std::optional<int> mois, int an);
+
+} // namespace calendar

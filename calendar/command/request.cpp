@@ -10,6 +10,8 @@
 #include "reader/read_request.h"
 #include "text/text.h"
 
+namespace calendar {
+
 namespace {
 
 // Takes the next word off the front of `rest`; empty once there is none.
@@ -136,3 +138,5 @@ Statut Repondre(std::string_view ligne, Format format, std::string& out) {
         return Ecrire(Valider(form, *donne), format, out);
     return MoisOuAn(form, *donne, count == 2, format, out);
 }
+
+} // namespace calendar

@@ -6,6 +6,8 @@
 #include "command/conversion.h"
 #include "records/format.h"
 
+namespace calendar {
+
 // What became of a request; the command line's exit status.
 enum Statut {
     kConverti = 0,
@@ -29,3 +31,5 @@ inline constexpr std::string_view kBlancs = " \t\n\v\f\r";
 inline constexpr std::string_view kUsage =
     "ovantel-convert : usage : ovantel-convert [--format FORMAT] rep|greg [[JOUR] MOIS] AN | "
     "lire TEXTE";
+
+} // namespace calendar

@@ -4,6 +4,8 @@
 
 #include "date/tables.h"
 
+namespace calendar {
+
 namespace messages {
 
 std::string TropDeJoursCompl(int count) {
@@ -156,3 +158,5 @@ void ValiderClick(const DateFields& f, MessageBoxHost& app) {
     if (!AllEmpty(f.JourGreg, f.MoisGreg, f.AnGreg))
         GregorienVersRepublicain(f, app);
 }
+
+} // namespace calendar

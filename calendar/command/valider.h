@@ -6,6 +6,8 @@
 #include "command/field.h"
 #include "command/message_box.h"
 
+namespace calendar {
+
 // The converter window's six date fields.
 struct DateFields {
     DateField& JourRep;
@@ -52,3 +54,5 @@ inline constexpr std::string_view kDebut =
 inline constexpr std::string_view kGregorienneInvalide = "Date gr\xE9gorienne invalide";
 
 } // namespace messages
+
+} // namespace calendar

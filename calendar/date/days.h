@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace calendar {
+
 enum class Calendrier { Republicain, Gregorien };
 
 // A day as its three fields hold it: item indexes.
@@ -33,3 +35,5 @@ struct Refus {
     std::string texte;
     bool operator==(const Refus&) const = default;
 };
+
+} // namespace calendar

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+namespace calendar {
+
 // A field's fixed item list. Reading outside the list gives the empty text, never an error.
 class ItemList {
 public:
@@ -29,3 +31,5 @@ private:
     std::span<const std::string_view> items_;
     std::size_t longest_ = 0;
 };
+
+} // namespace calendar

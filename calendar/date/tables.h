@@ -6,6 +6,8 @@
 
 #include "date/item_list.h"
 
+namespace calendar {
+
 // Gregorian month lengths, Janvier first. February is rewritten from the year at hand before
 // every use (SetFevrier), so nothing else may rely on its value.
 extern std::array<std::int32_t, 12> JoursMois;
@@ -82,3 +84,5 @@ inline constexpr ItemList MoisGreg{kMoisGreg};
 inline constexpr ItemList AnGreg{kAnGreg};
 
 } // namespace items
+
+} // namespace calendar

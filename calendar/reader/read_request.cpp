@@ -6,6 +6,8 @@
 #include "command/list_field.h"
 #include "command/range.h"
 
+namespace calendar {
+
 namespace {
 
 // GEDCOM's words around a span of time, where BET ... AND ... is a span within which one day
@@ -120,3 +122,5 @@ Statut RepondreLecture(std::string_view texte, Format format, std::string& out) 
     const Lecture& l = std::get<Lecture>(lu);
     return l.fin ? Portee(l, format, out) : Date(l, format, out);
 }
+
+} // namespace calendar

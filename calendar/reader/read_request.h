@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "command/conversion.h"
-#include "reader/reader.h"
 #include "command/request.h"
+#include "reader/reader.h"
+
+namespace calendar {
 
 // The word that makes the rest of a request a text to read as a date.
 inline constexpr std::string_view kLire = "lire";
@@ -21,3 +23,5 @@ Resultat ConvertirLue(const DateLue& date);
 // answer it, its qualifier kept; a month or a year alone as its range of days; a BET or FROM
 // span as the range from the first day of its first end to the last day of its last.
 Statut RepondreLecture(std::string_view texte, Format format, std::string& out);
+
+} // namespace calendar

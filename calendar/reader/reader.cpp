@@ -8,10 +8,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "date/tables.h"
 #include "records/day_names.h"
 #include "records/number_words.h"
-#include "date/tables.h"
 #include "text/text.h"
+
+namespace calendar {
 
 namespace {
 
@@ -1221,3 +1223,5 @@ std::optional<DateLue> JourEntier(std::string_view texte) {
             return std::nullopt;
     return d;
 }
+
+} // namespace calendar

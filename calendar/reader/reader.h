@@ -8,6 +8,8 @@
 #include "command/conversion.h"
 #include "records/format.h"
 
+namespace calendar {
+
 // A date as a text names it, in its own calendar, by the item indexes of its fields. A number
 // that names no item (day 32, An XV, 1810) gives an index outside the field's list: the command
 // refuses it as it refuses a typed text that completes no item.
@@ -45,3 +47,5 @@ Lu Lire(std::string_view texte);
 // The day a text names by itself, as its calendar's three fields can hold it: a whole date, with
 // no qualifier and no span, whose items all exist. None for any other text.
 std::optional<DateLue> JourEntier(std::string_view texte);
+
+} // namespace calendar

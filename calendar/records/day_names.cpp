@@ -1,5 +1,7 @@
 #include "records/day_names.h"
 
+namespace calendar {
+
 namespace noms {
 
 namespace {
@@ -415,3 +417,5 @@ const Fete& FeteDu(const DateRep& date) {
 }
 
 } // namespace noms
+
+} // namespace calendar

@@ -5,6 +5,8 @@
 
 #include "command/conversion.h"
 
+namespace calendar {
+
 // The names a day bears besides its number, Windows-1252, written as French prose writes them.
 namespace noms {
 
@@ -45,3 +47,5 @@ struct Fete {
 const Fete& FeteDu(const DateRep& date);
 
 } // namespace noms
+
+} // namespace calendar

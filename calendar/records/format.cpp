@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "records/day_names.h"
 #include "date/tables.h"
+#include "records/day_names.h"
 #include "text/text.h"
+
+namespace calendar {
 
 namespace {
 
@@ -196,3 +198,5 @@ std::string Ecrire(const Plage& plage, Format format) {
     }
     return out.Utf8();
 }
+
+} // namespace calendar

@@ -8,6 +8,8 @@
 #include "command/conversion.h"
 #include "command/range.h"
 
+namespace calendar {
+
 // How an answer is written.
 enum class Format {
     Court,   // the other calendar's three items: "14 Juillet 1794"
@@ -68,3 +70,5 @@ std::string Ecrire(const Jour& jour, Format format,
 // "19 Juin 1794 – 18 Juillet 1794", "du jeudi 19 juin 1794 au vendredi 18 juillet 1794",
 // "BET 19 JUN 1794 AND 18 JUL 1794".
 std::string Ecrire(const Plage& plage, Format format);
+
+} // namespace calendar

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+namespace calendar {
+
 namespace nombres {
 
 namespace {
@@ -278,3 +280,5 @@ std::string EcrireRomain(int n) {
 }
 
 } // namespace nombres
+
+} // namespace calendar

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace calendar {
+
 // Numbers written out in French words, and Roman numerals. Words are folded: lower case ASCII,
 // accents dropped, one word per hyphen-separated part ("quatre", "vingt", "quatorze").
 namespace nombres {
@@ -55,3 +57,5 @@ int Romain(std::string_view plie);
 std::string EcrireRomain(int n);
 
 } // namespace nombres
+
+} // namespace calendar

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace calendar {
+
 namespace {
 
 constexpr char32_t kNone = 0xFFFD;
@@ -266,3 +268,5 @@ int CompleteItem(ItemList items, std::string_view typed, Match match) {
             return i;
     return -1;
 }
+
+} // namespace calendar

@@ -6,6 +6,8 @@
 
 #include "date/item_list.h"
 
+namespace calendar {
+
 // Every text the calendar holds or shows is Windows-1252; these are the only conversions.
 std::string Cp1252ToUtf8(std::string_view cp1252);
 // Empty when the input is not UTF-8 or holds a character Windows-1252 cannot represent. A letter
@@ -28,3 +30,5 @@ enum class Match {
 
 // The first item, from item 0, that begins with `typed` under `match`; -1 for none.
 int CompleteItem(ItemList items, std::string_view typed, Match match = Match::IgnoreCase);
+
+} // namespace calendar

@@ -15,6 +15,8 @@
 #include "icons/application.xpm"
 #include "platform/qtext.h"
 
+using namespace calendar;
+
 TApplication* Application = nullptr;
 
 namespace {

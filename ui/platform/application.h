@@ -10,7 +10,7 @@
 
 // The program's application object: it creates the windows, runs the message loop and shows
 // the conversion's message boxes.
-class TApplication : public MessageBoxHost {
+class TApplication : public calendar::MessageBoxHost {
 public:
     // The program takes no command line: only the executable's name is kept.
     explicit TApplication(char* executable);

@@ -11,6 +11,8 @@
 #include "platform/qtext.h"
 #include "text/text.h"
 
+using namespace calendar;
+
 // The field's line edit: every way of pasting or dropping into it goes through the field's Paste.
 class TComboBox::Edit : public QLineEdit {
 public:

@@ -8,21 +8,21 @@
 // An editable drop-down date field. Typing completes from the items with the calendar's own rule;
 // the selection follows the text, and only the user's picks, completions and pastes raise
 // OnSelect. A paste or drop that leaves the text exactly an item's selects that item.
-class TComboBox : public QComboBox, public DateField {
+class TComboBox : public QComboBox, public calendar::DateField {
     Q_OBJECT
 
 public:
     explicit TComboBox(QWidget* parent = nullptr);
 
     // Fills the list; the field stays empty with no selection.
-    void SetItems(ItemList items);
+    void SetItems(calendar::ItemList items);
 
     std::string Text() const override;
     bool Empty() const override { return currentText().isEmpty(); }
     void SetText(std::string_view text) override;
     int ItemIndex() const override { return currentIndex(); }
     void SetItemIndex(int i) override;
-    ItemList Items() const override { return items_; }
+    calendar::ItemList Items() const override { return items_; }
 
     // The typed characters, each completed as at the keyboard.
     void TypeText(const QString& text);
@@ -49,5 +49,5 @@ private:
     void Step(int delta);
     void Picked(int index);
 
-    ItemList items_;
+    calendar::ItemList items_;
 };

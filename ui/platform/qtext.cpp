@@ -4,6 +4,8 @@
 
 #include "text/text.h"
 
+using namespace calendar;
+
 QString FromCp1252(std::string_view cp1252) {
     const std::string utf8 = Cp1252ToUtf8(cp1252);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
