@@ -10,7 +10,7 @@
 #include "calendar_days.h"
 #include "command/conversion.h"
 #include "day_words.h"
-#include "reader/read_request.h"
+#include "reader/answer.h"
 #include "reader/reader.h"
 
 using namespace calendar;

@@ -14,7 +14,7 @@
 
 #include "batch.h"
 #include "help.h"
-#include "command/request.h"
+#include "request.h"
 
 using namespace calendar;
 

@@ -11,7 +11,7 @@
 #include "day_words.h"
 #include "records/format.h"
 #include "records/number_words.h"
-#include "reader/read_request.h"
+#include "reader/answer.h"
 #include "reader/reader.h"
 
 using namespace calendar;

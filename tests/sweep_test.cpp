@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "command/list_field.h"
-#include "reader/read_request.h"
+#include "reader/answer.h"
 #include "support.h"
 #include "command/valider.h"
 

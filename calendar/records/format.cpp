@@ -199,4 +199,8 @@ std::string Ecrire(const Plage& plage, Format format) {
     return out.Utf8();
 }
 
+std::string Ecrire(const Refus& refus) {
+    return Cp1252ToUtf8(refus.titre) + ": " + Cp1252ToUtf8(refus.texte);
+}
+
 } // namespace calendar

@@ -71,4 +71,7 @@ std::string Ecrire(const Jour& jour, Format format,
 // "BET 19 JUN 1794 AND 18 JUL 1794".
 std::string Ecrire(const Plage& plage, Format format);
 
+// The command's refusal as one line, UTF-8: its caption, ": ", its message.
+std::string Ecrire(const Refus& refus);
+
 } // namespace calendar

@@ -1,4 +1,4 @@
-#include "reader/read_request.h"
+#include "reader/answer.h"
 
 #include <array>
 #include <tuple>
@@ -52,15 +52,20 @@ ResultatPlage Etendue(const DateLue& d) {
     return Plage{std::get<Jour>(r), std::get<Jour>(r)};
 }
 
+Issue Refuse(const Refus& refus, std::string& out) {
+    out += Ecrire(refus);
+    return Issue::Refusee;
+}
+
 bool Avant(const Jour& a, const Jour& b) {
     return std::tuple(a.greg.an, a.greg.mois, a.greg.jour) <
            std::tuple(b.greg.an, b.greg.mois, b.greg.jour);
 }
 
-Statut Ecrire(const Plage& plage, Bornes bornes, Format format, std::string& out) {
+Issue Ecrire(const Plage& plage, Bornes bornes, Format format, std::string& out) {
     if (Avant(plage.dernier, plage.premier)) {
         out.append(kLecture).append("la seconde date vient avant la première");
-        return kRefuse;
+        return Issue::Refusee;
     }
     const bool gedcom = format == Format::Gedcom || format == Format::Gedcom7;
     if (bornes == Bornes::Periode && gedcom) {
@@ -69,10 +74,10 @@ Statut Ecrire(const Plage& plage, Bornes bornes, Format format, std::string& out
     } else {
         out.append(Ecrire(plage, format));
     }
-    return kConverti;
+    return Issue::Convertie;
 }
 
-Statut Portee(const Lecture& l, Format format, std::string& out) {
+Issue Portee(const Lecture& l, Format format, std::string& out) {
     const ResultatPlage debut = Etendue(l.date);
     if (const Refus* refus = std::get_if<Refus>(&debut))
         return Refuse(*refus, out);
@@ -83,19 +88,19 @@ Statut Portee(const Lecture& l, Format format, std::string& out) {
     return Ecrire(plage, l.bornes, format, out);
 }
 
-Statut Date(const Lecture& l, Format format, std::string& out) {
+Issue Date(const Lecture& l, Format format, std::string& out) {
     if (!Entiere(l.date)) {
         const ResultatPlage r = CouvrirLue(l.date);
         if (const Refus* refus = std::get_if<Refus>(&r))
             return Refuse(*refus, out);
         out.append(Ecrire(std::get<Plage>(r), format));
-        return kConverti;
+        return Issue::Convertie;
     }
     const Resultat r = ConvertirLue(l.date);
     if (const Refus* refus = std::get_if<Refus>(&r))
         return Refuse(*refus, out);
     out.append(Ecrire(std::get<Jour>(r), format, l.qualificatif));
-    return kConverti;
+    return Issue::Convertie;
 }
 
 } // namespace
@@ -113,11 +118,11 @@ Resultat ConvertirLue(const DateLue& d) {
     return Valider(form, d.calendrier);
 }
 
-Statut RepondreLecture(std::string_view texte, Format format, std::string& out) {
+Issue RepondreLecture(std::string_view texte, Format format, std::string& out) {
     const Lu lu = Lire(texte);
     if (const auto* erreur = std::get_if<ErreurLecture>(&lu)) {
         out.append(kLecture).append(erreur->raison);
-        return kRefuse;
+        return Issue::Refusee;
     }
     const Lecture& l = std::get<Lecture>(lu);
     return l.fin ? Portee(l, format, out) : Date(l, format, out);

@@ -3,10 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "command/conversion.h"
 #include "records/format.h"
-
-namespace calendar {
 
 // What became of a request; the command line's exit status.
 enum Statut {
@@ -19,10 +16,7 @@ enum Statut {
 // for the range of days of a month or a year; "lire" and a text to read as a date), by appending
 // exactly one line of UTF-8, without its newline, to `out`. Words are separated by spaces, tabs and
 // line breaks; each date word is typed into its field as at the keyboard.
-Statut Repondre(std::string_view ligne, Format format, std::string& out);
-
-// Appends the command's refusal as one line: its caption, ": ", its message.
-Statut Refuse(const Refus& refus, std::string& out);
+Statut Repondre(std::string_view ligne, calendar::Format format, std::string& out);
 
 // What separates the words of a request.
 inline constexpr std::string_view kBlancs = " \t\n\v\f\r";
@@ -31,5 +25,3 @@ inline constexpr std::string_view kBlancs = " \t\n\v\f\r";
 inline constexpr std::string_view kUsage =
     "ovantel-convert : usage : ovantel-convert [--format FORMAT] rep|greg [[JOUR] MOIS] AN | "
     "lire TEXTE";
-
-} // namespace calendar

@@ -1,4 +1,4 @@
-#include "command/request.h"
+#include "request.h"
 
 #include <algorithm>
 #include <array>
@@ -7,12 +7,15 @@
 #include "command/conversion.h"
 #include "command/list_field.h"
 #include "command/range.h"
-#include "reader/read_request.h"
+#include "reader/answer.h"
 #include "text/text.h"
 
-namespace calendar {
+using namespace calendar;
 
 namespace {
+
+// The word that makes the rest of a request a text to read as a date.
+constexpr std::string_view kLire = "lire";
 
 // Takes the next word off the front of `rest`; empty once there is none.
 std::string_view NextWord(std::string_view& rest) {
@@ -77,8 +80,10 @@ Statut Taper(ListForm& form, Calendrier donne, std::span<const std::string_view>
 // A whole date, a month or a year: the answer for its day or its days, or the refusal.
 template <typename Converti>
 Statut Ecrire(const std::variant<Converti, Refus>& resultat, Format format, std::string& out) {
-    if (const auto* refus = std::get_if<Refus>(&resultat))
-        return Refuse(*refus, out);
+    if (const auto* refus = std::get_if<Refus>(&resultat)) {
+        out += Ecrire(*refus);
+        return kRefuse;
+    }
     out += Ecrire(std::get<Converti>(resultat), format);
     return kConverti;
 }
@@ -105,20 +110,13 @@ bool EstLire(std::string_view word) {
 
 } // namespace
 
-Statut Refuse(const Refus& refus, std::string& out) {
-    out += Cp1252ToUtf8(refus.titre);
-    out += ": ";
-    out += Cp1252ToUtf8(refus.texte);
-    return kRefuse;
-}
-
 Statut Repondre(std::string_view ligne, Format format, std::string& out) {
     std::string_view rest = ligne;
     const std::string_view first = NextWord(rest);
     if (first.empty())
         return Usage(out);
     if (EstLire(first))
-        return RepondreLecture(rest, format, out);
+        return RepondreLecture(rest, format, out) == Issue::Convertie ? kConverti : kRefuse;
     const auto donne = CalendrierNomme(first);
     if (!donne)
         return MauvaisAppel(out, "calendrier inconnu « " + Citation(first) + " » (rep ou greg)");
@@ -138,5 +136,3 @@ Statut Repondre(std::string_view ligne, Format format, std::string& out) {
         return Ecrire(Valider(form, *donne), format, out);
     return MoisOuAn(form, *donne, count == 2, format, out);
 }
-
-} // namespace calendar
