@@ -8,6 +8,7 @@
 #include "command/list_field.h"
 #include "command/range.h"
 #include "reader/answer.h"
+#include "text/folding.h"
 #include "text/text.h"
 
 using namespace calendar;
@@ -104,7 +105,7 @@ Statut MoisOuAn(ListForm& form, Calendrier donne, bool avecMois, Format format, 
 // "lire" in any case; unlike a calendar word, not cut short.
 bool EstLire(std::string_view word) {
     return std::ranges::equal(word, kLire, [](char a, char b) {
-        return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
+        return PlierOctet(a, Match::IgnoreCase) == static_cast<unsigned char>(b);
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "date/tables.h"
 #include "records/day_names.h"
+#include "text/folding.h"
 #include "text/text.h"
 
 namespace calendar {
@@ -51,7 +52,7 @@ void Court(Ligne& out, const DateGreg& d) {
 
 // A month item as prose writes it; every month item begins with an ASCII capital.
 void EnMinuscule(Ligne& out, std::string_view item) {
-    out << static_cast<char>(item[0] - 'A' + 'a') << item.substr(1);
+    out << static_cast<char>(PlierOctet(item[0], Match::IgnoreCase)) << item.substr(1);
 }
 
 // 0..30

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "text/folding.h"
+
 namespace calendar {
 
 namespace nombres {
@@ -264,7 +266,11 @@ int Romain(std::string_view plie) {
         total += v < suivante ? -v : v;
     }
     const std::string canon = EcrireRomain(total);
-    return std::ranges::equal(canon, plie, [](char a, char b) { return a - 'A' + 'a' == b; })
+    return std::ranges::equal(canon, plie,
+                              [](char a, char b) {
+                                  return PlierOctet(a, Match::IgnoreCase) ==
+                                         static_cast<unsigned char>(b);
+                              })
                ? total
                : 0;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/folding.h"
+
 namespace calendar {
 
 namespace {
@@ -101,75 +103,11 @@ std::optional<unsigned char> Compose(char base, char32_t cp) {
     return std::nullopt;
 }
 
-bool IsAccent(char32_t cp) {
-    return cp >= 0x300 && cp <= 0x36F; // the combining diacritical marks
-}
-
-constexpr unsigned char Lower(unsigned char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-        return c + 0x20;
-    switch (c) {
-    case 0x8A: // Š
-    case 0x8C: // Œ
-    case 0x8E: // Ž
-        return c + 0x10;
-    case 0x9F: // Ÿ
-        return 0xFF;
-    default:
-        return c;
-    }
-}
-
-// The base letter of a lower-case accented letter; other bytes unchanged.
-constexpr unsigned char Unaccented(unsigned char c) {
-    if (c >= 0xE0 && c <= 0xE5)
-        return 'a';
-    if (c >= 0xE8 && c <= 0xEB)
-        return 'e';
-    if (c >= 0xEC && c <= 0xEF)
-        return 'i';
-    if ((c >= 0xF2 && c <= 0xF6) || c == 0xF8)
-        return 'o';
-    if (c >= 0xF9 && c <= 0xFC)
-        return 'u';
-    switch (c) {
-    case 0xE7:
-        return 'c';
-    case 0xF1:
-        return 'n';
-    case 0xFD:
-    case 0xFF:
-        return 'y';
-    case 0x9A:
-        return 's';
-    case 0x9E:
-        return 'z';
-    default:
-        return c;
-    }
-}
-
-// Each byte folded under each Match, looked up rather than worked out: completion folds every
-// byte it compares, on every typed character.
-constexpr auto kFolded = [] {
-    std::array<std::array<unsigned char, 256>, 2> folded{};
-    for (int c = 0; c < 256; ++c) {
-        const unsigned char lower = Lower(static_cast<unsigned char>(c));
-        folded[0][static_cast<std::size_t>(c)] = lower;
-        folded[1][static_cast<std::size_t>(c)] = Unaccented(lower);
-    }
-    return folded;
-}();
-
-unsigned char Fold(char c, Match match) {
-    return kFolded[match == Match::IgnoreCaseAndAccents][static_cast<unsigned char>(c)];
-}
-
 bool StartsWith(std::string_view item, std::string_view typed, Match match) {
     if (typed.size() > item.size())
         return false;
     for (std::size_t i = 0; i < typed.size(); ++i)
-        if (Fold(item[i], match) != Fold(typed[i], match))
+        if (PlierOctet(item[i], match) != PlierOctet(typed[i], match))
             return false;
     return true;
 }
@@ -229,7 +167,7 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
         const auto cp = NextUtf8(utf8, pos);
         if (!cp)
             return std::nullopt;
-        if (IsAccent(*cp)) {
+        if (EstAccent(*cp)) {
             const auto composed = out.empty() ? std::nullopt : Compose(out.back(), *cp);
             if (!composed)
                 return std::nullopt;
@@ -253,7 +191,7 @@ std::string Citation(std::string_view text) {
         auto cp = NextUtf8(text, pos);
         if (!cp)
             pos = start + 1; // one replacement for each byte that starts no character
-        const bool control = cp && (*cp < 0x20 || (*cp >= 0x7F && *cp <= 0x9F));
+        const bool control = cp && EstControle(*cp);
         if (!cp || control)
             AppendUtf8(out, kNone);
         else
