@@ -20,7 +20,7 @@ constexpr std::string_view kHelp =
     "  lire TEXTE...          une date écrite comme dans un registre, ou en GEDCOM\n"
     "  sans date              une date par ligne de l'entrée standard, sous une des\n"
     "                         formes ci-dessus, et une ligne de réponse pour chacune\n"
-    "  -f, --format FORMAT    court (par défaut), complet, gedcom ou gedcom7\n"
+    "  -f, --format FORMAT    court (par défaut), complet, gedcom, gedcom7 ou prose\n"
     "      --help             affiche cette aide\n"
     "      --version          affiche la version\n"
     "\n"

@@ -39,7 +39,7 @@ expect no-cp1252 2 "" "ovantel-convert : AN n'est pas un texte UTF-8 représenta
 expect empty-word 2 "" "$usage"$'\n'"$hint" rep "" mess II
 expect blank-word 2 "" "$usage"$'\n'"$hint" rep 26 " " II
 expect unknown-option 2 "" "ovantel-convert : option inconnue « -x »"$'\n'"$hint" -x rep 26 mess II
-expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom ou gedcom7)"$'\n'"$hint" -f long rep 26 mess II
+expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7 ou prose)"$'\n'"$hint" -f long rep 26 mess II
 
 # Each format, for the single call.
 complet="sextidi 26 messidor an II, jour de la sauge ; lundi 14 juillet 1794"
@@ -68,6 +68,7 @@ expect lire-register 0 "14 Juillet 1794" "" lire le vingt-six messidor an deux d
 expect lire-abbreviation 0 "14 Juillet 1794" "" lire "26 mess. an 2"
 expect lire-gedcom 0 "14 JUL 1794" "" -f gedcom lire "@#DFRENCH R@ 26 MESS 2"
 expect lire-gedcom7 0 "FRENCH_R 26 MESS 2" "" -f gedcom7 LIRE 14 JUL 1794
+expect lire-prose 0 "1er vendémiaire an I" "" -f prose lire 22 septembre 1792
 expect lire-complet 0 "$complet" "" -f complet lire lundi 14 juillet 1794
 expect lire-words 0 "26 Messidor II" "" lire quatorze juillet mil sept cent quatre-vingt-quatorze
 expect lire-month 0 "13 Messidor II – 13 Thermidor II" "" lire juillet 1794
@@ -125,7 +126,7 @@ fail() {
 help=$("$convert" --help 2>"$errfile")
 [[ $? == 0 && ! -s $errfile ]] || fail "help: exit or stderr"
 for form in "rep|greg JOUR MOIS AN" "rep|greg [MOIS] AN" "lire TEXTE..." "< LIGNES" \
-    "-f, --format FORMAT" "complet, gedcom ou gedcom7" "--version" "0 converti, 1 refusé, 2 appel"; do
+    "-f, --format FORMAT" "complet, gedcom, gedcom7 ou prose" "--version" "0 converti, 1 refusé, 2 appel"; do
     [[ $help == *"$form"* ]] || fail "help lacks [$form]"
 done
 LC_ALL=C.UTF-8 # ${#line} then counts characters

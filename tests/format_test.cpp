@@ -101,6 +101,23 @@ TEST(Complet, KnownDays) {
     }
 }
 
+// Prose is the complet line's two halves without the day's names.
+TEST(Prose, EveryDayAgainstDayArithmetic) {
+    for (sys_days day = kPremierJour; day <= kDernierJour; day += days{1}) {
+        const DateRep r = RepOf(day);
+        const DateGreg g = GregOf(day);
+        const std::string rep =
+            r.mois == 12 ? (r.jour == 0 ? "1er" : std::to_string(r.jour + 1) + "e") +
+                               " jour complémentaire an " + std::string(items::AnRep[r.an])
+                         : Quantieme(r.jour) + ' ' + std::string(kMoisRep[r.mois]) + " an " +
+                               std::string(items::AnRep[r.an]);
+        const std::string greg = Quantieme(g.jour) + ' ' + std::string(kMoisGreg[g.mois]) + ' ' +
+                                 std::to_string(g.an + 1792);
+        ASSERT_EQ(Ecrire(JourOf(day, Calendrier::Republicain), Format::Prose), greg);
+        ASSERT_EQ(Ecrire(JourOf(day, Calendrier::Gregorien), Format::Prose), rep);
+    }
+}
+
 TEST(Formats, OneDayEachWay) {
     const Jour repDonne = JourOf(1794y / 7 / 14, Calendrier::Republicain);
     const Jour gregDonne = JourOf(1794y / 7 / 14, Calendrier::Gregorien);
@@ -130,6 +147,8 @@ TEST(Formats, OneDayEachWay) {
              {Format::Gedcom7, Qualificatif::Estime, "EST 14 JUL 1794", "EST FRENCH_R 26 MESS 2"},
              {Format::Gedcom7, Qualificatif::Avant, "BEF 14 JUL 1794", "BEF FRENCH_R 26 MESS 2"},
              {Format::Gedcom, Qualificatif::Apres, "AFT 14 JUL 1794", "AFT @#DFRENCH R@ 26 MESS 2"},
+             {Format::Prose, Qualificatif::Aucun, "14 juillet 1794", "26 messidor an II"},
+             {Format::Prose, Qualificatif::Vers, "vers 14 juillet 1794", "vers 26 messidor an II"},
          }) {
         EXPECT_EQ(Ecrire(repDonne, format, qualificatif), rep);
         EXPECT_EQ(Ecrire(gregDonne, format, qualificatif), greg);

@@ -101,6 +101,25 @@ TEST(Couvrir, MonthsAndYears) {
     }
 }
 
+// Prose writes a span as "du ... au ...", each end as a day.
+TEST(Couvrir, InProse) {
+    struct Case {
+        Partielle partielle;
+        std::string_view prose;
+    };
+    for (const auto& [partielle, prose] : std::initializer_list<Case>{
+             {{R, 9, 1}, "du 19 juin 1794 au 18 juillet 1794"},
+             {{G, 6, 2}, "du 13 messidor an II au 13 thermidor an II"},
+             {{G, 8, 3}, "du 15 fructidor an III au 8 vendémiaire an IV"},
+             {{R, 12, 2}, "du 17 septembre 1795 au 22 septembre 1795"},
+         }) {
+        SCOPED_TRACE(testing::Message() << partielle);
+        const auto result = Couvrir(partielle.donne, partielle.mois, partielle.an);
+        ASSERT_TRUE(std::holds_alternative<Plage>(result));
+        EXPECT_EQ(Ecrire(std::get<Plage>(result), Format::Prose), prose);
+    }
+}
+
 // Wholly outside the period, or no such item: the command's refusal for the first day.
 TEST(Couvrir, Refusals) {
     struct Case {

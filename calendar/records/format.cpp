@@ -101,6 +101,26 @@ void Long(Ligne& out, const DateGreg& d, const DateRep& rep) {
     out << ' ' << items::AnGreg[d.an];
 }
 
+// "26 messidor an II", "1er jour complémentaire an II", "14 juillet 1794": the long forms
+// without the day's names.
+void Prose(Ligne& out, const DateRep& d) {
+    if (d.mois == 12) {
+        Long(out, d);
+        return;
+    }
+    Quantieme(out, d.jour);
+    out << ' ';
+    EnMinuscule(out, items::MoisRep[d.mois]);
+    out << " an " << items::AnRep[d.an];
+}
+
+void Prose(Ligne& out, const DateGreg& d) {
+    Quantieme(out, d.jour);
+    out << ' ';
+    EnMinuscule(out, items::MoisGreg[d.mois]);
+    out << ' ' << items::AnGreg[d.an];
+}
+
 void Complet(Ligne& out, const Jour& jour) {
     Long(out, jour.rep);
     const noms::Fete& fete = noms::FeteDu(jour.rep);
@@ -137,6 +157,12 @@ void Ecrire(Ligne& out, const Jour& jour, Format format) {
     case Format::Gedcom7:
         Gedcom(out, jour, gedcom::kFrench7);
         break;
+    case Format::Prose:
+        if (Rep(jour))
+            Prose(out, jour.greg);
+        else
+            Prose(out, jour.rep);
+        break;
     }
 }
 
@@ -163,6 +189,8 @@ std::optional<Format> FormatNomme(std::string_view name) {
         return Format::Gedcom;
     if (name == "gedcom7")
         return Format::Gedcom7;
+    if (name == "prose")
+        return Format::Prose;
     return std::nullopt;
 }
 
@@ -188,6 +216,12 @@ std::string Ecrire(const Plage& plage, Format format) {
     case Format::Complet:
         Bout(out, plage.premier, "du ", "de l'");
         Bout(out, plage.dernier, " au ", " \xE0 l'");
+        break;
+    case Format::Prose:
+        out << "du ";
+        Ecrire(out, plage.premier, format);
+        out << " au ";
+        Ecrire(out, plage.dernier, format);
         break;
     case Format::Gedcom:
     case Format::Gedcom7:

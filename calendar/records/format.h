@@ -16,11 +16,12 @@ enum class Format {
     Complet, // both calendars in prose, with the day's names
     Gedcom,  // a GEDCOM 5.5.1 date value of the other calendar
     Gedcom7, // the same in GEDCOM 7
+    Prose,   // the other calendar as French prose writes it: "14 juillet 1794"
 };
 
-// The format a command line names: "court", "complet", "gedcom" or "gedcom7".
+// The format a command line names: "court", "complet", "gedcom", "gedcom7" or "prose".
 std::optional<Format> FormatNomme(std::string_view name);
-inline constexpr std::string_view kFormats = "court, complet, gedcom ou gedcom7";
+inline constexpr std::string_view kFormats = "court, complet, gedcom, gedcom7 ou prose";
 
 // What a record says of how sure the date is.
 enum class Qualificatif { Aucun, Vers, Calcule, Estime, Avant, Apres };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+// What the readers of whole documents (running text, GEDCOM files) report of each date they
+// find, for the command line's listings and the document window alike. Texts are UTF-8.
+
+// What became of a date found.
+enum class Etat {
+    Converti,      // the date exists and lies within the period: `reponse` is its equivalent
+    Refuse,        // it does not exist, lies outside the period, or its two halves disagree
+    Avertissement, // a value that may not be what its writer meant: `reponse` says why
+};
+
+struct Trouvaille {
+    int ligne = 0;            // 1.., the document's line where the date starts
+    int colonne = 0;          // 1.., in characters, where the date starts on that line
+    std::size_t debut = 0;    // byte offset of the date in the document's UTF-8 text
+    std::size_t longueur = 0; // its length in bytes there
+    std::string texte;        // as written, each run of blanks as one space
+    std::string reponse;      // the answer in the format asked for, or the refusal or warning
+    Etat etat = Etat::Converti;
+    std::string ou; // GEDCOM: the record and the event; empty in a text
+};
+
+// Called now and then while a long document is read, with the bytes read so far and in all;
+// reading stops early when it returns false.
+using Progression = std::function<bool(std::size_t fait, std::size_t total)>;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "document/finding.h"
+#include "format.h"
+
+// Why a file cannot be read as GEDCOM, UTF-8: "ligne 1 : ce n'est pas un fichier GEDCOM".
+struct ErreurGedcom {
+    int ligne = 0; // 1.., 0 when no line is to blame
+    std::string raison;
+};
+
+// A GEDCOM file as read: its text decoded to UTF-8, and each DATE of the French Republican
+// calendar, with `Trouvaille::ou` naming the record and the event.
+struct GedcomLu {
+    std::string utf8;
+    std::vector<Trouvaille> trouvailles;
+};
+
+// Whether the bytes look like a GEDCOM file (by content, not by name).
+bool EstGedcom(std::string_view octets);
+
+std::variant<GedcomLu, ErreurGedcom> LireGedcom(std::string_view octets, Format format,
+                                                const Progression& progression = {});
+
+// The file's bytes with each valid French date's Gregorian equivalent added under its DATE line.
+std::variant<std::string, ErreurGedcom> AnnoterGedcom(std::string_view octets);
