@@ -20,6 +20,7 @@
 
 namespace {
 
+using namespace calendar;
 using namespace histoire;
 
 constexpr std::size_t kBloc = 1 << 20;

@@ -12,9 +12,11 @@
 #include "document/encoding.h"
 #include "document/finder.h"
 #include "document/text_document.h"
-#include "format.h"
+#include "records/format.h"
 #include "request.h"
-#include "text.h"
+#include "text/text.h"
+
+using namespace calendar;
 
 namespace {
 

@@ -8,12 +8,14 @@
 
 #include "calendar_days.h"
 #include "document/finder.h"
+#include "document/read_text.h"
 #include "document/text_document.h"
-#include "format.h"
-#include "request.h"
-#include "text.h"
+#include "records/format.h"
+#include "text/text.h"
 
 namespace {
+
+using namespace calendar;
 
 using namespace histoire;
 using C = Calendrier;
@@ -44,7 +46,7 @@ struct Attendu {
 
 std::string Lire(std::string_view texte) {
     std::string out;
-    Repondre("lire " + std::string(texte), Format::Court, out);
+    RepondreTexte(texte, Format::Court, out);
     return out;
 }
 

@@ -4,12 +4,14 @@
 #include "Unit3.h"
 #include "Unit5.h"
 #include "Unit6.h"
-#include "application.h"
+#include "date/tables.h"
 #include "document/text_document.h"
-#include "format.h"
 #include "icons/window.xpm"
-#include "reader.h"
-#include "tables.h"
+#include "platform/application.h"
+#include "reader/reader.h"
+#include "records/format.h"
+
+using namespace calendar;
 
 TForm1* Form1 = nullptr;
 

@@ -4,11 +4,11 @@
 #include <chrono>
 #include <variant>
 
-#include "range.h"
-#include "read_request.h"
-#include "reader.h"
-#include "tables.h"
-#include "text.h"
+#include "command/range.h"
+#include "date/tables.h"
+#include "text/text.h"
+
+namespace calendar {
 
 namespace {
 
@@ -75,7 +75,7 @@ DateDite Refusee(const Refus& refus, const DateLue& premiere) {
                .reponse = {},
                .calendrier = premiere.calendrier,
                .jour = Entiere(premiere)};
-    Refuse(refus, d.reponse);
+    d.reponse = Ecrire(refus);
     return d;
 }
 
@@ -119,7 +119,7 @@ DateDite Accorder(const DateLue& a, const Plage& pa, const DateLue& b, const Pla
 }
 
 bool Blanc(char c) {
-    return kBlancs.find(c) != std::string_view::npos;
+    return std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos;
 }
 
 std::string_view Rogner(std::string_view t) {
@@ -205,8 +205,8 @@ std::string_view SansCrochets(std::string_view texte) {
     return texte;
 }
 
-Statut StatutDe(Etat etat) {
-    return etat == Etat::Converti ? kConverti : kRefuse;
+Issue IssueDe(Etat etat) {
+    return etat == Etat::Converti ? Issue::Convertie : Issue::Refusee;
 }
 
 } // namespace
@@ -218,7 +218,7 @@ std::optional<DateDite> LireDate(std::string_view texte, Format format) {
         return std::nullopt;
     DateDite d{
         .reponse = {}, .calendrier = l->date.calendrier, .jour = !l->fin && Entiere(l->date)};
-    d.etat = RepondreLue(*l, format, d.reponse) == kConverti ? Etat::Converti : Etat::Refuse;
+    d.etat = RepondreLue(*l, format, d.reponse) == Issue::Convertie ? Etat::Converti : Etat::Refuse;
     return d;
 }
 
@@ -239,7 +239,7 @@ std::optional<DateDite> LireEquivalents(std::string_view premiere, std::string_v
     return Accorder(*a, std::get<Plage>(ja), *b, std::get<Plage>(jb), format);
 }
 
-Statut RepondreDate(std::string_view texte, Format format, std::string& out) {
+Issue RepondreDate(std::string_view texte, Format format, std::string& out) {
     const std::string_view t = SansCrochets(texte);
     const Lu lu = Lire(t);
     if (const Lecture* l = std::get_if<Lecture>(&lu))
@@ -249,10 +249,10 @@ Statut RepondreDate(std::string_view texte, Format format, std::string& out) {
     });
     if (d) {
         out += d->reponse;
-        return StatutDe(d->etat);
+        return IssueDe(d->etat);
     }
     out.append(kLecture).append(std::get<ErreurLecture>(lu).raison);
-    return kRefuse;
+    return Issue::Refusee;
 }
 
 std::optional<DateLue> JourEntierDit(std::string_view texte) {
@@ -267,3 +267,5 @@ std::optional<DateLue> JourEntierDit(std::string_view texte) {
         return jour ? jour : JourEntier(b);
     });
 }
+
+} // namespace calendar

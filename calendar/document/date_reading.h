@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "conversion.h"
+#include "date/days.h"
 #include "document/finding.h"
-#include "format.h"
-#include "reader.h"
-#include "request.h"
+#include "reader/answer.h"
+#include "reader/reader.h"
+#include "records/format.h"
+
+namespace calendar {
 
 // A date that a text names, alone or beside its equivalent in the other calendar, read through
 // the reader of dates. The only door from the readers of whole documents to that reader.
@@ -31,8 +33,10 @@ std::optional<DateDite> LireEquivalents(std::string_view premiere, std::string_v
 
 // Answers "lire TEXTE" as RepondreLecture does, and a date given with its equivalent after
 // "(", "[", a dash, a comma, "soit", "ou" or "c'est-à-dire" as that one date.
-Statut RepondreDate(std::string_view texte, Format format, std::string& out);
+Issue RepondreDate(std::string_view texte, Format format, std::string& out);
 
 // The day a text names by itself or beside its equivalent, as JourEntier gives it: the whole
 // half of the two when they agree.
 std::optional<DateLue> JourEntierDit(std::string_view texte);
+
+} // namespace calendar

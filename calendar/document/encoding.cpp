@@ -1,6 +1,8 @@
 #include "document/encoding.h"
 
-#include "text.h"
+#include "text/text.h"
+
+namespace calendar {
 
 bool EstUtf8(std::string_view octets) {
     std::size_t pos = 0;
@@ -47,3 +49,5 @@ std::string EnCodage(std::string_view utf8, Codage codage) {
     }
     return out;
 }
+
+} // namespace calendar

@@ -6,6 +6,8 @@
 
 // How a text file's bytes are written: UTF-8, with or without a byte-order mark, or else
 // Windows-1252, as French files of the Revolution's transcriptions often are.
+namespace calendar {
+
 enum class Codage { Utf8, Utf8Bom, Cp1252 };
 
 inline constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -22,3 +24,5 @@ std::string EnUtf8(std::string_view octets, Codage codage);
 // The file's bytes holding the UTF-8 text `utf8`, in `codage`, a mark left out; each character
 // Windows-1252 lacks is written as "?".
 std::string EnCodage(std::string_view utf8, Codage codage);
+
+} // namespace calendar

@@ -6,13 +6,15 @@
 #include <span>
 #include <vector>
 
-#include "day_names.h"
+#include "date/tables.h"
 #include "document/date_reading.h"
-#include "format.h"
-#include "month_words.h"
-#include "number_words.h"
-#include "tables.h"
-#include "text.h"
+#include "records/format.h"
+#include "records/month_words.h"
+#include "records/number_words.h"
+#include "text/folding.h"
+#include "text/text.h"
+
+namespace calendar {
 
 namespace {
 
@@ -38,72 +40,36 @@ struct Jeton {
     int chiffres;          // Chiffres: how many
 };
 
-// U+00C0..U+00FF folded, capitals and small letters alike; 0 for the signs and the letters
-// no French word holds; '#' for æ, which folds to two letters.
-constexpr std::string_view kLatin1{"aaaaaa#ceeeeiiii\0nooooo\0ouuuuy\0\0", 32};
-
 // The folded form of the letter at `pos`, moving past it; none for anything but a letter. A
 // combining accent folds to nothing.
 std::optional<std::string_view> Lettre(std::string_view t, std::size_t& pos) {
     const auto c = static_cast<unsigned char>(t[pos]);
-    static constexpr std::string_view kMinuscules = "abcdefghijklmnopqrstuvwxyz";
-    if (c < 0x80) {
-        if ((c | 0x20) < 'a' || (c | 0x20) > 'z')
+    if (c < 0x80) { // the road most letters take
+        const std::string_view l = Plier(c);
+        if (l.empty() || c == '_')
             return std::nullopt;
         ++pos;
-        return kMinuscules.substr((c | 0x20) - 'a', 1);
-    }
-    if (c == 0xC3 && pos + 1 < t.size()) { // U+00C0..U+00FF, the accented letters of French
-        const auto d = static_cast<unsigned char>(t[pos + 1]);
-        const char l = d >= 0x80 && d <= 0xBF ? kLatin1[(d - 0x80) % 32] : '\0';
-        if (l == '\0' || l == '#')
-            return d == 0xBF  ? (pos += 2, std::optional<std::string_view>("y"))
-                   : l == '#' ? (pos += 2, std::optional<std::string_view>("ae"))
-                              : std::nullopt;
-        pos += 2;
-        return kLatin1.substr((d - 0x80) % 32, 1);
+        return l;
     }
     std::size_t suite = pos;
     const auto cp = NextUtf8(t, suite);
     if (!cp)
         return std::nullopt;
-    std::string_view plie;
-    if (*cp >= 0xC0 && *cp <= 0xFF) {
-        const char l = kLatin1[(*cp - 0xC0) % 32];
-        if (*cp == 0xFF)
-            plie = "y";
-        else if (l == '#')
-            plie = "ae";
-        else if (l != '\0')
-            plie = kLatin1.substr((*cp - 0xC0) % 32, 1);
-        else
-            return std::nullopt;
-    } else if (*cp == 0x152 || *cp == 0x153) {
-        plie = "oe";
-    } else if (*cp >= 0x300 && *cp <= 0x36F) {
-        plie = "";
-    } else {
+    const std::string_view l = EstAccent(*cp) ? std::string_view("") : Plier(*cp);
+    if (l.empty() && !EstAccent(*cp))
         return std::nullopt;
-    }
     pos = suite;
-    return plie;
+    return l;
 }
 
-// Blanks, in the text's own characters: ASCII ones, no-break and thin spaces.
+// The bytes of the blank at `pos`: an ASCII one, a no-break or thin space; 0 for none.
 std::size_t Blanc(std::string_view t, std::size_t pos) {
     const auto c = static_cast<unsigned char>(t[pos]);
-    if (c == ' ' || (c >= '\t' && c <= '\r'))
-        return 1;
-    if (t.substr(pos, 2) == "\xC2\xA0")
-        return 2;
-    if (pos + 3 > t.size() || c != 0xE2)
-        return 0;
-    const auto b = static_cast<unsigned char>(t[pos + 1]);
-    const auto d = static_cast<unsigned char>(t[pos + 2]);
-    if ((b == 0x80 && (d <= 0x8A || d == 0xAF)) || (b == 0x81 && d == 0x9F))
-        return 3; // U+2000..U+200A, U+202F, U+205F
-    return 0;
-    return 0;
+    if (c < 0x80)
+        return EstEspace(c) ? 1 : 0;
+    std::size_t suite = pos;
+    const auto cp = NextUtf8(t, suite);
+    return cp && EstEspace(*cp) ? suite - pos : 0;
 }
 
 // Cuts the bytes from `debut` to `fin` of `t` into tokens.
@@ -198,17 +164,6 @@ struct MotDeMois {
     std::string mot;
     Calendrier calendrier;
 };
-
-std::string PlierTexte(std::string_view utf8) {
-    std::string out;
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        if (const auto l = Lettre(utf8, pos))
-            out += *l;
-        else
-            ++pos;
-    }
-    return out;
-}
 
 // Every word that names a month, folded, sorted: the calendar's names, their first four
 // letters, GEDCOM's, the abbreviations and the spellings records attest.
@@ -363,7 +318,13 @@ private:
     bool Signe(int k, std::string_view s) const {
         return Dans(k) && j_[k].sorte == Jeton::Signe && j_[k].plie == s;
     }
-    bool Apostrophe(int k) const { return Signe(k, "'") || Signe(k, "’"); }
+    bool Apostrophe(int k) const {
+        if (!Dans(k) || j_[k].sorte != Jeton::Signe)
+            return false;
+        std::size_t pos = 0;
+        const auto c = NextUtf8(j_[k].plie, pos);
+        return c && EstApostrophe(*c);
+    }
     bool Colle(int k) const { return Dans(k) && !j_[k].espace; }
 
     std::optional<nombres::Mot> Nombre(int k) const {
@@ -929,3 +890,5 @@ void Chercheur::Signaler(std::size_t debut, std::size_t fin, Trouvaille&& t) {
     t.texte = Replie(std::string_view(texte_).substr(debut - base_, fin - debut));
     rapport_(std::move(t));
 }
+
+} // namespace calendar

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "document/finding.h"
-#include "format.h"
+#include "records/format.h"
+
+namespace calendar {
 
 // Finds the dates of a running UTF-8 text, given block by block, in time linear in the text
 // and memory bounded by the largest block: each date found is reported as soon as the text
@@ -37,3 +39,5 @@ private:
     int ligne_ = 1;
     int colonne_ = 1;
 };
+
+} // namespace calendar

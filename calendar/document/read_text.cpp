@@ -4,14 +4,15 @@
 
 #include "document/date_reading.h"
 #include "document/finder.h"
-#include "read_request.h" // kLecture
 
-Statut RepondreTexte(std::string_view texte, Format format, std::string& out) {
+namespace calendar {
+
+Issue RepondreTexte(std::string_view texte, Format format, std::string& out) {
     std::string lue;
-    const Statut statut = RepondreDate(texte, format, lue);
-    if (statut == kConverti || !lue.starts_with(kLecture)) {
+    const Issue issue = RepondreDate(texte, format, lue);
+    if (issue == Issue::Convertie || !lue.starts_with(kLecture)) {
         out += lue;
-        return statut;
+        return issue;
     }
     std::vector<Trouvaille> trouvailles;
     Chercheur chercheur(format, [&trouvailles](Trouvaille&& t) {
@@ -22,8 +23,10 @@ Statut RepondreTexte(std::string_view texte, Format format, std::string& out) {
     chercheur.Finir();
     if (trouvailles.size() != 1) {
         out += lue;
-        return statut;
+        return issue;
     }
     out += trouvailles[0].reponse;
-    return trouvailles[0].etat == Etat::Converti ? kConverti : kRefuse;
+    return trouvailles[0].etat == Etat::Converti ? Issue::Convertie : Issue::Refusee;
 }
+
+} // namespace calendar

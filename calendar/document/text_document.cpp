@@ -4,6 +4,8 @@
 #include "document/encoding.h"
 #include "document/finder.h"
 
+namespace calendar {
+
 namespace {
 
 // A long text is searched through in blocks of this size, progress reported after each.
@@ -72,3 +74,5 @@ std::optional<DateLue> JourCite(std::string_view ligne) {
         return std::nullopt;
     return JourEntierDit(trouvailles[0].texte);
 }
+
+} // namespace calendar

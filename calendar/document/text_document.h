@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "document/finding.h"
-#include "format.h"
-#include "reader.h"
+#include "reader/reader.h"
+#include "records/format.h"
+
+namespace calendar {
 
 // A text file as the finder reads it: UTF-8, with or without a byte-order mark, or else
 // Windows-1252.
@@ -28,3 +30,5 @@ std::string AnnoterTexte(std::string_view octets, Format format, bool* refus = n
 // it ("Il fut arrêté le 18 brumaire an VIII (9 novembre 1799) à Saint-Cloud"), as JourEntier
 // gives it.
 std::optional<DateLue> JourCite(std::string_view ligne);
+
+} // namespace calendar
