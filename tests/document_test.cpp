@@ -100,6 +100,26 @@ TEST(Records, FormsAndTheDaysTheyName) {
              {"23 ventôse añ 12", Attendu{C::Republicain, Rep(23, 6, 12)}},
              {"le vingt-six messidor an deux*", Attendu{C::Republicain, Rep(26, 10, 2)}},
              {"« 18 brumaire an VIII »", Attendu{C::Republicain, Rep(18, 2, 8)}},
+             // period spellings and transcription marks
+             {"5 termidor an VII", Attendu{C::Republicain, Rep(5, 11, 7)}},
+             {"3 nivos an III", Attendu{C::Republicain, Rep(3, 4, 3)}},
+             {"2 sanculotides an II", Attendu{C::Republicain, Rep(2, 13, 2)}},
+             {"26 messidor an II de la République Françoise",
+              Attendu{C::Republicain, Rep(26, 10, 2)}},
+             {"le 26 messidor de la 2ème année", Attendu{C::Republicain, Rep(26, 10, 2)}},
+             {"26 messidor, 2.e année de la République", Attendu{C::Republicain, Rep(26, 10, 2)}},
+             {"1° vendémiaire an III", Attendu{C::Republicain, Rep(1, 1, 3)}},
+             {"4°. jour de frimaire an II", Attendu{C::Republicain, Rep(4, 3, 2)}},
+             // months counted before they had names, vendémiaire the first
+             {"seizième jour du premier mois de l'an second",
+              Attendu{C::Republicain, Rep(16, 1, 2)}},
+             {"23 du neuvième mois de la seconde année", Attendu{C::Republicain, Rep(23, 9, 2)}},
+             {"1er jour du 1er. mois de la troisième année", Attendu{C::Republicain, Rep(1, 1, 3)}},
+             // the last complementary day: the fifth of An X, the sixth of An III
+             {"dernier jour complémentaire an X", Attendu{C::Republicain, Rep(5, 13, 10)}},
+             {"dernier jour complémentaire an III", Attendu{C::Republicain, Rep(6, 13, 3)}},
+             {"dernier messidor an II", std::nullopt,
+              "Lecture: « dernier » ne se dit que des jours complémentaires"},
              // refused by the command, as their three words are
              {"le 12 nivôse an XIV, à midi", std::nullopt, kFin},
              // no date, whatever words stand around
@@ -117,6 +137,8 @@ TEST(Records, FormsAndTheDaysTheyName) {
 // Where `extrait` first stands in `texte`: its line and column, 1-based, in characters.
 std::pair<int, int> Position(std::string_view texte, std::string_view extrait) {
     const std::size_t at = texte.find(extrait);
+    if (at == std::string_view::npos)
+        return {0, 0}; // no finding stands there
     int ligne = 1, colonne = 1;
     for (std::size_t i = 0; i < at; ++i) {
         if (texte[i] == '\n')
@@ -193,6 +215,48 @@ TEST(Records, EveryDateOfARegisterAndNothingElse) {
         EXPECT_EQ(t.etat, a.etat) << a.brut;
         EXPECT_EQ(std::pair(t.ligne, t.colonne), std::pair(ligne, colonne)) << a.brut;
         EXPECT_EQ(lu.utf8.substr(t.debut, t.longueur), a.brut);
+    }
+}
+
+// Autumn 1793's numbered months and the spellings of the period, with numbered things that are
+// no months.
+constexpr std::string_view kRegistreAncien =
+    "Aujourd'hui seizième jour du premier mois de l'an second de la République Françoise, une et\n"
+    "indivisible, est comparu Jean ; le 23 du neuvième mois de la seconde année, Marie ; le 1er "
+    "jour du 1er. mois de la troisième année ;\n"
+    "le 5 termidor an VII, le 3 nivos an III, le 2 sanculotides an II ; le 26 messidor, 2.e année "
+    "de la République ;\n"
+    "le 1° vendémiaire an III et le 4°. jour de frimaire an II ; le dernier jour complémentaire an "
+    "X.\n"
+    "Le premier mois fut froid ; deux mois après ; au douzième mois de sa vie.\n";
+
+TEST(Records, AnOldRegister) {
+    const auto rep = [](int jour, int mois, int an) {
+        return Attendu{C::Republicain, Rep(jour, mois, an)}.Texte();
+    };
+    const std::vector<Vu> attendus = {
+        {"seizième jour du premier mois de l'an second de la République Françoise, une et\n"
+         "indivisible",
+         rep(16, 1, 2)},
+        {"23 du neuvième mois de la seconde année", rep(23, 9, 2)},
+        {"1er jour du 1er. mois de la troisième année", rep(1, 1, 3)},
+        {"5 termidor an VII", rep(5, 11, 7)},
+        {"3 nivos an III", rep(3, 4, 3)},
+        {"2 sanculotides an II", rep(2, 13, 2)},
+        {"26 messidor, 2.e année de la République", rep(26, 10, 2)},
+        {"1° vendémiaire an III", rep(1, 1, 3)},
+        {"4°. jour de frimaire an II", rep(4, 3, 2)},
+        {"dernier jour complémentaire an X", rep(5, 13, 10)},
+    };
+    const TexteLu lu = TrouverDansTexte(kRegistreAncien, Format::Court);
+    ASSERT_EQ(lu.trouvailles.size(), attendus.size());
+    for (std::size_t i = 0; i < attendus.size(); ++i) {
+        const auto [ligne, colonne] = Position(kRegistreAncien, attendus[i].brut);
+        EXPECT_EQ(lu.trouvailles[i].texte, Replie(attendus[i].brut));
+        EXPECT_EQ(lu.trouvailles[i].reponse, attendus[i].reponse) << attendus[i].brut;
+        EXPECT_EQ(std::pair(lu.trouvailles[i].ligne, lu.trouvailles[i].colonne),
+                  std::pair(ligne, colonne))
+            << attendus[i].brut;
     }
 }
 

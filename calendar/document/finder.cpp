@@ -542,7 +542,7 @@ private:
         k += an;
         int fin = Annee(k, calendrier, an);
         Fins fins;
-        if (fin < 0 || (virgule && !an)) {
+        if (fin < 0 || (virgule && !an && !Mot(fin + 1, "annee"))) {
             fins.Ajouter(m);
             return fins;
         }

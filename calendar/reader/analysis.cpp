@@ -197,7 +197,9 @@ private:
             if (!Mois(d, calendrier))
                 return false;
             d.jour = e.valeur - 1;
-            return Annee(d, e_[k_ - 1]);
+            if (!Annee(d, e_[k_ - 1]))
+                return false;
+            return e.dernierJour ? DernierJour(d, e) : true;
         }
         if (e.role == Role::Mois) {
             if (!Mois(d, calendrier))
@@ -209,6 +211,15 @@ private:
         if (e.role == Role::Nombre)
             return Manque(k_ + 1, "il manque le mois après " + t_.Cite(e));
         return Manque(k_, t_.Cite(e) + " n'est pas à sa place");
+    }
+
+    // "le dernier jour complémentaire an X": the fifth or the sixth, as the year had.
+    bool DernierJour(DateLue& d, const Element& dernier) {
+        if (d.calendrier != Calendrier::Republicain || d.mois != 12)
+            return Manque(k_, t_.Cite(dernier) + " ne se dit que des jours complémentaires");
+        const bool connue = d.an >= 0 && d.an + 1 < static_cast<int>(JoursCompl.size());
+        d.jour = (connue ? JoursCompl[static_cast<std::size_t>(d.an + 1)] : 5) - 1;
+        return true;
     }
 
     bool Mois(DateLue& d, std::optional<Calendrier> calendrier) {

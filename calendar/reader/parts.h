@@ -45,7 +45,9 @@ struct Element {
     int premier, dernier; // its tokens
     int valeur = 0;       // as Sens::valeur; Nombre: the number; Qualif: a Qualificatif
     Forme forme = Forme::Chiffres;
-    int chiffres = 0; // Nombre in figures
+    int chiffres = 0;         // Nombre in figures
+    bool ordinal = false;     // Nombre: "premier", "neuvième", "1er", "2°"
+    bool dernierJour = false; // Nombre: "dernier", the last complementary day
     Calendrier calendrier = Calendrier::Republicain;
     int jour = 0, mois = 0, an = 0;     // Chiffres: as written, from 1
     Defaut defaut = Defaut::MotInconnu; // Erreur
@@ -95,6 +97,13 @@ private:
     // A run of number words: "vingt-six", "mil sept cent quatre-vingt-quatorze". "et" belongs
     // to it only inside "vingt et un"; a comma ends it.
     bool MotsDeNombre(int& i);
+
+    // "mois" after an ordinal: the months as the first registers of the calendar counted them,
+    // "le premier mois" being vendémiaire; before a month's name, a word that says nothing.
+    bool MotMois(int& i);
+
+    // "année" after its number is "an" before it: "la seconde année" is "an second".
+    bool Annee(int& i);
 
     bool Nombre(int& i);
 

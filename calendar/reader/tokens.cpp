@@ -133,10 +133,37 @@ bool Lexeur::LireNombre(std::size_t debut) {
         return Pousser(Jeton{.sorte = Jeton::Invalide,
                              .defaut = tropGrand ? Defaut::TropGrand : Defaut::MotInconnu},
                        debut);
+    if (longueur == 0)
+        MarqueOrdinale(longueur);
     Marquer(j, longueur);
     j.plie = std::string_view(plie_.data() + np_, longueur);
     np_ += longueur;
     return Pousser(j, debut);
+}
+
+void Lexeur::MarqueOrdinale(std::size_t& longueur) {
+    std::size_t suite = pos_;
+    const auto c = pos_ < t_.size() ? Suivant(t_, suite) : std::nullopt;
+    if (c && (*c == 0xB0 || *c == 0xBA)) { // 1°, 1º
+        pos_ = suite;
+        plie_[np_ + longueur++] = 'e';
+        return;
+    }
+    if (!c || *c != '.')
+        return;
+    // 2.e, 2.me: the letters after the full stop, if they are an ordinal's and end the word.
+    const std::size_t point = pos_;
+    pos_ = suite;
+    if (!PlierLettres(longueur)) {
+        pos_ = point;
+        longueur = 0;
+        return;
+    }
+    const std::string_view lettres(plie_.data() + np_, longueur);
+    if (lettres != "e" && lettres != "me" && lettres != "eme" && lettres != "er") {
+        pos_ = point;
+        longueur = 0;
+    }
 }
 
 bool Lexeur::LireArobase(std::size_t debut) {

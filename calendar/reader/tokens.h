@@ -68,6 +68,10 @@ private:
 
     bool LireNombre(std::size_t debut);
 
+    // After figures without letters: the marks that make them an ordinal ("1°", "2.e"), read
+    // as the letter "e".
+    void MarqueOrdinale(std::size_t& longueur);
+
     // "@#DFRENCH R@": the folded letters between the two signs, one space between words, as
     // PlierTexte folds them.
     bool LireArobase(std::size_t debut);
