@@ -120,6 +120,25 @@ TEST(Records, FormsAndTheDaysTheyName) {
              {"dernier jour complémentaire an III", Attendu{C::Republicain, Rep(6, 13, 3)}},
              {"dernier messidor an II", std::nullopt,
               "Lecture: « dernier » ne se dit que des jours complémentaires"},
+             // glosses, and the words that say which calendar
+             {"15 vendémiaire (mois des vendanges) an II", Attendu{C::Republicain, Rep(15, 1, 2)}},
+             {"20 décembre 1793, vieux style", Attendu{C::Gregorien, 1793y / 12 / 20}},
+             {"22 septembre 1792 de l'ère vulgaire", Attendu{C::Gregorien, 1792y / 9 / 22}},
+             {"18-Brumaire an VIII du calendrier révolutionnaire",
+              Attendu{C::Republicain, Rep(18, 2, 8)}},
+             {"15 brumaire (mois des vendanges) an II", std::nullopt,
+              "Lecture: « (mois des vendanges) » n'est pas à sa place"},
+             {"18 brumaire an VIII, vieux style", std::nullopt,
+              "Lecture: « vieux style » ne va pas avec une date républicaine"},
+             // the Republic's year as counted before the calendar, from 1 January 1793: a gloss
+             {"Quatre mars mil sept cent quatre-vingt-treize, l'an deuxième de la République "
+              "Française",
+              Attendu{C::Gregorien, 1793y / 3 / 4}},
+             {"3 octobre 1794, l'an III de la République", Attendu{C::Gregorien, 1794y / 10 / 3}},
+             {"4 mars 1793, l'an III de la République", std::nullopt,
+              "Lecture: l'an III de la République ne va pas avec le 4 mars 1793"},
+             {"3 octobre 1794, l'an II de la République", std::nullopt,
+              "Lecture: l'an II de la République ne va pas avec le 3 octobre 1794"},
              // refused by the command, as their three words are
              {"le 12 nivôse an XIV, à midi", std::nullopt, kFin},
              // no date, whatever words stand around

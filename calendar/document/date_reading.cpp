@@ -211,9 +211,14 @@ Issue IssueDe(Etat etat) {
 
 } // namespace
 
-std::optional<DateDite> LireDate(std::string_view texte, Format format) {
+std::optional<DateDite> LireDate(std::string_view texte, Format format, bool raison) {
     const Lu lu = Lire(texte);
     const Lecture* l = std::get_if<Lecture>(&lu);
+    if (!l && raison)
+        return DateDite{.etat = Etat::Refuse,
+                        .reponse = std::string(kLecture) + std::get<ErreurLecture>(lu).raison,
+                        .calendrier = Calendrier::Republicain,
+                        .illisible = true};
     if (!l)
         return std::nullopt;
     DateDite d{

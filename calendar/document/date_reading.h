@@ -17,13 +17,14 @@ namespace calendar {
 
 struct DateDite {
     Etat etat = Etat::Converti;
-    std::string reponse;   // as `lire` answers it, refusals included
-    Calendrier calendrier; // of the date given first
-    bool jour = true;      // a whole day, not a month or a year
+    std::string reponse;    // as `lire` answers it, refusals included
+    Calendrier calendrier;  // of the date given first
+    bool jour = true;       // a whole day, not a month or a year
+    bool illisible = false; // `reponse` is why the text names no date
 };
 
-// What `texte` names by itself; none when it names no date.
-std::optional<DateDite> LireDate(std::string_view texte, Format format);
+// What `texte` names by itself; none when it names no date, or with `raison`, why.
+std::optional<DateDite> LireDate(std::string_view texte, Format format, bool raison = false);
 
 // A date and its equivalent, which must name the same day, or a span holding it. None when
 // either names no date, or both are of one calendar: then they are not a date and its

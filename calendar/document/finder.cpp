@@ -274,10 +274,15 @@ public:
         int fin = -1;
         for (int k = 0; k < fins.n && !lue; ++k) {
             fin = fins.fins[static_cast<std::size_t>(k)];
-            lue = LireDate(Texte(debut, fin), format_);
+            // Words after the year that say which year or calendar the date is of must agree
+            // with it: when they do not, the date is reported with the reason.
+            const bool glose = k + 1 < fins.n;
+            lue = LireDate(Texte(debut, fin), format_, glose);
         }
         if (!lue)
             return std::nullopt;
+        if (lue->illisible)
+            return Trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
         if (auto paire = Equivalent(debut, fin))
             return paire;
         if (lue->calendrier == Calendrier::Gregorien && lue->etat != Etat::Converti)

@@ -50,6 +50,13 @@ bool Decoupage::Suivant(int& i) {
     case Jeton::Barre:
     case Jeton::Tiret:
         return Erreur(Defaut::Caractere, i, i);
+    case Jeton::Glose:
+        // after the month it glosses, and only there
+        if (n_ == 0 || e_[n_ - 1].role != Role::Mois ||
+            e_[n_ - 1].calendrier != Calendrier::Republicain || e_[n_ - 1].valeur != j.valeur)
+            return Erreur(Defaut::Place, i, i);
+        ++i;
+        return true;
     }
     return false;
 }
@@ -103,6 +110,8 @@ bool Decoupage::Mot(int& i) {
     }
     if (EstChiffre(i))
         return MotsDeNombre(i);
+    if (Style(i))
+        return true;
     const Sens* s = p_[i].sens;
     if (!s) {
         if (p_[i].romain)
@@ -179,6 +188,20 @@ bool Decoupage::Mot(int& i) {
         return Erreur(Defaut::Place, i, i);
     }
     return false;
+}
+
+bool Decoupage::Style(int& i) {
+    Element e{.role = Role::Style, .premier = i, .dernier = i + 1};
+    if ((EstMot(i, "vieux") && EstMot(i + 1, "style")) ||
+        (EstMot(i, "ere") && EstMot(i + 1, "vulgaire")) ||
+        (EstMot(i, "calendrier") && EstMot(i + 1, "gregorien")))
+        e.calendrier = Calendrier::Gregorien;
+    else if (EstMot(i, "calendrier") &&
+             (EstMot(i + 1, "revolutionnaire") || EstMot(i + 1, "republicain")))
+        e.calendrier = Calendrier::Republicain;
+    else
+        return false;
+    return Pousser(e, i);
 }
 
 bool Decoupage::MotMois(int& i) {

@@ -35,6 +35,7 @@ enum class Role : unsigned char {
     From,
     To,
     Chiffres, // 14/07/1794, 1794-07-14
+    Style,    // words that say a date's calendar after it: "vieux style"
     Erreur,
 };
 
@@ -89,6 +90,10 @@ private:
     bool EstChiffre(int i) const;
 
     bool Mot(int& i);
+
+    // "vieux style", "de l'ère vulgaire", "du calendrier révolutionnaire": the calendar the date
+    // before is of; false when the words at i are none of these.
+    bool Style(int& i);
 
     // "jour" and "fête" say nothing by themselves: "jour de la Vertu", "1er jour
     // complémentaire", "le vingt-sixième jour de messidor".

@@ -1,7 +1,10 @@
 #include "reader/tokens.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
+#include "records/month_words.h"
 #include "text/folding.h"
 #include "text/text.h"
 
@@ -54,6 +57,8 @@ bool Lexeur::Avancer() {
         return LireArobase(debut);
     if (*c == '/')
         return Pousser(Jeton{.sorte = Jeton::Barre}, debut);
+    if (*c == '(')
+        return LireGlose(debut);
     return Faute(EstControle(*c) ? Defaut::Controle : Defaut::Caractere, debut, *c);
 }
 
@@ -164,6 +169,23 @@ void Lexeur::MarqueOrdinale(std::size_t& longueur) {
         pos_ = point;
         longueur = 0;
     }
+}
+
+bool Lexeur::LireGlose(std::size_t debut) {
+    const std::size_t fin = t_.find(')', pos_);
+    if (fin == std::string_view::npos || fin - pos_ > kMaxMot)
+        return Faute(Defaut::Caractere, debut, '(');
+    std::string plie;
+    for (char c : PlierTexte(t_.substr(pos_, fin - pos_)))
+        if (c != ' ' || (!plie.empty() && plie.back() != ' '))
+            plie += c;
+    if (!plie.empty() && plie.back() == ' ')
+        plie.pop_back();
+    const auto sens = std::ranges::find(mots_des_mois::kSens, plie, &mots_des_mois::Mot::plie);
+    if (sens == std::end(mots_des_mois::kSens))
+        return Faute(Defaut::Caractere, debut, '(');
+    pos_ = fin + 1;
+    return Pousser(Jeton{.sorte = Jeton::Glose, .valeur = sens->mois}, debut);
 }
 
 bool Lexeur::LireArobase(std::size_t debut) {

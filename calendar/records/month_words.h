@@ -47,4 +47,13 @@ inline constexpr Mot kGraphies[] = {
     {"sansculotides", 12, R}, {"aoust", 7, G},         {"febvrier", 1, G},
 };
 
+// What the Republican months' names mean, as a gloss after the name gives it: "15 vendémiaire
+// (mois des vendanges) an II".
+inline constexpr Mot kSens[] = {
+    {"mois des vendanges", 0, R}, {"mois des brumes", 1, R},     {"mois des frimas", 2, R},
+    {"mois des neiges", 3, R},    {"mois des pluies", 4, R},     {"mois des vents", 5, R},
+    {"mois des semences", 6, R},  {"mois des fleurs", 7, R},     {"mois des prairies", 8, R},
+    {"mois des moissons", 9, R},  {"mois de la chaleur", 10, R}, {"mois des fruits", 11, R},
+};
+
 } // namespace calendar::mots_des_mois
