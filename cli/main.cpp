@@ -6,13 +6,14 @@
 // Each word is typed into its field as at the keyboard, so it may be the beginning of an item,
 // in any case and with or without accents. Input and output are UTF-8.
 
-#include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "batch.h"
+#include "fichiers.h"
+#include "gedcom_command.h"
 #include "help.h"
 #include "request.h"
 
@@ -73,19 +74,6 @@ Appel Lire(int argc, char** argv) {
     return appel;
 }
 
-std::string Cause(int error) {
-    switch (error) {
-    case ENOSPC:
-        return "plus de place sur le disque";
-    case EPIPE:
-        return "la sortie est fermée";
-    case EIO:
-        return "erreur d'entrée-sortie";
-    default:
-        return "erreur système " + std::to_string(error);
-    }
-}
-
 // A message on standard error; false if the answers could not all be written.
 bool Ecrit(const Output& out) {
     if (!out.Failed())
@@ -103,6 +91,8 @@ int main(int argc, char** argv) {
         out.Flush();
         return Ecrit(out) ? kConverti : kMauvaisAppel;
     }
+    if (const std::optional<int> statut = CommandeGedcom(argc, argv))
+        return *statut;
     const Appel appel = Lire(argc, argv);
     if (!appel.erreur.empty()) {
         std::cerr << appel.erreur << '\n' << kAide << '\n';
