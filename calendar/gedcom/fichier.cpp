@@ -1,5 +1,6 @@
 #include "gedcom/fichier.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "gedcom/reponse.h"
@@ -183,7 +184,9 @@ std::string Ajout(const Enregistrement& e, const Entete& t, const LigneDate& d) 
         if (s.niveau <= l.niveau)
             break;
         const std::string_view sa = e.Partie(s, s.etiquette);
-        if ((t.version7 && sa == "PHRASE") ||
+        const bool phrase = sa == "PHRASE" ||
+                            std::find(t.phrases.begin(), t.phrases.end(), sa) != t.phrases.end();
+        if ((t.version7 && phrase) ||
             (sa == tag && Utf8(t, e.Partie(s, s.valeur)) == texte))
             return {};
     }

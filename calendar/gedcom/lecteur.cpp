@@ -229,6 +229,8 @@ bool LecteurGedcom::LireEntete(const Enregistrement& tete) {
             const std::string_view uri = valeur.substr(espace + 1);
             if (uri == std::string(kTermes) + "cal-FRENCH_R")
                 entete_.calendriersFrancais.emplace_back(tag);
+            else if (uri == std::string(kTermes) + "PHRASE")
+                entete_.phrases.emplace_back(tag);
             else if (uri.starts_with(std::string(kTermes) + "month-"))
                 entete_.moisFrancais.emplace_back(tag, uri.substr(kTermes.size() + 6));
         }

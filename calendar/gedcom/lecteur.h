@@ -78,6 +78,7 @@ struct Entete {
     std::string marque;                           // the byte-order mark, as the file writes it
     std::vector<std::string> calendriersFrancais; // HEAD.SCHMA extension tags for FRENCH_R
     std::vector<std::pair<std::string, std::string>> moisFrancais; // extension tag, month code
+    std::vector<std::string> phrases; // HEAD.SCHMA extension tags for PHRASE
 };
 
 // Reads a GEDCOM file record by record.
