@@ -100,7 +100,7 @@ std::string Ou(const Qui& qui, const std::string& chemin) {
     std::string ou = qui.xref;
     ou.append(ou.empty() ? "" : " ").append(chemin);
     ou.append(qui.nom.empty() ? "" : " ").append(qui.nom);
-    return ou;
+    return Resserrer(ou); // a tab in a tag or an xref would end the listing's field
 }
 
 // The warning, with the reading it would have as a French date.
@@ -184,10 +184,9 @@ std::string Ajout(const Enregistrement& e, const Entete& t, const LigneDate& d) 
         if (s.niveau <= l.niveau)
             break;
         const std::string_view sa = e.Partie(s, s.etiquette);
-        const bool phrase = sa == "PHRASE" ||
-                            std::find(t.phrases.begin(), t.phrases.end(), sa) != t.phrases.end();
-        if ((t.version7 && phrase) ||
-            (sa == tag && Utf8(t, e.Partie(s, s.valeur)) == texte))
+        const bool phrase =
+            sa == "PHRASE" || std::find(t.phrases.begin(), t.phrases.end(), sa) != t.phrases.end();
+        if ((t.version7 && phrase) || (sa == tag && Utf8(t, e.Partie(s, s.valeur)) == texte))
             return {};
     }
     const std::string_view brut(e.brut.data() + l.brut, l.brutTaille);
