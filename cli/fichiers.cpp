@@ -119,6 +119,8 @@ std::string Cause(int erreur) {
         return "c'est un dossier";
     case EROFS:
         return "système de fichiers en lecture seule";
+    case ENAMETOOLONG:
+        return "chemin trop long";
     default:
         return "erreur système " + std::to_string(erreur);
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "batch.h"
 #include "fichiers.h"
@@ -120,17 +121,90 @@ bool MemeFichier(const std::string& fichier, const std::string& sortie) {
            a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Writes the whole of `octets` to `fd`; false, with errno, when it cannot.
-bool Ecrire(int fd, std::string_view octets) {
-    while (!octets.empty()) {
-        const ssize_t n = write(fd, octets.data(), octets.size());
+// SORTIE being written: a temporary file in its folder, renamed to it once whole, and removed
+// when it is given up, or when a signal ends the program.
+class Copie {
+public:
+    explicit Copie(std::string sortie) : sortie_(std::move(sortie)) {}
+    ~Copie() { Abandonner(); }
+    Copie(const Copie&) = delete;
+    Copie& operator=(const Copie&) = delete;
+
+    // 0, or why the temporary file cannot be made.
+    int Ouvrir();
+    // False once a write has failed; Erreur() then says why.
+    bool Ecrire(std::string_view octets);
+    // Writes what is left and puts the copy in SORTIE's place; 0 or why it could not.
+    int Terminer();
+    int Erreur() const { return erreur_; }
+
+private:
+    bool Vider();
+    void Abandonner();
+
+    std::string sortie_;
+    std::string tampon_;
+    int fd_ = -1;
+    int erreur_ = 0;
+};
+
+int Copie::Ouvrir() {
+    const std::string modele = Dossier(sortie_) + "/.ovantel-XXXXXX";
+    if (modele.size() >= sizeof g_temporaire)
+        return ENAMETOOLONG;
+    std::strcpy(g_temporaire, modele.c_str());
+    for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+        std::signal(s, Effacer);
+    fd_ = mkstemp(g_temporaire);
+    if (fd_ < 0) {
+        g_temporaire[0] = '\0';
+        return errno;
+    }
+    const mode_t masque = umask(0);
+    umask(masque);
+    fchmod(fd_, 0666 & ~masque); // as any file the user makes, not mkstemp's 0600
+    return 0;
+}
+
+bool Copie::Vider() {
+    std::string_view reste = tampon_;
+    while (!reste.empty()) {
+        const ssize_t n = write(fd_, reste.data(), reste.size());
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            erreur_ = n < 0 ? errno : EIO;
             return false;
-        octets.remove_prefix(static_cast<std::size_t>(n));
+        }
+        reste.remove_prefix(static_cast<std::size_t>(n));
     }
+    tampon_.clear();
     return true;
+}
+
+bool Copie::Ecrire(std::string_view octets) {
+    tampon_.append(octets);
+    return tampon_.size() < kBloc || Vider();
+}
+
+int Copie::Terminer() {
+    if (!Vider())
+        return erreur_;
+    const int fd = std::exchange(fd_, -1);
+    if (fsync(fd) != 0 || close(fd) != 0 || rename(g_temporaire, sortie_.c_str()) != 0) {
+        erreur_ = errno;
+        return erreur_;
+    }
+    g_temporaire[0] = '\0';
+    return 0;
+}
+
+void Copie::Abandonner() {
+    if (fd_ >= 0)
+        close(std::exchange(fd_, -1));
+    if (g_temporaire[0] != '\0')
+        unlink(g_temporaire);
+    g_temporaire[0] = '\0';
 }
 
 int Annoter(const std::string& fichier, const std::string& sortie) {
@@ -139,55 +213,25 @@ int Annoter(const std::string& fichier, const std::string& sortie) {
     Entree entree(fichier);
     if (entree.Fd() < 0)
         return Echec(fichier + " : " + Cause(errno));
-    const std::string modele = Dossier(sortie) + "/.ovantel-XXXXXX";
-    if (modele.size() >= sizeof g_temporaire)
-        return Echec(sortie + " : chemin trop long");
-    std::strcpy(g_temporaire, modele.c_str());
-    std::signal(SIGINT, Effacer);
-    std::signal(SIGTERM, Effacer);
-    std::signal(SIGHUP, Effacer);
-    const int fd = mkstemp(g_temporaire);
-    if (fd < 0) {
-        g_temporaire[0] = '\0';
-        return Echec(sortie + " : " + Cause(errno));
-    }
-    const mode_t masque = umask(0);
-    umask(masque);
-    fchmod(fd, 0666 & ~masque);
-    int erreurEcriture = 0;
+    Copie copie(sortie);
+    if (const int e = copie.Ouvrir())
+        return Echec(sortie + " : " + Cause(e));
     Statut statut = kConverti;
-    const auto erreur = AnnoterFlux([&entree](char* t, std::size_t n) { return entree.Lire(t, n); },
-                                    [&](std::string_view octets) {
-                                        if (Ecrire(fd, octets))
-                                            return true;
-                                        erreurEcriture = errno;
-                                        return false;
-                                    },
-                                    [&statut](Trouvaille&& f) {
-                                        if (f.etat == Etat::Refuse)
-                                            statut = kRefuse;
-                                    });
-    std::string message;
-    bool ferme = false;
-    if (erreurEcriture != 0)
-        message = sortie + " : " + Cause(erreurEcriture);
-    else if (entree.Erreur() != 0)
-        message = fichier + " : " + Cause(entree.Erreur());
-    else if (erreur)
-        message = Place(fichier, *erreur);
-    else if (fsync(fd) != 0 || (ferme = true, close(fd) != 0))
-        message = sortie + " : " + Cause(errno);
-    else if (rename(g_temporaire, sortie.c_str()) != 0)
-        message = sortie + " : " + Cause(errno);
-    else
-        g_temporaire[0] = '\0';
-    if (!message.empty()) {
-        if (!ferme)
-            close(fd);
-        unlink(g_temporaire);
-        g_temporaire[0] = '\0';
-        return Echec(message);
-    }
+    const auto erreur =
+        AnnoterFlux([&entree](char* t, std::size_t n) { return entree.Lire(t, n); },
+                    [&copie](std::string_view octets) { return copie.Ecrire(octets); },
+                    [&statut](Trouvaille&& f) {
+                        if (f.etat == Etat::Refuse)
+                            statut = kRefuse;
+                    });
+    if (copie.Erreur() != 0)
+        return Echec(sortie + " : " + Cause(copie.Erreur()));
+    if (entree.Erreur() != 0)
+        return Echec(fichier + " : " + Cause(entree.Erreur()));
+    if (erreur)
+        return Echec(Place(fichier, *erreur));
+    if (const int e = copie.Terminer())
+        return Echec(sortie + " : " + Cause(e));
     return statut;
 }
 
