@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/gedcom_document.h"
+#include "gedcom/ansel.h"
 #include "gedcom_values.h"
 
 namespace {
@@ -184,6 +185,59 @@ TEST(GedcomFichier, TheSameFileInEveryEncodingAndLineEnd) {
             EXPECT_EQ(sans, octets);
         }
     }
+}
+
+// ANSEL bytes and the characters they stand for, from the chart the 5.5 torture test prints
+// of its own bytes.
+TEST(GedcomAnsel, BothWays) {
+    struct Paire {
+        std::string_view ansel, utf8;
+    };
+    constexpr Paire kPaires[] = {
+        {"\xA1", "Ł"},
+        {"\xA5", "Æ"},
+        {"\xB6", "œ"},
+        {"\xB9", "£"},
+        {"\xC0", "°"},
+        {"\xC3", "©"},
+        {"\xC5", "¿"},
+        {"\xCF", "ß"},
+        {"\xE2"
+         "e",
+         "é"},
+        {"\xE1"
+         "a",
+         "à"},
+        {"\xE3"
+         "o",
+         "ô"},
+        {"\xE8"
+         "u",
+         "ü"},
+        {"\xF0"
+         "c",
+         "ç"},
+        {"\xE9"
+         "S",
+         "Š"},
+    };
+    for (const Paire& p : kPaires) {
+        EXPECT_EQ(AnselVersUtf8(p.ansel), p.utf8);
+        EXPECT_EQ(Utf8VersAnsel(p.utf8), p.ansel);
+    }
+    // A letter Windows-1252 has no single form of keeps its combining accent, after it.
+    EXPECT_EQ(AnselVersUtf8("\xE2"
+                            "z"),
+              "z\u0301");
+    EXPECT_EQ(AnselVersUtf8("\xE5"
+                            "a\xE1\xE3"
+                            "e"),
+              "a\u0304e\u0300\u0302");
+    EXPECT_EQ(AnselVersUtf8("Date \x80\xFC"), "Date \uFFFD\uFFFD");
+    EXPECT_EQ(Utf8VersAnsel("Date grégorienne : 14 août 1794"), "Date gr\xE2"
+                                                                "egorienne : 14 ao\xE3"
+                                                                "ut 1794");
+    EXPECT_EQ(Utf8VersAnsel("€ ✓"), "\xC8 ?");
 }
 
 TEST(GedcomFichier, LastLineWithoutEnd) {

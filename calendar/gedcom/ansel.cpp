@@ -87,7 +87,8 @@ std::optional<std::string> Decompose(char32_t cp) {
 std::string Ecrire(char32_t cp) {
     if (cp < 0x80)
         return std::string(1, static_cast<char>(cp));
-    for (std::size_t i = 0; i < 0x40; ++i)
+    // From the top: ß is GEDCOM's 0xCF rather than MARC's 0xC7.
+    for (std::size_t i = 0x40; i-- > 0;)
         if (kHaut[i] == cp && cp != kAucun)
             return std::string(1, static_cast<char>(0xA0 + i));
     return Decompose(cp).value_or("?");
