@@ -251,6 +251,31 @@ TEST(GedcomFichier, LastLineWithoutEnd) {
     }
 }
 
+// The file is read in blocks of 64 KiB: a CR LF pair, a UTF-16 code unit or a line may straddle
+// two of them.
+TEST(GedcomFichier, LineEndsAcrossBlocks) {
+    constexpr std::size_t kBloc = 65536;
+    const std::string avant = "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 NOTE ";
+    for (const Jeu jeu : {Jeu::Utf8, Jeu::Utf16LeBom}) {
+        const std::size_t largeur = jeu == Jeu::Utf8 ? 1 : 2;
+        const std::size_t cible = (kBloc - Marque(jeu).size()) / largeur - avant.size();
+        for (std::size_t n = cible - 3; n <= cible + 3; ++n) {
+            SCOPED_TRACE(n);
+            const std::string octets =
+                Fichier({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NOTE " + std::string(n, 'x'),
+                         "1 BIRT", "2 DATE @#DFRENCH R@ 26 MESS 2", "0 TRLR"},
+                        jeu, "\r\n");
+            const GedcomLu lu = Lu(octets);
+            ASSERT_EQ(lu.trouvailles.size(), 1u);
+            EXPECT_EQ(lu.trouvailles[0].ligne, 6);
+            const auto [sans, ajouts] =
+                Sans(Annote(octets), Encoder("3 NOTE Date grégorienne : 14 juillet 1794\r\n", jeu));
+            EXPECT_EQ(ajouts, 1);
+            EXPECT_EQ(sans, octets);
+        }
+    }
+}
+
 TEST(GedcomFichier, MarginsBlankLinesAtSignsAndLongLines) {
     const std::string longue(70000, 'x');
     const std::string octets =

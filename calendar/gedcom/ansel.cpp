@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "gedcom/encodage.h"
 #include "text.h"
 
 namespace {
@@ -33,19 +34,6 @@ char32_t PointDe(unsigned char octet) {
     if (octet < 0x80)
         return octet;
     return octet >= 0xA0 ? kHaut[octet - 0xA0] : kAucun;
-}
-
-void AjouterUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // The letter `lettre` under the accents `accents` (ANSEL bytes), as UTF-8.

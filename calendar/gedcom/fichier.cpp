@@ -21,10 +21,6 @@ std::string Utf8(const Entete& t, std::string_view texte) {
     return Largeur(t.encodage) == 2 ? std::string(texte) : VersUtf8(t.encodage, texte);
 }
 
-bool Blanc(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 std::string Resserrer(std::string_view texte) {
     std::string out;
     for (const char c : texte) {
@@ -255,7 +251,8 @@ bool EstGedcom(std::string_view octets) {
     const std::size_t i = texte.find_first_not_of(" \t\r\n");
     if (i == std::string::npos || texte.compare(i, 6, "0 HEAD") != 0)
         return false;
-    return i + 6 == texte.size() || Blanc(texte[i + 6]);
+    return i + 6 == texte.size() ||
+           std::string_view(" \t\r\n").find(texte[i + 6]) != std::string_view::npos;
 }
 
 std::variant<GedcomLu, ErreurGedcom> LireGedcom(std::string_view octets, Format format,

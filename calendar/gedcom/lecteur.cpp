@@ -9,10 +9,6 @@ namespace {
 
 constexpr std::size_t kBloc = 1 << 16;
 
-bool Blanc(char c) {
-    return c == ' ' || c == '\t';
-}
-
 bool Chiffre(char c) {
     return c >= '0' && c <= '9';
 }

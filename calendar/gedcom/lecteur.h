@@ -11,6 +11,11 @@
 #include "document/gedcom_document.h"
 #include "gedcom/encodage.h"
 
+// The blanks of a GEDCOM line: between its parts, and in a value's runs of blanks.
+inline bool Blanc(char c) {
+    return c == ' ' || c == '\t';
+}
+
 // Where a file's bytes come from: writes up to `taille` bytes at `tampon` and says how many;
 // 0 at the end of the file.
 using Source = std::function<std::size_t(char* tampon, std::size_t taille)>;

@@ -53,7 +53,8 @@ void Ajouter(std::string& avertissement, std::string_view raison) {
     avertissement += raison;
 }
 
-std::string Calendrier(const Entete& entete) {
+// How the file's version writes the French calendar.
+std::string Echappement(const Entete& entete) {
     return std::string(entete.version7 ? gedcom::kFrench7 : gedcom::kFrench);
 }
 
@@ -80,7 +81,7 @@ std::optional<DateGedcom> Date(Mots mots, const Entete& entete, std::string& ave
                             [&](std::string_view m) { return !MoisFrancais(m, entete).empty(); })) {
         return std::nullopt;
     } else {
-        Ajouter(avertissement, "mois républicain sans « " + Calendrier(entete) +
+        Ajouter(avertissement, "mois républicain sans « " + Echappement(entete) +
                                    " » : GEDCOM y lit une date grégorienne");
     }
     if (!mots.empty() && Dans(kEres, mots.back())) {
