@@ -146,6 +146,20 @@ void Enregistrement::Vider() {
     lignes.clear();
 }
 
+void Enregistrement::DeplacerDerniere(Enregistrement& vers) {
+    const LigneGedcom& l = lignes.back();
+    vers.Vider();
+    vers.brut = brut.substr(l.brut);
+    vers.texte = texte.substr(l.texte);
+    LigneGedcom premiere = l;
+    premiere.brut = 0;
+    premiere.texte = 0;
+    vers.lignes.push_back(premiere);
+    brut.resize(l.brut);
+    texte.resize(l.texte);
+    lignes.pop_back();
+}
+
 bool LecteurGedcom::Echoue(int ligne, std::string raison) {
     if (!erreur_)
         erreur_ = ErreurGedcom{ligne, std::move(raison)};
@@ -182,22 +196,28 @@ bool LecteurGedcom::LireLigne(Enregistrement& e) {
     else
         e.texte.append(contenu);
     l.texteTaille = e.texte.size() - l.texte;
-    const std::string_view texte = e.Texte(l);
-    const bool lue = Analyser(texte, l);
+    const bool lue = Analyser(e.Texte(l), l);
+    if (!Controler(e, l, lue))
+        return false;
+    e.lignes.push_back(l);
+    return true;
+}
+
+// A file begins with "0 HEAD"; each line has a level and a tag, its level at most one deeper
+// than the line before.
+bool LecteurGedcom::Controler(const Enregistrement& e, const LigneGedcom& l, bool lue) {
     if (niveau_ < 0 && !l.vide &&
         (!lue || l.niveau != 0 || e.Partie(l, l.etiquette) != "HEAD" || l.xref.second != 0))
         return Echoue(l.numero, "ce n'est pas un fichier GEDCOM : il ne commence pas par "
                                 "« 0 HEAD »");
     if (!lue)
-        return Echoue(l.numero, "« " + Citation(texte) + " » n'est pas une ligne GEDCOM");
-    if (!l.vide) {
-        if (niveau_ >= 0 && l.niveau > niveau_ + 1) {
-            return Echoue(l.numero, "le niveau " + std::to_string(l.niveau) + " suit un niveau " +
-                                        std::to_string(niveau_));
-        }
-        niveau_ = l.niveau;
-    }
-    e.lignes.push_back(l);
+        return Echoue(l.numero, "« " + Citation(e.Texte(l)) + " » n'est pas une ligne GEDCOM");
+    if (l.vide)
+        return true;
+    if (niveau_ >= 0 && l.niveau > niveau_ + 1)
+        return Echoue(l.numero, "le niveau " + std::to_string(l.niveau) + " suit un niveau " +
+                                    std::to_string(niveau_));
+    niveau_ = l.niveau;
     return true;
 }
 
@@ -263,17 +283,7 @@ bool LecteurGedcom::Suivant(Enregistrement& e) {
             tete = true;
             continue;
         }
-        // The next record's first line: kept for the next call.
-        attente_.Vider();
-        attente_.brut = e.brut.substr(l.brut);
-        attente_.texte = e.texte.substr(l.texte);
-        LigneGedcom premiere = l;
-        premiere.brut = 0;
-        premiere.texte = 0;
-        attente_.lignes.push_back(premiere);
-        e.brut.resize(l.brut);
-        e.texte.resize(l.texte);
-        e.lignes.pop_back();
+        e.DeplacerDerniere(attente_); // the next record's first line, for the next call
         break;
     }
     if (erreur_)

@@ -73,6 +73,7 @@ struct Enregistrement {
         return Texte(l).substr(p.first, p.second);
     }
     void Vider();
+    void DeplacerDerniere(Enregistrement& vers); // its last line becomes all of `vers`
 };
 
 // What the HEAD record says of the rest of the file.
@@ -100,6 +101,7 @@ public:
 private:
     bool Commencer();
     bool LireLigne(Enregistrement& e); // appends one line to `e`; false at the end or error
+    bool Controler(const Enregistrement& e, const LigneGedcom& l, bool lue);
     bool Echoue(int ligne, std::string raison);
     bool LireEntete(const Enregistrement& tete);
     bool Choisir(std::string_view jeu, int ligne);
