@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "calendar_days.h"
-#include "format.h"
+#include "records/format.h"
+
+using namespace calendar;
 
 extern char** environ;
 

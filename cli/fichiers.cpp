@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "text.h"
+#include "text/text.h"
+
+using namespace calendar;
 
 namespace {
 

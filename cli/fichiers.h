@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "format.h"
+#include "records/format.h"
 
 // The call of a command that works on files ("gedcom"), GNU style: its options stand before or
 // after the command word and the files, until "--".
@@ -17,7 +17,7 @@ struct OptionFichiers {
 };
 
 struct AppelFichiers {
-    Format format = Format::Court;
+    calendar::Format format = calendar::Format::Court;
     std::vector<std::pair<std::string_view, std::string>> valeurs; // option, value, in order
     std::vector<std::string> fichiers;
     std::string erreur; // the message of a wrong call; empty when the call is right

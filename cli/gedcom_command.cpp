@@ -17,7 +17,9 @@
 #include "fichiers.h"
 #include "gedcom/fichier.h"
 #include "request.h"
-#include "text.h"
+#include "text/text.h"
+
+using namespace calendar;
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "gedcom/ansel.h"
 #include "gedcom_values.h"
 
+using namespace calendar;
+
 namespace {
 
 // The texts below are UTF-8; these write the few characters they hold in each encoding by hand.

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "gedcom/encodage.h"
-#include "text.h"
+#include "text/text.h"
+
+namespace calendar {
 
 namespace {
 
@@ -26,7 +28,7 @@ constexpr std::array<char32_t, 96> kHaut = {
     0x031C, 0x032E, 0xFE22, 0xFE23, kAucun, kAucun, 0x0313, kAucun, // F8
 };
 
-bool EstAccent(unsigned char octet) {
+bool EstOctetAccent(unsigned char octet) {
     return octet >= 0xE0 && kHaut[octet - 0xA0] != kAucun;
 }
 
@@ -55,7 +57,7 @@ void Lettre(std::string& out, char32_t lettre, std::string_view accents) {
 // An accented letter of Windows-1252 as ANSEL writes it: accent byte, then letter.
 std::optional<std::string> Decompose(char32_t cp) {
     for (unsigned accent = 0xE0; accent <= 0xFE; ++accent) {
-        if (!EstAccent(static_cast<unsigned char>(accent)))
+        if (!EstOctetAccent(static_cast<unsigned char>(accent)))
             continue;
         for (char lettre : std::string_view("AEIOUYCNSZaeiouycnsz")) {
             std::string essai(1, lettre);
@@ -90,7 +92,7 @@ std::string AnselVersUtf8(std::string_view ansel) {
     std::size_t i = 0;
     while (i < ansel.size()) {
         const std::size_t debut = i;
-        while (i < ansel.size() && EstAccent(static_cast<unsigned char>(ansel[i])))
+        while (i < ansel.size() && EstOctetAccent(static_cast<unsigned char>(ansel[i])))
             ++i;
         const std::string_view accents = ansel.substr(debut, i - debut);
         if (i == ansel.size()) {
@@ -112,3 +114,5 @@ std::string Utf8VersAnsel(std::string_view utf8) {
     }
     return out;
 }
+
+} // namespace calendar

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace calendar {
+
 // ANSEL (ANSI Z39.47) with the GEDCOM additions, the default character set of GEDCOM 5.5 and
 // 5.5.1. Its accents are combining bytes written before their letter, where Unicode writes them
 // after.
@@ -14,3 +16,5 @@ std::string AnselVersUtf8(std::string_view ansel);
 
 // A character ANSEL cannot write becomes '?'. `utf8` is valid UTF-8.
 std::string Utf8VersAnsel(std::string_view utf8);
+
+} // namespace calendar

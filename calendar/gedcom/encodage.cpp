@@ -3,7 +3,9 @@
 #include <array>
 
 #include "gedcom/ansel.h"
-#include "text.h"
+#include "text/text.h"
+
+namespace calendar {
 
 namespace {
 
@@ -196,3 +198,5 @@ std::string DepuisUtf8(Encodage encodage, std::string_view utf8) {
     }
     return {};
 }
+
+} // namespace calendar

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace calendar {
+
 // The character sets a GEDCOM file may be written in.
 enum class Encodage { Utf8, Utf16Le, Utf16Be, Ansel, Ascii, Windows1252 };
 
@@ -30,3 +32,5 @@ void AjouterUtf8(std::string& out, char32_t cp);
 // UTF-8 text written in the file's set; a character it lacks is written as close as it can be
 // ("é" as "e" in ASCII), else as '?'.
 std::string DepuisUtf8(Encodage encodage, std::string_view utf8);
+
+} // namespace calendar

@@ -5,7 +5,9 @@
 
 #include "gedcom/reponse.h"
 #include "gedcom/valeur_date.h"
-#include "text.h"
+#include "text/text.h"
+
+namespace calendar {
 
 namespace {
 
@@ -276,3 +278,5 @@ std::variant<std::string, ErreurGedcom> AnnoterGedcom(std::string_view octets) {
         return *erreur;
     return copie;
 }
+
+} // namespace calendar

@@ -8,6 +8,8 @@
 #include "document/gedcom_document.h"
 #include "gedcom/lecteur.h"
 
+namespace calendar {
+
 // Told of each French date as soon as its record has been read.
 using Chaque = std::function<void(Trouvaille&&)>;
 // Writes bytes of the copy; false when they could not be written, which ends the copy.
@@ -30,3 +32,5 @@ std::optional<ErreurGedcom> ParcourirGedcom(Source source, Format format, const 
 // French date, answered in prose.
 std::optional<ErreurGedcom> AnnoterFlux(Source source, const Ecrivain& ecrire,
                                         const Chaque& chaque = {});
+
+} // namespace calendar

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "text.h"
+#include "text/text.h"
+
+namespace calendar {
 
 namespace {
 
@@ -296,3 +298,5 @@ bool LecteurGedcom::Suivant(Enregistrement& e) {
     }
     return true;
 }
+
+} // namespace calendar

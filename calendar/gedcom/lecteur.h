@@ -11,6 +11,8 @@
 #include "document/gedcom_document.h"
 #include "gedcom/encodage.h"
 
+namespace calendar {
+
 // The blanks of a GEDCOM line: between its parts, and in a value's runs of blanks.
 inline bool Blanc(char c) {
     return c == ' ' || c == '\t';
@@ -115,3 +117,5 @@ private:
     int niveau_ = -1;        // the last line's level; -1 before the first
     Enregistrement attente_; // a level-0 line read past the end of the previous record
 };
+
+} // namespace calendar

@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <variant>
 
-#include "list_field.h"
-#include "range.h"
-#include "read_request.h"
-#include "reader.h"
-#include "request.h"
+#include "command/list_field.h"
+#include "command/range.h"
+#include "reader/answer.h"
+#include "reader/reader.h"
+
+namespace calendar {
 
 namespace {
 
@@ -40,18 +41,15 @@ Reponse Borne(const std::string& texte, bool premier, Format format) {
     if (const auto* erreur = std::get_if<ErreurLecture>(&lu))
         return {std::string(kLecture) + erreur->raison, true};
     const ResultatPlage jours = Jours(std::get<Lecture>(lu).date);
-    if (const Refus* refus = std::get_if<Refus>(&jours)) {
-        std::string out;
-        Refuse(*refus, out);
-        return {out, true};
-    }
+    if (const Refus* refus = std::get_if<Refus>(&jours))
+        return {Ecrire(*refus), true};
     const Plage& plage = std::get<Plage>(jours);
     return {Ecrire(premier ? plage.premier : plage.dernier, format), false};
 }
 
 Reponse Lue(const std::string& texte, Format format) {
     Reponse r;
-    r.refusee = RepondreLecture(texte, format, r.texte) != kConverti;
+    r.refusee = RepondreLecture(texte, format, r.texte) != Issue::Convertie;
     return r;
 }
 
@@ -117,3 +115,5 @@ Reponse Repondre(const ValeurFrancaise& v, Format format) {
                                        [](const DateGedcom& d) { return d.francaise; });
     return francaise ? Lue(Ensemble(v), format) : Mixte(v, format);
 }
+
+} // namespace calendar

@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "format.h"
 #include "gedcom/valeur_date.h"
+#include "records/format.h"
+
+namespace calendar {
 
 // The answer for a value with a French date, in `format`.
 struct Reponse {
@@ -15,3 +17,5 @@ struct Reponse {
 // another calendar, the French end as the day that bounds the span (its first day at the
 // start, its last at the end) and the other end as written; FROM or TO alone likewise.
 Reponse Repondre(const ValeurFrancaise& valeur, Format format);
+
+} // namespace calendar

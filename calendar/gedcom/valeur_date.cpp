@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "format.h"
+#include "records/format.h"
+
+namespace calendar {
 
 namespace {
 
@@ -176,3 +178,5 @@ std::optional<ValeurFrancaise> AnalyserDate(std::string_view valeur, const Entet
         return ValeurFrancaise{Forme::Simple, "", {{std::string(valeur), true}}, "", false};
     return v;
 }
+
+} // namespace calendar

@@ -7,6 +7,8 @@
 
 #include "gedcom/lecteur.h"
 
+namespace calendar {
+
 // The shapes of a GEDCOM date value.
 enum class Forme {
     Simple,  // one date, with or without ABT, CAL, EST, BEF, AFT or INT
@@ -37,3 +39,5 @@ struct ValeurFrancaise {
 
 // None when no date of `valeur` (its runs of blanks as single spaces) is French.
 std::optional<ValeurFrancaise> AnalyserDate(std::string_view valeur, const Entete& entete);
+
+} // namespace calendar
