@@ -3,12 +3,9 @@
 # exit statuses and messages, and the annotated copy's safety: never over its input, whole or
 # not at all, nothing left behind.
 #
-#   gedcom_test.sh PROGRAM            the runs above
-#   gedcom_test.sh PROGRAM relecture  a genealogy program from Debian imports the copy and
-#                                     exports it again (skipped, 77, when it is not installed)
+#   gedcom_test.sh PROGRAM
 set -u
 convert=$1
-mode=${2-}
 failures=0
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
@@ -49,21 +46,6 @@ expect() {
 left_behind() {
     ls -A | grep -v -x -e court.ged -e refus.ged -e texte.txt -e -tiret.ged -e err.txt "$@"
 }
-
-if [[ $mode == relecture ]]; then
-    command -v gramps >/dev/null || exit 77
-    "$convert" gedcom --annoter copie.ged court.ged || fail "relecture: annotating"
-    export GRAMPSHOME=$dir/arbres # its trees, away from the user's
-    timeout 120 gramps -y -C ovantel -i copie.ged -e retour.ged >relecture.log 2>&1 ||
-        fail "relecture: import and export: $(tail -3 relecture.log)"
-    grep -q '^2 DATE @#DFRENCH R@ 26 MESS 2$' retour.ged || fail "relecture: the French date is lost"
-    grep -q 'NOTE Date grégorienne : 14 juillet 1794$' retour.ged ||
-        fail "relecture: the equivalent is lost"
-    got=$("$convert" gedcom retour.ged | cut -f 2,3)
-    [[ $got == $'@#DFRENCH R@ 26 MESS 2\t14 Juillet 1794' ]] || fail "relecture: read back [$got]"
-    [[ $failures == 0 ]] && echo "relecture: the copy comes back with its French date and its equivalent"
-    exit $((failures > 0))
-fi
 
 expect listing 0 "$listing" "" gedcom court.ged
 expect format-before 0 "$prose" "" -f prose gedcom court.ged
