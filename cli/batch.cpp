@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <iostream>
 #include <poll.h>
 #include <unistd.h>
 
@@ -42,27 +41,7 @@ Statut Answer(std::string_view line, Format format, Output& out) {
     return statut;
 }
 
-std::string Cause(int error) {
-    switch (error) {
-    case ENOSPC:
-        return "plus de place sur le disque";
-    case EPIPE:
-        return "la sortie est fermée";
-    case EIO:
-        return "erreur d'entrée-sortie";
-    default:
-        return "erreur système " + std::to_string(error);
-    }
-}
-
 } // namespace
-
-bool Ecrit(const Output& out) {
-    if (!out.Failed())
-        return true;
-    std::cerr << "ovantel-convert : écriture impossible, " << Cause(out.Error()) << '\n';
-    return false;
-}
 
 bool Output::Flush() {
     std::size_t done = 0;

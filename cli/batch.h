@@ -22,9 +22,6 @@ private:
     int error_ = 0;
 };
 
-// Says on standard error why the answers could not all be written; false then.
-bool Ecrit(const Output& out);
-
 // Answers each line of standard input with one line of standard output and gives the worst
 // status of them all. An answer is written as soon as the input has no further line waiting.
 Statut Batch(calendar::Format format, Output& out);

@@ -12,6 +12,7 @@
 #include "document/encoding.h"
 #include "document/finder.h"
 #include "document/text_document.h"
+#include "fichiers.h"
 #include "records/format.h"
 #include "request.h"
 #include "text/text.h"
@@ -49,89 +50,20 @@ std::optional<Commande> CommandeNommee(std::string_view mot) {
     return std::nullopt;
 }
 
-// Reads the option at argv[i], moving i past it; false with `erreur` set for a wrong one.
-bool Option(int argc, char** argv, int& i, Format& format, std::string& erreur) {
-    const std::string_view option = argv[i];
-    std::string_view nom;
-    if (option == "--format" || option == "-f") {
-        if (i + 1 == argc) {
-            erreur = "ovantel-convert : l'option " + std::string(option) + " attend un FORMAT (" +
-                     std::string(kFormats) + ")";
-            return false;
-        }
-        nom = argv[++i];
-    } else if (option.starts_with("--format=")) {
-        nom = option.substr(std::strlen("--format="));
-    } else {
-        erreur = "ovantel-convert : option inconnue « " + Citation(option) + " »";
-        return false;
-    }
-    ++i;
-    const auto f = FormatNomme(nom);
-    if (!f) {
-        erreur = "ovantel-convert : format inconnu « " + Citation(nom) + " » (" +
-                 std::string(kFormats) + ")";
-        return false;
-    }
-    format = *f;
-    return true;
-}
-
-bool EstOption(std::string_view mot) {
-    return mot.size() > 1 && mot[0] == '-';
-}
-
-// The options before the command word, the word, then options and files in any order until
-// "--"; none when the command word is not one of these.
+// The command word, in any case; then its options and files as every command that takes files
+// reads them. None when the command word is not one of these.
 std::optional<Appel> LireAppel(int argc, char** argv) {
-    int i = 1;
-    std::optional<Format> format;
-    std::string erreur;
-    while (i < argc && EstOption(argv[i]) && std::string_view(argv[i]) != "--") {
-        Format f;
-        if (!Option(argc, argv, i, f, erreur))
-            return std::nullopt; // the converter's own parsing says what is wrong
-        format = f;
-    }
-    if (i < argc && std::string_view(argv[i]) == "--")
-        ++i;
-    const auto commande = i < argc ? CommandeNommee(argv[i]) : std::nullopt;
+    const std::string_view mot = MotDeCommande(argc, argv, {});
+    const auto commande = CommandeNommee(mot);
     if (!commande)
         return std::nullopt;
-    Appel appel{*commande,
-                format.value_or(*commande == Commande::Annoter ? Format::Prose : Format::Court),
-                {},
-                {}};
-    bool options = true;
-    for (++i; i < argc;) {
-        const std::string_view mot = argv[i];
-        if (options && mot == "--") {
-            options = false;
-            ++i;
-        } else if (options && EstOption(mot)) {
-            if (!Option(argc, argv, i, appel.format, appel.erreur))
-                return appel;
-        } else {
-            appel.fichiers.emplace_back(mot);
-            ++i;
-        }
-    }
-    if (appel.commande == Commande::Annoter && appel.fichiers.size() > 1)
+    AppelFichiers lu = LireAppelFichiers(argc, argv, mot, {});
+    const Format defaut = *commande == Commande::Annoter ? Format::Prose : Format::Court;
+    Appel appel{*commande, lu.formatNomme ? lu.format : defaut, std::move(lu.fichiers),
+                std::move(lu.erreur)};
+    if (appel.erreur.empty() && appel.commande == Commande::Annoter && appel.fichiers.size() > 1)
         appel.erreur = "ovantel-convert : annoter ne prend qu'un FICHIER";
     return appel;
-}
-
-std::string Cause(int erreur) {
-    switch (erreur) {
-    case ENOENT:
-        return "fichier introuvable";
-    case EACCES:
-        return "accès refusé";
-    case EISDIR:
-        return "c'est un dossier";
-    default:
-        return std::strerror(erreur);
-    }
 }
 
 // A file being read, or standard input ("-" or no name).
@@ -294,6 +226,9 @@ std::optional<int> CommandeDeTexte(int argc, char** argv) {
     Output out;
     const int statut =
         appel->commande == Commande::Trouver ? Trouver(*appel, out) : Annoter(*appel, out);
-    out.Flush();
-    return Ecrit(out) ? statut : kMauvaisAppel;
+    if (!out.Flush()) {
+        std::cerr << "ovantel-convert : écriture impossible, " << Cause(out.Error()) << '\n';
+        return kMauvaisAppel;
+    }
+    return statut;
 }

@@ -3,7 +3,7 @@
 namespace {
 
 // Every form of call; --format and the partial dates come with the answer formats, `lire` with
-// the reader of written dates.
+// the reader of written dates, `gedcom` with the reader of whole GEDCOM files.
 constexpr std::string_view kHelp =
     "usage : ovantel-convert [-f FORMAT] rep|greg JOUR MOIS AN\n"
     "        ovantel-convert [-f FORMAT] rep|greg [MOIS] AN\n"
@@ -11,6 +11,8 @@ constexpr std::string_view kHelp =
     "        ovantel-convert [-f FORMAT] trouver [FICHIER...]\n"
     "        ovantel-convert [-f FORMAT] annoter [FICHIER]\n"
     "        ovantel-convert [-f FORMAT] < LIGNES\n"
+    "        ovantel-convert [-f FORMAT] gedcom FICHIER\n"
+    "        ovantel-convert gedcom --annoter SORTIE FICHIER\n"
     "        ovantel-convert --help | --version\n"
     "Convertit une date du calendrier républicain (rep) en date grégorienne, ou une\n"
     "date grégorienne (greg) en date républicaine, du 22 septembre 1792 au\n"
@@ -28,6 +30,12 @@ constexpr std::string_view kHelp =
     "                         prose par défaut\n"
     "  sans date              une date par ligne de l'entrée standard, sous une des\n"
     "                         formes ci-dessus, et une ligne de réponse pour chacune\n"
+    "  gedcom FICHIER         chaque date républicaine d'un fichier GEDCOM, une par\n"
+    "                         ligne : LIGNE, VALEUR, RÉPONSE et OÙ, séparés par des\n"
+    "                         tabulations\n"
+    "  --annoter SORTIE       écrit dans SORTIE la copie du fichier où chaque date\n"
+    "                         républicaine valide a son équivalent grégorien juste\n"
+    "                         en dessous (NOTE en GEDCOM 5, PHRASE en GEDCOM 7)\n"
     "  -f, --format FORMAT    court (par défaut), complet, gedcom, gedcom7 ou prose\n"
     "      --help             affiche cette aide\n"
     "      --version          affiche la version\n"
@@ -40,7 +48,7 @@ constexpr std::string_view kHelp =
     "\n"
     "État de sortie : 0 converti, 1 refusé, 2 appel incorrect, fichier illisible ou\n"
     "sortie impossible à écrire ; pour l'entrée standard, le plus grand de ceux de\n"
-    "ses lignes ; pour trouver et annoter, 1 dès qu'une date trouvée est refusée.\n"
+    "ses lignes ; pour trouver, annoter et gedcom, 1 dès qu'une date est refusée.\n"
     "Page de manuel : man ovantel-convert\n";
 
 } // namespace

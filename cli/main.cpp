@@ -4,6 +4,8 @@
 //   ovantel-convert [--format FORMAT] rep|greg [MOIS] AN      the days of a month or a year
 //   ovantel-convert [--format FORMAT] lire TEXTE...           a date as a record writes it
 //   ovantel-convert [--format FORMAT]                         one request per line of input
+//   ovantel-convert [--format FORMAT] gedcom FICHIER          the French dates of a GEDCOM file
+//   ovantel-convert gedcom --annoter SORTIE FICHIER           its copy with their equivalents
 //   ovantel-convert --help | --version
 //
 // Each word is typed into its field as at the keyboard, so it may be the beginning of an item,
@@ -16,6 +18,8 @@
 
 #include "batch.h"
 #include "documents.h"
+#include "fichiers.h"
+#include "gedcom_command.h"
 #include "help.h"
 #include "request.h"
 
@@ -78,6 +82,14 @@ Appel Lire(int argc, char** argv) {
     return appel;
 }
 
+// A message on standard error; false if the answers could not all be written.
+bool Ecrit(const Output& out) {
+    if (!out.Failed())
+        return true;
+    std::cerr << "ovantel-convert : écriture impossible, " << Cause(out.Error()) << '\n';
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +99,8 @@ int main(int argc, char** argv) {
         out.Flush();
         return Ecrit(out) ? kConverti : kMauvaisAppel;
     }
+    if (const std::optional<int> statut = CommandeGedcom(argc, argv))
+        return *statut;
     if (const auto statut = CommandeDeTexte(argc, argv))
         return *statut;
     const Appel appel = Lire(argc, argv);

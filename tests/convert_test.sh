@@ -138,7 +138,7 @@ expect trouver-option-before 0 "1${tab}4${tab}26 messidor an II${tab}14 juillet 
 cp "$textdir/a.txt" "$textdir/-f"
 expect trouver-end-of-options 0 "$found_a" "" trouver -- "$textdir/-f"
 expect trouver-no-date 0 "" "" trouver /dev/null
-expect trouver-unreadable 2 "" "ovantel-convert : impossible de lire « $textdir/none.txt » : fichier introuvable" trouver "$textdir/a.txt" "$textdir/none.txt"
+expect trouver-unreadable 2 "" "ovantel-convert : impossible de lire « $textdir/none.txt » : fichier ou dossier introuvable" trouver "$textdir/a.txt" "$textdir/none.txt"
 expect trouver-directory 2 "" "ovantel-convert : impossible de lire « $textdir » : c'est un dossier" trouver "$textdir"
 expect trouver-bad-option 2 "" "ovantel-convert : option inconnue « -x »"$'\n'"$hint" trouver -x "$textdir/a.txt"
 expect trouver-bad-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7 ou prose)"$'\n'"$hint" trouver "$textdir/a.txt" -f long
@@ -154,7 +154,7 @@ cmp -s "$outfile" <(printf 'Vu la loi du 22 thermidor an 5 [9 ao\xfbt 1797].\r\n
 [[ $? == 0 && $code == 1 ]] ||
     { echo "FAIL annoter-cp1252: exit $code, or not written back in Windows-1252 with its CRLF"; failures=$((failures + 1)); }
 expect annoter-two-files 2 "" "ovantel-convert : annoter ne prend qu'un FICHIER"$'\n'"$hint" annoter "$textdir/a.txt" "$textdir/b.txt"
-expect annoter-unreadable 2 "" "ovantel-convert : impossible de lire « $textdir/none.txt » : fichier introuvable" annoter "$textdir/none.txt"
+expect annoter-unreadable 2 "" "ovantel-convert : impossible de lire « $textdir/none.txt » : fichier ou dossier introuvable" annoter "$textdir/none.txt"
 "$convert" trouver "$textdir/a.txt" >/dev/full 2>"$errfile"
 [[ $? == 2 && $(cat "$errfile") == "ovantel-convert : écriture impossible, plus de place sur le disque" ]] ||
     { echo "FAIL trouver-full-disk"; failures=$((failures + 1)); }
@@ -170,7 +170,8 @@ help=$("$convert" --help 2>"$errfile")
 [[ $? == 0 && ! -s $errfile ]] || fail "help: exit or stderr"
 for form in "rep|greg JOUR MOIS AN" "rep|greg [MOIS] AN" "lire TEXTE..." "< LIGNES" \
     "trouver [FICHIER...]" "annoter [FICHIER]" \
-    "-f, --format FORMAT" "complet, gedcom, gedcom7 ou prose" "--version" "0 converti, 1 refusé, 2 appel"; do
+    "-f, --format FORMAT" "complet, gedcom, gedcom7 ou prose" "--version" "0 converti, 1 refusé, 2 appel" \
+    "[-f FORMAT] gedcom FICHIER" "gedcom --annoter SORTIE FICHIER"; do
     [[ $help == *"$form"* ]] || fail "help lacks [$form]"
 done
 LC_ALL=C.UTF-8 # ${#line} then counts characters
