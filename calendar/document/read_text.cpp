@@ -8,12 +8,10 @@
 namespace calendar {
 
 Issue RepondreTexte(std::string_view texte, Format format, std::string& out) {
-    std::string lue;
-    const Issue issue = RepondreDate(texte, format, lue);
-    if (issue == Issue::Convertie || !lue.starts_with(kLecture)) {
-        out += lue;
+    const std::size_t avant = out.size();
+    const Issue issue = RepondreDate(texte, format, out);
+    if (issue == Issue::Convertie || std::string_view(out).substr(avant).rfind(kLecture, 0) != 0)
         return issue;
-    }
     std::vector<Trouvaille> trouvailles;
     Chercheur chercheur(format, [&trouvailles](Trouvaille&& t) {
         if (trouvailles.size() < 2)
@@ -21,10 +19,9 @@ Issue RepondreTexte(std::string_view texte, Format format, std::string& out) {
     });
     chercheur.Ajouter(texte);
     chercheur.Finir();
-    if (trouvailles.size() != 1) {
-        out += lue;
-        return issue;
-    }
+    if (trouvailles.size() != 1)
+        return issue; // the reader's reason stands
+    out.resize(avant);
     out += trouvailles[0].reponse;
     return trouvailles[0].etat == Etat::Converti ? Issue::Convertie : Issue::Refusee;
 }
