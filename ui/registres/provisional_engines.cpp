@@ -1,0 +1,175 @@
+// Stand-ins for the readers of whole documents, until the real ones are in the calendar library:
+// a text's dates are its lines that read whole as one date, a GEDCOM file's are its French DATE
+// values, and an annotated copy is the input unchanged.
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "document/gedcom_document.h"
+#include "document/text_document.h"
+#include "read_request.h"
+#include "reader.h"
+#include "text.h"
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::size_t kPas = 1 << 16; // bytes between two reports of progress
+
+bool EstUtf8(std::string_view octets) {
+    for (std::size_t pos = 0; pos < octets.size();)
+        if (!NextUtf8(octets, pos))
+            return false;
+    return true;
+}
+
+std::string EnUtf8(std::string_view octets) {
+    if (octets.starts_with(kBom))
+        octets.remove_prefix(kBom.size());
+    return EstUtf8(octets) ? std::string(octets) : Cp1252ToUtf8(octets);
+}
+
+std::string UnSeulBlanc(std::string_view texte) {
+    std::string out;
+    for (char c : texte) {
+        const bool blanc = c == ' ' || c == '\t';
+        if (!blanc || out.empty() || out.back() != ' ')
+            out.push_back(blanc ? ' ' : c);
+    }
+    return out;
+}
+
+int Colonne(std::string_view ligne, std::size_t octet) {
+    int colonne = 1;
+    for (std::size_t i = 0; i < octet; ++i)
+        colonne += (static_cast<unsigned char>(ligne[i]) & 0xC0) != 0x80;
+    return colonne;
+}
+
+// One finding for `valeur`, at byte `debut` of the text, on line `ligne` that starts at byte
+// `debutLigne`; none when it names no date.
+std::optional<Trouvaille> Trouver(std::string_view texte, std::size_t debutLigne, std::size_t debut,
+                                  std::string_view valeur, int ligne, Format format) {
+    if (!std::holds_alternative<Lecture>(Lire(valeur)))
+        return std::nullopt;
+    Trouvaille t;
+    t.ligne = ligne;
+    t.colonne = Colonne(texte.substr(debutLigne), debut - debutLigne);
+    t.debut = debut;
+    t.longueur = valeur.size();
+    t.texte = UnSeulBlanc(valeur);
+    t.etat =
+        RepondreLecture(valeur, format, t.reponse) == kConverti ? Etat::Converti : Etat::Refuse;
+    return t;
+}
+
+std::string_view SansBlancs(std::string_view s, std::size_t& avant) {
+    const std::size_t debut = s.find_first_not_of(" \t");
+    if (debut == std::string_view::npos)
+        return avant = s.size(), std::string_view{};
+    avant = debut;
+    return s.substr(debut, s.find_last_not_of(" \t") + 1 - debut);
+}
+
+// Calls `chaque(ligne, debut, contenu)` for each line of `texte`, whatever its line end; false
+// when `progression` stopped it.
+template <typename F>
+bool ParLigne(std::string_view texte, const Progression& progression, F chaque) {
+    int ligne = 1;
+    std::size_t signale = 0;
+    for (std::size_t debut = 0; debut < texte.size(); ++ligne) {
+        std::size_t fin = texte.find_first_of("\r\n", debut);
+        if (fin == std::string_view::npos)
+            fin = texte.size();
+        chaque(ligne, debut, texte.substr(debut, fin - debut));
+        debut = fin + (fin < texte.size() && texte.compare(fin, 2, "\r\n") == 0 ? 2 : 1);
+        if (progression && debut - signale >= kPas) {
+            signale = debut;
+            if (!progression(std::min(debut, texte.size()), texte.size()))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TexteLu TrouverDansTexte(std::string_view octets, Format format, const Progression& progression) {
+    TexteLu lu{EnUtf8(octets), {}};
+    const std::string_view texte = lu.utf8;
+    ParLigne(texte, progression, [&](int ligne, std::size_t debut, std::string_view contenu) {
+        std::size_t avant = 0;
+        const std::string_view valeur = SansBlancs(contenu, avant);
+        if (valeur.empty())
+            return;
+        if (auto t = Trouver(texte, debut, debut + avant, valeur, ligne, format))
+            lu.trouvailles.push_back(std::move(*t));
+    });
+    return lu;
+}
+
+std::string AnnoterTexte(std::string_view octets, Format) {
+    return std::string(octets);
+}
+
+bool EstGedcom(std::string_view octets) {
+    if (octets.starts_with(kBom))
+        octets.remove_prefix(kBom.size());
+    const std::size_t debut = octets.find_first_not_of(" \t\r\n");
+    return debut != std::string_view::npos && octets.substr(debut).starts_with("0 HEAD");
+}
+
+std::variant<GedcomLu, ErreurGedcom> LireGedcom(std::string_view octets, Format format,
+                                                const Progression& progression) {
+    if (!EstGedcom(octets))
+        return ErreurGedcom{1, "ce n'est pas un fichier GEDCOM"};
+    GedcomLu lu{EnUtf8(octets), {}};
+    const std::string_view texte = lu.utf8;
+    std::vector<std::string> chemin; // the tags from level 0 down to the line's
+    std::string xref;
+    ParLigne(texte, progression, [&](int ligne, std::size_t debut, std::string_view contenu) {
+        std::size_t avant = 0;
+        const std::string_view l = SansBlancs(contenu, avant);
+        const std::size_t espace = l.find(' ');
+        if (l.empty() || espace == std::string_view::npos || l[0] < '0' || l[0] > '9')
+            return;
+        const auto niveau = static_cast<std::size_t>(std::max(0, std::atoi(l.data())));
+        std::string_view reste = l.substr(espace + 1);
+        if (niveau == 0)
+            xref = reste.starts_with('@') ? std::string(reste.substr(0, reste.find(' '))) : "";
+        if (reste.starts_with('@') && reste.find(' ') != std::string_view::npos)
+            reste.remove_prefix(reste.find(' ') + 1);
+        const std::string_view tag = reste.substr(0, reste.find(' '));
+        chemin.resize(std::min(niveau, chemin.size()));
+        chemin.emplace_back(tag);
+        if (tag != "DATE" || reste.size() <= tag.size() + 1)
+            return;
+        const std::string_view valeur = reste.substr(tag.size() + 1);
+        if (valeur.find("@#DFRENCH R@") == std::string_view::npos &&
+            valeur.find("FRENCH_R") == std::string_view::npos)
+            return;
+        const std::size_t position = debut + avant + (valeur.data() - l.data());
+        Trouvaille t;
+        t.ligne = ligne;
+        t.colonne = Colonne(contenu, position - debut);
+        t.debut = position;
+        t.longueur = valeur.size();
+        t.texte = std::string(valeur);
+        t.etat =
+            RepondreLecture(valeur, format, t.reponse) == kConverti ? Etat::Converti : Etat::Refuse;
+        t.ou = xref.empty() ? "" : xref + " ";
+        for (std::size_t i = 0; i < chemin.size(); ++i)
+            t.ou.append(i ? "." : "").append(chemin[i]);
+        lu.trouvailles.push_back(std::move(t));
+    });
+    return lu;
+}
+
+std::variant<std::string, ErreurGedcom> AnnoterGedcom(std::string_view octets) {
+    if (!EstGedcom(octets))
+        return ErreurGedcom{1, "ce n'est pas un fichier GEDCOM"};
+    return std::string(octets);
+}

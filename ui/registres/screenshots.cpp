@@ -1,0 +1,40 @@
+// Writes pictures of the document window, as built, into the folder given: docs/ for the README.
+//   QT_QPA_PLATFORM=offscreen build/ui/registres/ovantel-registres-screenshots docs TEXTE GEDCOM
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QPixmap>
+#include <QTableView>
+
+#include "application.h"
+#include "registres.h"
+
+namespace {
+
+// The window as a user leaves it after opening `fichier` and choosing its row `rangee`.
+void Save(const QString& fichier, int rangee, const QString& image) {
+    Registres fenetre;
+    fenetre.resize(1100, 520);
+    fenetre.show();
+    QEventLoop boucle;
+    QObject::connect(&fenetre, &Registres::Lu, &boucle, &QEventLoop::quit);
+    fenetre.Ouvrir(fichier);
+    boucle.exec();
+    fenetre.findChild<QTableView*>("Liste")->selectRow(rangee);
+    QApplication::processEvents();
+    fenetre.grab().save(image);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4)
+        return 2;
+    TApplication application(argv[0]);
+    Application->Initialize();
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    Save(QString::fromLocal8Bit(argv[2]), 1, folder.filePath("registres-text.png"));
+    Save(QString::fromLocal8Bit(argv[3]), 1, folder.filePath("registres-gedcom.png"));
+    return 0;
+}
