@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The program under a real window manager: an Xvfb display with openbox, driven by xdotool.
 #   wm_test.sh start|stop STATE       starts or ends the display that the cases share
-#   wm_test.sh CASE STATE PROGRAM     runs one case against the program on that display
+#   wm_test.sh CASE STATE PROGRAM [FIXTURES]
+#                                     runs one case against the program on that display; the
+#                                     document window's cases open the files of FIXTURES
 # STATE is a folder for the display's number, its processes' ids and their logs.
 set -euo pipefail
 
@@ -205,11 +207,79 @@ case_empty_paste() {
     running
 }
 
+# --- the document window -----------------------------------------------------------------
+
+# The id of the shown window whose whole title matches the extended regular expression.
+shown_matching() {
+    local id i
+    for ((i = 0; i < 200; i++)); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [[ -n $id ]] && echo "$id" && return 0
+        sleep 0.05
+    done
+    fail "no window matching '$1' after 10 s"
+}
+
+# Starts the document window on these files, with settings of its own, and waits for the first
+# to be shown.
+launch_registres() {
+    DISPLAY=:$(cat "$state/display")
+    export DISPLAY
+    rm -rf "$state/config"
+    XDG_CONFIG_HOME=$state/config QT_QPA_PLATFORM=xcb "$program" "$@" >"$state/program.log" 2>&1 &
+    pid=$!
+    trap 'kill "$pid" 2>/dev/null || true' EXIT
+    main=$(shown "$(basename "$1") — Ovantel Registres")
+}
+
+# Ctrl+O, then a whole path typed into the file dialog's name field, which has the focus.
+open_with_the_dialog() {
+    timeout 5 xdotool windowactivate --sync "$main"
+    xdotool key ctrl+o
+    shown "Ouvrir un document" >/dev/null
+    xdotool type --delay 10 "$1"
+    xdotool key Return
+    hidden "Ouvrir un document"
+}
+
+case_registres_start_with_a_file() {
+    launch_registres "$fixtures/arbre.ged"
+    running
+}
+
+case_registres_open_with_ctrl_o() {
+    launch_registres "$fixtures/acte.txt"
+    open_with_the_dialog "$fixtures/arbre.ged"
+    shown "arbre.ged — Ovantel Registres" >/dev/null
+    running
+}
+
+# A large file: its progress shows in the title with the bar, the window answers meanwhile (its
+# file dialog opens and closes), and Esc, "Annuler", brings the previous document back.
+case_registres_cancel_a_long_read() {
+    local big=$state/grand.txt reading="Lecture de grand\.txt… [0-9]+ % — Ovantel Registres"
+    { yes "$(cat "$fixtures/acte.txt")" || true; } | head -c 40000000 >"$big" # yes ends on SIGPIPE
+    launch_registres "$fixtures/acte.txt"
+    open_with_the_dialog "$big"
+    shown_matching "$reading" >/dev/null
+    xdotool key ctrl+o
+    shown "Ouvrir un document" >/dev/null
+    xdotool key Escape
+    hidden "Ouvrir un document"
+    shown_matching "$reading" >/dev/null # still reading
+    timeout 5 xdotool windowactivate --sync "$main"
+    xdotool key Escape
+    shown "acte.txt — Ovantel Registres" >/dev/null
+    running
+    rm -f "$big"
+}
+
 case "$command" in
 start) start ;;
 stop) stop ;;
 *)
     program=$3
+    fixtures=${4:-}
     "case_$command"
     ;;
 esac
