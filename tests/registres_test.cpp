@@ -276,6 +276,13 @@ TEST_F(Fenetre, SortsByAnyColumn) {
         EXPECT_EQ(vus, tries) << "column " << c;
         EXPECT_EQ(fenetre->Vue()->rowCount(), int(trouvailles.size()));
     }
+    // From the keyboard: "Trier par › Ligne", and again for the other way.
+    QTest::keyClick(fenetre.get(), Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(fenetre.get(), Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(Rangees(), Attendues(trouvailles, true));
+    QTest::keyClick(fenetre.get(), Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+    std::reverse(trouvailles.begin(), trouvailles.end());
+    EXPECT_EQ(Rangees(), Attendues(trouvailles, true));
 }
 
 TEST_F(Fenetre, ListsOnlyTheProblemsOnDemand) {
@@ -523,6 +530,18 @@ TEST_F(Fenetre, CancellingALongReadKeepsThePreviousDocument) {
     EXPECT_FALSE(lu.front().front().toBool());
     EXPECT_TRUE(Maintenant() == avant);
     EXPECT_FALSE(barre->isVisible());
+}
+
+// A file opened while another is read: the first read stops, and only the second is shown.
+TEST_F(Fenetre, OpeningDuringAReadShowsTheLastFileOpened) {
+    QSignalSpy lu(fenetre.get(), &Registres::Lu);
+    fenetre->Ouvrir(kActe);
+    fenetre->Ouvrir(kArbre);
+    ASSERT_TRUE(lu.wait(5000));
+    QTest::qWait(100);
+    EXPECT_EQ(lu.size(), 1);
+    EXPECT_EQ(fenetre->windowTitle(), "arbre.ged — Ovantel Registres");
+    EXPECT_EQ(Rangees(), Attendues(DuLecteur(kArbre), true));
 }
 
 TEST_F(Fenetre, RemembersItsSizeSplitterAndFolderAndRecentFiles) {

@@ -85,6 +85,7 @@ Registres::Registres(QWidget* parent) : QMainWindow(parent) {
     attente_.setInterval(kAttente);
     suivi_.setInterval(100);
     addAction(actionAnnuler); // Esc, while the menus are closed
+    RemplirTris();
     Relier();
 
     QSettings reglages = Reglages();
@@ -131,6 +132,25 @@ void Registres::Relier() {
     connect(Liste->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& rangee) { MontrerDate(rangee); });
     connect(Texte, &QPlainTextEdit::cursorPositionChanged, this, &Registres::ChoisirDansTexte);
+}
+
+// A column's entry sorts by it, and again the other way; "Où" exists for a GEDCOM file only.
+void Registres::RemplirTris() {
+    for (int c = 0; c < ModeleTrouvailles::kColonnes; ++c) {
+        QAction* action = menuTrier->addAction(ModeleTrouvailles::Titre(c));
+        action->setShortcut(QKeySequence(QString("Ctrl+Alt+%1").arg(c + 1)));
+        connect(action, &QAction::triggered, this, [this, c] {
+            QHeaderView* titres = Liste->horizontalHeader();
+            const bool deja = titres->sortIndicatorSection() == c &&
+                              titres->sortIndicatorOrder() == Qt::AscendingOrder;
+            Liste->sortByColumn(c, deja ? Qt::DescendingOrder : Qt::AscendingOrder);
+        });
+    }
+    connect(menuTrier, &QMenu::aboutToShow, this, [this] {
+        const QList<QAction*> tris = menuTrier->actions();
+        for (int c = 0; c < tris.size(); ++c)
+            tris[c]->setEnabled(c < modele_.columnCount());
+    });
 }
 
 void Registres::Ouvrir(const QString& chemin) {

@@ -51,6 +51,7 @@ private:
     using Resultat = std::shared_ptr<Ouverture>;
 
     void Relier();
+    void RemplirTris();
     void Lire(std::string octets, const QString& nom, const QString& chemin);
     void Fini();
     void Afficher(Document&& document);

@@ -8,7 +8,8 @@
 
 namespace {
 
-const char* const kTitres[] = {"Ligne", "Texte", "Réponse", "État", "Où"};
+const char* const kTitres[ModeleTrouvailles::kColonnes] = {"Ligne", "Texte", "Réponse", "État",
+                                                           "Où"};
 
 QString DeUtf8(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -42,12 +43,16 @@ void ModeleTrouvailles::Montrer(const std::vector<Trouvaille>* trouvailles, bool
     endResetModel();
 }
 
+QString ModeleTrouvailles::Titre(int colonne) {
+    return kTitres[colonne];
+}
+
 int ModeleTrouvailles::rowCount(const QModelIndex& parent) const {
     return parent.isValid() || !trouvailles_ ? 0 : static_cast<int>(trouvailles_->size());
 }
 
 int ModeleTrouvailles::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : gedcom_ ? 5 : 4;
+    return parent.isValid() ? 0 : gedcom_ ? kColonnes : kColonnes - 1;
 }
 
 QString ModeleTrouvailles::Texte(const Trouvaille& t, int colonne) const {
@@ -103,7 +108,7 @@ QVariant ModeleTrouvailles::data(const QModelIndex& index, int role) const {
 QVariant ModeleTrouvailles::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && section >= 0 && section < columnCount() &&
         (role == Qt::DisplayRole || role == Qt::AccessibleTextRole))
-        return QString(kTitres[section]);
+        return Titre(section);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

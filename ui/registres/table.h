@@ -19,6 +19,9 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
+    static constexpr int kColonnes = 5;
+    static QString Titre(int colonne); // 0..kColonnes-1
+
     // `trouvailles` outlives the model's use of it; "Où" is shown for a GEDCOM file only.
     void Montrer(const std::vector<Trouvaille>* trouvailles, bool gedcom);
 
