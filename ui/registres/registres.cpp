@@ -25,7 +25,7 @@ namespace {
 const QString kProgramme = "Ovantel Registres";
 constexpr int kRecentsMax = 8;
 constexpr int kAttente = 500;    // ms before a read shows its progress
-constexpr int kColonneMax = 210; // pixels: a long text or message is read in its tooltip
+constexpr int kColonneMax = 180; // pixels: a long text or message is read in its tooltip
 
 QSettings Reglages() {
     return QSettings("Ovantel", "Registres");
@@ -90,9 +90,9 @@ Registres::Registres(QWidget* parent) : QMainWindow(parent) {
 
     QSettings reglages = Reglages();
     if (!restoreGeometry(reglages.value("fenetre/taille").toByteArray()))
-        resize(1100, 640);
+        resize(1200, 640);
     if (!Separateur->restoreState(reglages.value("fenetre/separation").toByteArray()))
-        Separateur->setSizes({480, 620});
+        Separateur->setSizes({520, 680});
     RemplirRecents();
     Intituler();
     CompterDates();

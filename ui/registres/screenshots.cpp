@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QPixmap>
+#include <QSplitter>
 #include <QTableView>
 
 #include "application.h"
@@ -12,10 +13,12 @@
 
 namespace {
 
-// The window as a user leaves it after opening `fichier` and choosing its row `rangee`.
-void Save(const QString& fichier, int rangee, const QString& image) {
+// The window as a user leaves it after opening `fichier`, giving the text `gauche` pixels, and
+// choosing its row `rangee`.
+void Save(const QString& fichier, int gauche, int rangee, const QString& image) {
     Registres fenetre;
-    fenetre.resize(1100, 520);
+    fenetre.resize(1200, 540);
+    fenetre.findChild<QSplitter*>("Separateur")->setSizes({gauche, 1200 - gauche});
     fenetre.show();
     QEventLoop boucle;
     QObject::connect(&fenetre, &Registres::Lu, &boucle, &QEventLoop::quit);
@@ -34,7 +37,7 @@ int main(int argc, char** argv) {
     TApplication application(argv[0]);
     Application->Initialize();
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    Save(QString::fromLocal8Bit(argv[2]), 1, folder.filePath("registres-text.png"));
-    Save(QString::fromLocal8Bit(argv[3]), 1, folder.filePath("registres-gedcom.png"));
+    Save(QString::fromLocal8Bit(argv[2]), 520, 2, folder.filePath("registres-text.png"));
+    Save(QString::fromLocal8Bit(argv[3]), 400, 1, folder.filePath("registres-gedcom.png"));
     return 0;
 }
