@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QPlainTextDocumentLayout>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QThread>
 #include <algorithm>
 #include <numeric>
@@ -20,8 +22,18 @@ namespace {
 // Beyond this a document would not fit the window's memory several times over.
 constexpr qint64 kTailleMax = qint64(512) << 20;
 
-// The part of the reading that the reader itself does, out of 1000; the rest is the text shown.
-constexpr int kPartDuLecteur = 700;
+// The steps of a read, each from its start to the next one's, out of 1000: the reader, the text
+// put into the window's document, its dates marked, its lines made ready to be laid out.
+enum Etape { kLecteur = 0, kTexte = 400, kMarques = 700, kLignes = 800, kFin = 1000 };
+
+// Reports `fait` of `total` done in the step from `debut` to `fin`; false once cancelled.
+bool Avancer(Avancement& avancement, int debut, int fin, std::size_t fait, std::size_t total) {
+    if (total > 0)
+        avancement.fait = debut + static_cast<int>((fin - debut) * (double(fait) / total));
+    return !avancement.annule;
+}
+
+constexpr qsizetype kMorceau = 1 << 20; // characters put into the document at a time
 
 QString DeUtf8(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -67,15 +79,22 @@ QString Montre(std::string_view utf8, const std::vector<Trouvaille>& trouvailles
     return DeUtf8(sortie);
 }
 
+bool Remplir(QTextDocument& texte, const QString& montre, Avancement& avancement) {
+    QTextCursor fin(&texte);
+    for (qsizetype debut = 0; debut < montre.size(); debut += kMorceau) {
+        fin.insertText(montre.mid(debut, kMorceau));
+        if (!Avancer(avancement, kTexte, kMarques, std::size_t(debut), std::size_t(montre.size())))
+            return false;
+    }
+    return true;
+}
+
 bool Marquer(Document& document, Avancement& avancement) {
     QTextCursor curseur(document.texte.get());
     const auto n = document.trouvailles.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i % 1024 == 0) {
-            if (avancement.annule)
-                return false;
-            avancement.fait = kPartDuLecteur + static_cast<int>((1000 - kPartDuLecteur) * i / n);
-        }
+        if (i % 1024 == 0 && !Avancer(avancement, kMarques, kLignes, i, n))
+            return false;
         curseur.setPosition(document.positions[i]);
         curseur.setPosition(document.positions[i] + document.longueurs[i], QTextCursor::KeepAnchor);
         curseur.mergeCharFormat(Marque(document.trouvailles[i].etat));
@@ -83,11 +102,22 @@ bool Marquer(Document& document, Avancement& avancement) {
     return true;
 }
 
+// The window lays out the lines it shows, but first gives every line a layout of its own: made
+// here, a million lines cost the window's thread a fraction of a second instead of seconds.
+bool PreparerLignes(QTextDocument& texte, Avancement& avancement) {
+    const auto n = std::size_t(texte.blockCount());
+    std::size_t i = 0;
+    for (QTextBlock b = texte.firstBlock(); b.isValid(); b = b.next(), ++i) {
+        if (i % 4096 == 0 && !Avancer(avancement, kLignes, kFin, i, n))
+            return false;
+        b.layout();
+    }
+    return true;
+}
+
 Progression Suivre(Avancement& avancement) {
     return [&avancement](std::size_t fait, std::size_t total) {
-        if (total > 0)
-            avancement.fait = static_cast<int>(kPartDuLecteur * (fait / double(total)));
-        return !avancement.annule;
+        return Avancer(avancement, kLecteur, kTexte, fait, total);
     };
 }
 
@@ -163,19 +193,23 @@ Ouverture LireDocument(std::string octets, const QString& nom, const QFont& poli
     if (const auto* raison = std::get_if<QString>(&lu))
         return *raison;
     auto& [utf8, trouvailles] = std::get<0>(lu);
-    const QString texte = Montre(utf8, trouvailles, document);
+    QString texte = Montre(utf8, trouvailles, document);
     utf8 = {};
     document.trouvailles = std::move(trouvailles);
     document.octets = std::move(octets);
     document.texte = std::make_unique<QTextDocument>();
     document.texte->setDefaultFont(police);
     document.texte->setUndoRedoEnabled(false);
-    document.texte->setPlainText(texte);
+    if (!Remplir(*document.texte, texte, avancement))
+        return Annulation{};
+    texte = {}; // the document holds its own copy
     if (!Marquer(document, avancement))
         return Annulation{};
     document.texte->setDocumentLayout(new QPlainTextDocumentLayout(document.texte.get()));
+    if (!PreparerLignes(*document.texte, avancement))
+        return Annulation{};
     document.texte->moveToThread(QCoreApplication::instance()->thread());
-    avancement.fait = 1000;
+    avancement.fait = kFin;
     return document;
 }
 

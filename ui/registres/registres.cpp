@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -34,7 +35,7 @@ QSettings Reglages() {
 QString Pluriel(qsizetype n, const QString& un, const QString& plusieurs, const QString& aucun) {
     if (n == 0)
         return aucun;
-    return QString("%1 %2").arg(n).arg(n == 1 ? un : plusieurs);
+    return QLocale(QLocale::French).toString(n) + " " + (n == 1 ? un : plusieurs);
 }
 
 std::string EnOctets(const QString& texte) {
