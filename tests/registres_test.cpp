@@ -253,6 +253,37 @@ TEST_F(Fenetre, MarksEachDateInTheTextByItsState) {
     }
 }
 
+// The text shown and each date's place in it, whatever the file's encoding and line ends, and
+// characters that take two UTF-16 units.
+TEST_F(Fenetre, PlacesEachDateWhateverTheEncodingAndLineEnds) {
+    struct Cas {
+        const char* nom;
+        std::string octets;
+        QString montre;
+    };
+    const std::vector<Cas> cas = {
+        {"lf.txt", "D\xC3\xA9j\xC3\xA0 dit\n18 brumaire an VIII\n31 vent\xC3\xB4se an II\n",
+         "Déjà dit\n18 brumaire an VIII\n31 ventôse an II\n"},
+        {"bom-crlf.txt", "\xEF\xBB\xBF\xF0\x9F\x93\x9C Acte\r\n26 messidor an II\r\nfin\r\n",
+         "\U0001F4DC Acte\n26 messidor an II\nfin\n"},
+        {"cp1252-cr.txt", "Pr\xE9" "ambule\r31 vent\xF4se an II\r1er vend\xE9miaire an I",
+         "Préambule\n31 ventôse an II\n1er vendémiaire an I"},
+    };
+    for (const Cas& c : cas) {
+        const QString chemin = Temporaire(c.nom);
+        EcrireFichier(chemin, c.octets);
+        ASSERT_TRUE(Ouvrir(chemin)) << c.nom;
+        EXPECT_EQ(texte->toPlainText(), c.montre) << c.nom;
+        const Document* d = fenetre->Montre();
+        ASSERT_EQ(d->trouvailles.size(), DuLecteur(chemin).size());
+        ASSERT_FALSE(d->trouvailles.empty()) << c.nom;
+        for (std::size_t i = 0; i < d->trouvailles.size(); ++i)
+            EXPECT_EQ(c.montre.mid(d->positions[i], d->longueurs[i]).simplified(),
+                      DeUtf8(d->trouvailles[i].texte).simplified())
+                << c.nom;
+    }
+}
+
 TEST_F(Fenetre, SortsByAnyColumn) {
     ASSERT_TRUE(Ouvrir(kArbre));
     auto trouvailles = DuLecteur(kArbre);
@@ -340,6 +371,39 @@ TEST_F(Fenetre, MovesFromDateToDateAndToTheNextProblemByKey) {
     const int dernier = courante();
     QTest::keyClick(fenetre.get(), Qt::Key_F8); // no problem after the last: it stays
     EXPECT_EQ(courante(), dernier);
+}
+
+// Ctrl+C copies what is chosen where the focus is: the text, or the list's rows.
+TEST_F(Fenetre, CopiesTheTextOrTheRowsChosen) {
+    ASSERT_TRUE(Ouvrir(kActe));
+    const auto r = Rangees();
+    liste->setFocus();
+    liste->selectRow(0);
+    liste->selectionModel()->select(fenetre->Vue()->index(1, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(fenetre.get(), Qt::Key_C, Qt::ControlModifier);
+    auto ligne = [](const Rangee& x) {
+        return QStringList{x.ligne, x.texte, x.reponse, x.etat}.join('\t');
+    };
+    EXPECT_EQ(QApplication::clipboard()->text(), ligne(r[0]) + "\n" + ligne(r[1]));
+    texte->setFocus();
+    QTextCursor c(texte->document());
+    c.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+    texte->setTextCursor(c);
+    QTest::keyClick(fenetre.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Registre ");
+}
+
+TEST_F(Fenetre, OffersToSaveAndToMoveOnlyOnceADocumentIsShown) {
+    const std::vector<const char*> actions = {"actionEnregistrer", "actionExporter",
+                                              "actionSuivante", "actionPrecedente",
+                                              "actionProbleme"};
+    for (const char* a : actions)
+        EXPECT_FALSE(Action(a)->isEnabled()) << a;
+    EXPECT_TRUE(Action("actionOuvrir")->isEnabled());
+    ASSERT_TRUE(Ouvrir(kActe));
+    for (const char* a : actions)
+        EXPECT_TRUE(Action(a)->isEnabled()) << a;
 }
 
 TEST_F(Fenetre, HoveringADateShowsBothCalendars) {

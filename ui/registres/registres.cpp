@@ -269,6 +269,9 @@ void Registres::Intituler() {
 }
 
 void Registres::CompterDates() {
+    for (QAction* action :
+         {actionEnregistrer, actionExporter, actionSuivante, actionPrecedente, actionProbleme})
+        action->setEnabled(document_ != nullptr);
     if (!document_) {
         compte_->setText("Aucun document");
         return;
