@@ -233,6 +233,10 @@ TEST_F(Fenetre, MarksEachDateInTheTextByItsState) {
         QString attendu = DeUtf8(Octets(chemin));
         attendu.replace("\r\n", "\n");
         EXPECT_EQ(texte->toPlainText(), attendu);
+        texte->setFocus();
+        QTest::keyClicks(texte, "ajout");
+        QTest::keyClick(texte, Qt::Key_Delete);
+        EXPECT_EQ(texte->toPlainText(), attendu) << "read-only";
         std::vector<QTextCharFormat::UnderlineStyle> styles(attendu.size() + 1,
                                                             QTextCharFormat::NoUnderline);
         for (std::size_t i = 0; i < d->trouvailles.size(); ++i) {
@@ -266,7 +270,9 @@ TEST_F(Fenetre, PlacesEachDateWhateverTheEncodingAndLineEnds) {
          "Déjà dit\n18 brumaire an VIII\n31 ventôse an II\n"},
         {"bom-crlf.txt", "\xEF\xBB\xBF\xF0\x9F\x93\x9C Acte\r\n26 messidor an II\r\nfin\r\n",
          "\U0001F4DC Acte\n26 messidor an II\nfin\n"},
-        {"cp1252-cr.txt", "Pr\xE9" "ambule\r31 vent\xF4se an II\r1er vend\xE9miaire an I",
+        {"cp1252-cr.txt",
+         "Pr\xE9"
+         "ambule\r31 vent\xF4se an II\r1er vend\xE9miaire an I",
          "Préambule\n31 ventôse an II\n1er vendémiaire an I"},
     };
     for (const Cas& c : cas) {

@@ -24,7 +24,7 @@ constexpr qint64 kTailleMax = qint64(512) << 20;
 
 // The steps of a read, each from its start to the next one's, out of 1000: the reader, the text
 // put into the window's document, its dates marked, its lines made ready to be laid out.
-enum Etape { kLecteur = 0, kTexte = 400, kMarques = 700, kLignes = 800, kFin = 1000 };
+enum Etape { kLecteur = 0, kTexte = 400, kMarques = 700, kLignes = 800, kFin = Avancement::kTout };
 
 // Reports `fait` of `total` done in the step from `debut` to `fin`; false once cancelled.
 bool Avancer(Avancement& avancement, int debut, int fin, std::size_t fait, std::size_t total) {

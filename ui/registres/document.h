@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextDocument>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,9 +42,10 @@ QTextCharFormat Marque(Etat etat);
 // The `complet` line of a finding, both calendars in prose: what hovering it shows.
 QString Bulle(const Trouvaille& t);
 
-// What the reader is told while a document is read, and tells back: `fait` in 0..1000.
+// What the reader is told while a document is read, and tells back.
 struct Avancement {
-    std::atomic<int> fait{0};
+    static constexpr int kTout = 1000;
+    std::atomic<int> fait{0}; // 0..kTout
     std::atomic<bool> annule{false};
 };
 

@@ -14,9 +14,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSettings>
-#include <QToolButton>
 #include <QToolTip>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -67,7 +65,7 @@ Registres::Registres(QWidget* parent) : QMainWindow(parent) {
     compte_->setAccessibleName("Compte des dates");
     barre_ = new QProgressBar(this);
     barre_->setAccessibleName("Avancement de la lecture");
-    barre_->setRange(0, 1000);
+    barre_->setRange(0, Avancement::kTout);
     barre_->setFormat("%p %");
     barre_->setMaximumWidth(220);
     annuler_ = new QPushButton("Annuler", this);
@@ -103,7 +101,7 @@ Registres::~Registres() {
     if (avancement_)
         avancement_->annule = true;
     lecture_.waitForFinished();
-    Texte->setDocument(nullptr);
+    Texte->setDocument(nullptr); // the text view outlives document_, which holds its text
 }
 
 void Registres::Relier() {
@@ -225,8 +223,6 @@ void Registres::Fini() {
 void Registres::Afficher(Document&& document) {
     auto montre = std::make_unique<Document>(std::move(document));
     Texte->setDocument(montre->texte.get());
-    Texte->setReadOnly(true);
-    Texte->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     modele_.Montrer(&montre->trouvailles, montre->gedcom);
     std::swap(document_, montre); // the old text goes once the new one is shown
     parPosition_.resize(document_->positions.size());
@@ -260,7 +256,7 @@ void Registres::Suivre() {
     barre_->setValue(avancement_->fait);
     setWindowTitle(QString("Lecture de %1… %2 % — %3")
                        .arg(nomLu_)
-                       .arg(avancement_->fait / 10)
+                       .arg(avancement_->fait * 100 / Avancement::kTout)
                        .arg(kProgramme));
 }
 
@@ -370,31 +366,29 @@ void Registres::Copier() {
 }
 
 bool Registres::EnregistrerCopie(const QString& chemin) {
-    const QString nom = QFileInfo(chemin).fileName();
     if (!document_)
         return false;
     auto copie = CopieAnnotee(*document_);
-    std::optional<QString> raison;
-    if (const auto* erreur = std::get_if<QString>(&copie))
-        raison = *erreur;
-    else
-        raison = Ecrire(chemin, std::get<std::string>(copie), document_.get());
-    if (raison)
-        QMessageBox::warning(this, kProgramme,
-                             QString("« %1 » ne peut être enregistré : %2.").arg(nom, *raison));
-    else
-        Etat->showMessage(QString("Copie annotée enregistrée dans « %1 »").arg(nom), 5000);
-    return !raison;
+    if (const auto* raison = std::get_if<QString>(&copie))
+        return Rendre(chemin, *raison, {});
+    return Rendre(chemin, Ecrire(chemin, std::get<std::string>(copie), document_.get()),
+                  "Copie annotée enregistrée dans « %1 »");
 }
 
 bool Registres::ExporterListe(const QString& chemin) {
+    return Rendre(chemin, Ecrire(chemin, Csv(vue_), document_.get()),
+                  "Liste enregistrée dans « %1 »");
+}
+
+// Says that `chemin` was written, in the status bar, or why it was not, in a message box.
+bool Registres::Rendre(const QString& chemin, const std::optional<QString>& raison,
+                       const QString& ecrit) {
     const QString nom = QFileInfo(chemin).fileName();
-    const auto raison = Ecrire(chemin, Csv(vue_), document_.get());
     if (raison)
         QMessageBox::warning(this, kProgramme,
                              QString("« %1 » ne peut être enregistré : %2.").arg(nom, *raison));
     else
-        Etat->showMessage(QString("Liste enregistrée dans « %1 »").arg(nom), 5000);
+        Etat->showMessage(ecrit.arg(nom), 5000);
     return !raison;
 }
 
@@ -407,8 +401,8 @@ void Registres::OuvrirDialogue() {
         Ouvrir(chemin);
 }
 
-// A file to write, proposed beside the document as NOM-SUFFIXE; the dialog asks before it
-// replaces a file. Empty when the user gave up.
+// A file to write, proposed in the last folder as NOM-SUFFIXE for the document NOM.EXT; the
+// dialog asks before it replaces a file. Empty when the user gave up.
 QString Registres::Destination(const QString& titre, const QString& suffixe,
                                const QString& filtre) {
     if (!document_) {

@@ -68,6 +68,7 @@ private:
     void OuvrirDialogue();
     void EnregistrerDialogue();
     void ExporterDialogue();
+    bool Rendre(const QString& chemin, const std::optional<QString>& raison, const QString& ecrit);
     QString Destination(const QString& titre, const QString& suffixe, const QString& filtre);
     void AjouterRecent(const QString& chemin);
     void RemplirRecents();
