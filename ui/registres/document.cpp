@@ -10,7 +10,6 @@
 #include <QTextLayout>
 #include <QThread>
 #include <algorithm>
-#include <numeric>
 #include <sys/stat.h>
 
 #include "document/gedcom_document.h"
@@ -22,7 +21,7 @@ namespace {
 // Beyond this a document would not fit the window's memory several times over.
 constexpr qint64 kTailleMax = qint64(512) << 20;
 
-// The steps of a read, each from its start to the next one's, out of 1000: the reader, the text
+// The steps of a read, each from its start to the next one's: the reader, the text
 // put into the window's document, its dates marked, its lines made ready to be laid out.
 enum Etape { kLecteur = 0, kTexte = 400, kMarques = 700, kLignes = 800, kFin = Avancement::kTout };
 
@@ -40,24 +39,19 @@ QString DeUtf8(std::string_view s) {
 }
 
 // The text as the window shows it, each line end as one line break, and each finding's place in
-// it in UTF-16 units. `ordre` lists the findings by their byte offset.
+// it in UTF-16 units.
 QString Montre(std::string_view utf8, const std::vector<Trouvaille>& trouvailles,
                Document& document) {
-    std::vector<std::size_t> ordre(trouvailles.size());
-    std::iota(ordre.begin(), ordre.end(), 0);
-    std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) {
-        return trouvailles[a].debut < trouvailles[b].debut;
-    });
     document.positions.assign(trouvailles.size(), 0);
     document.longueurs.assign(trouvailles.size(), 0);
     std::vector<std::pair<std::size_t, int*>> reperes; // byte offsets to turn into positions
-    for (std::size_t i : ordre) {
+    for (std::size_t i = 0; i < trouvailles.size(); ++i) {
         reperes.emplace_back(trouvailles[i].debut, &document.positions[i]);
         reperes.emplace_back(trouvailles[i].debut + trouvailles[i].longueur,
                              &document.longueurs[i]);
     }
-    std::stable_sort(reperes.begin(), reperes.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(reperes.begin(), reperes.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string sortie;
     sortie.reserve(utf8.size());
     int unites = 0;
@@ -220,7 +214,7 @@ std::variant<std::string, QString> LireFichier(const QString& chemin) {
     if (info.isDir())
         return QString("c'est un dossier");
     if (info.size() > kTailleMax)
-        return QString("il est trop grand (plus de 512 Mo)");
+        return QString("il est trop grand (plus de %1 Mo)").arg(kTailleMax >> 20);
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         return QString("il ne peut être lu (droits d'accès refusés ?)");

@@ -18,6 +18,7 @@
 #include <QToolTip>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
