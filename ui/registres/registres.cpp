@@ -154,15 +154,8 @@ void Registres::RemplirTris() {
 }
 
 void Registres::Ouvrir(const QString& chemin) {
-    const QString nom = QFileInfo(chemin).fileName();
-    auto octets = LireFichier(chemin);
-    if (const auto* raison = std::get_if<QString>(&octets)) {
-        Signaler(nom, *raison);
-        emit Lu(false);
-        return;
-    }
     RetenirDossier(chemin);
-    Lire(std::get<std::string>(std::move(octets)), nom, QFileInfo(chemin).absoluteFilePath());
+    Lire({}, QFileInfo(chemin).fileName(), QFileInfo(chemin).absoluteFilePath());
 }
 
 void Registres::OuvrirTexte(const QString& texte) {
@@ -174,6 +167,7 @@ void Registres::OuvrirTexte(const QString& texte) {
     Lire(EnOctets(texte), "Texte collé", {});
 }
 
+// Reads `octets`, or the file at `chemin` when there is one, off the window's thread.
 void Registres::Lire(std::string octets, const QString& nom, const QString& chemin) {
     if (lecture_.isRunning()) { // the read under way ends first
         avancement_->annule = true;
@@ -183,10 +177,16 @@ void Registres::Lire(std::string octets, const QString& nom, const QString& chem
     }
     avancement_ = std::make_shared<Avancement>();
     nomLu_ = nom;
-    const auto identite = IdentiteDe(chemin);
-    lecture_.setFuture(QtConcurrent::run([octets = std::move(octets), nom, chemin, identite,
+    lecture_.setFuture(QtConcurrent::run([octets = std::move(octets), nom, chemin,
                                           police = Texte->font(),
                                           avancement = avancement_]() mutable {
+        const auto identite = IdentiteDe(chemin); // of the file read, whatever comes after
+        if (!chemin.isEmpty()) {
+            auto lus = LireFichier(chemin);
+            if (const auto* raison = std::get_if<QString>(&lus))
+                return std::make_shared<Ouverture>(*raison);
+            octets = std::get<std::string>(std::move(lus));
+        }
         auto ouverture =
             std::make_shared<Ouverture>(LireDocument(std::move(octets), nom, police, *avancement));
         if (auto* document = std::get_if<Document>(ouverture.get())) {
