@@ -274,6 +274,30 @@ case_registres_cancel_a_long_read() {
     rm -f "$big"
 }
 
+# "Enregistrer la copie annotée…" onto another file: its dialog asks first, as a second window
+# of the same title; "Non" keeps the file, "Oui" replaces it whole.
+case_registres_save_asks_before_replacing() {
+    local title="Enregistrer la copie annotée" other=$state/autre.txt count
+    echo "un autre fichier" >"$other"
+    launch_registres "$fixtures/acte.txt"
+    xdotool key ctrl+s
+    shown "$title" >/dev/null
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$other"
+    xdotool key Return
+    wait_for "the question" test "$(xdotool search --onlyvisible --name "^$title\$" | wc -l)" -eq 2
+    xdotool key Escape # Non
+    wait_for "the question to go" test "$(xdotool search --onlyvisible --name "^$title\$" | wc -l)" -eq 1
+    expect "the file after Non" "$(cat "$other")" "un autre fichier"
+    xdotool key Return
+    wait_for "the question" test "$(xdotool search --onlyvisible --name "^$title\$" | wc -l)" -eq 2
+    xdotool key alt+o # "&Oui": Qt's own buttons are in French
+    hidden "$title"
+    [[ -s $other && $(cat "$other") != "un autre fichier" ]] || fail "the file was not replaced"
+    running
+    rm -f "$other"
+}
+
 case "$command" in
 start) start ;;
 stop) stop ;;
