@@ -274,6 +274,20 @@ case_registres_cancel_a_long_read() {
     rm -f "$big"
 }
 
+# A window for each file named; "Quitter" (Ctrl+Q) closes one, and the last one ends the program.
+case_registres_a_window_for_each_file() {
+    launch_registres "$fixtures/acte.txt" "$fixtures/arbre.ged"
+    local other
+    other=$(shown "arbre.ged — Ovantel Registres")
+    timeout 5 xdotool windowactivate --sync "$main"
+    xdotool key ctrl+q
+    hidden "acte.txt — Ovantel Registres"
+    running
+    timeout 5 xdotool windowactivate --sync "$other"
+    xdotool key ctrl+q
+    ends_with_status_0
+}
+
 # "Enregistrer la copie annotée…" onto another file: its dialog asks first, as a second window
 # of the same title; "Non" keeps the file, "Oui" replaces it whole.
 case_registres_save_asks_before_replacing() {
