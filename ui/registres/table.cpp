@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <utility>
 
 #include "document.h"
 
@@ -79,9 +80,7 @@ QVariant ModeleTrouvailles::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         return Texte(t, index.column());
-    case kCle:
-        if (index.column() == kLigne) // then by column, and by the document's order
-            return (qlonglong(t.ligne) << 32) | qlonglong(t.colonne);
+    case kCle: // the line is compared by VueTrouvailles itself
         return Texte(t, index.column());
     case kEtatRole:
         return static_cast<int>(t.etat);
@@ -128,6 +127,16 @@ bool VueTrouvailles::filterAcceptsRow(int row, const QModelIndex& parent) const 
         return true;
     const QModelIndex i = sourceModel()->index(row, 0, parent);
     return i.data(ModeleTrouvailles::kEtatRole).toInt() != static_cast<int>(Etat::Converti);
+}
+
+// By line, the order a long document opens in, without a QVariant for each comparison.
+bool VueTrouvailles::lessThan(const QModelIndex& gauche, const QModelIndex& droite) const {
+    if (gauche.column() != ModeleTrouvailles::kLigne)
+        return QSortFilterProxyModel::lessThan(gauche, droite);
+    const auto* modele = static_cast<const ModeleTrouvailles*>(sourceModel());
+    const Trouvaille& a = modele->De(gauche.row());
+    const Trouvaille& b = modele->De(droite.row());
+    return std::pair(a.ligne, a.colonne) < std::pair(b.ligne, b.colonne);
 }
 
 std::string Csv(const QAbstractItemModel& modele) {

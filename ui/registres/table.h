@@ -25,6 +25,8 @@ public:
     // `trouvailles` outlives the model's use of it; "Où" is shown for a GEDCOM file only.
     void Montrer(const std::vector<Trouvaille>* trouvailles, bool gedcom);
 
+    const Trouvaille& De(int rangee) const { return (*trouvailles_)[std::size_t(rangee)]; }
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -47,6 +49,7 @@ public:
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
+    bool lessThan(const QModelIndex& gauche, const QModelIndex& droite) const override;
 
 private:
     bool problemes_ = false;
