@@ -159,7 +159,7 @@ struct Fenetre : ::testing::Test {
         return r.join("|");
     }
 
-    QString Barre() { return fenetre->statusBar()->findChild<QLabel*>()->text(); }
+    QString Barre() { return Child<QLabel>(fenetre.get(), "Compte")->text(); }
 
     // What a reader sees of the window: its title, the text shown and the list.
     struct Vu {
@@ -472,6 +472,26 @@ TEST_F(Fenetre, NeverWritesOverTheOpenedDocument) {
             EXPECT_TRUE(boites.textes.front().contains("document ouvert"));
             EXPECT_EQ(Octets(original), octets);
         }
+    }
+}
+
+// Each state is told apart without its colours: by the underline's style and by the letters.
+TEST(Marque, DiffersByMoreThanColour) {
+    struct Cas {
+        Etat etat;
+        QTextCharFormat::UnderlineStyle trait;
+        bool gras, italique;
+    };
+    const std::vector<Cas> cas = {
+        {Etat::Converti, QTextCharFormat::SingleUnderline, false, false},
+        {Etat::Refuse, QTextCharFormat::WaveUnderline, true, false},
+        {Etat::Avertissement, QTextCharFormat::DotLine, false, true},
+    };
+    for (const Cas& c : cas) {
+        const QTextCharFormat f = Marque(c.etat);
+        EXPECT_EQ(f.underlineStyle(), c.trait) << int(c.etat);
+        EXPECT_EQ(f.fontWeight() >= QFont::Bold, c.gras) << int(c.etat);
+        EXPECT_EQ(f.fontItalic(), c.italique) << int(c.etat);
     }
 }
 

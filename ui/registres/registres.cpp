@@ -63,6 +63,7 @@ Registres::Registres(QWidget* parent) : QMainWindow(parent) {
         bouton->setAccessibleName("Choisir toutes les dates");
 
     compte_ = new QLabel(this);
+    compte_->setObjectName("Compte");
     compte_->setAccessibleName("Compte des dates");
     barre_ = new QProgressBar(this);
     barre_->setAccessibleName("Avancement de la lecture");
