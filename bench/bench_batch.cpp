@@ -21,8 +21,10 @@
 #include <vector>
 
 #include "calendar_days.h"
-#include "tables.h"
-#include "text.h"
+#include "date/tables.h"
+#include "text/text.h"
+
+using namespace calendar;
 
 extern char** environ;
 

@@ -5,9 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "format.h"
-#include "list_field.h"
-#include "valider.h"
+#include "records/format.h"
+#include "command/list_field.h"
+#include "command/valider.h"
+
+using namespace calendar;
 
 namespace {
 

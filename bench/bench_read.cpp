@@ -8,10 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include "calendar_days.h"
-#include "conversion.h"
+#include "command/conversion.h"
 #include "day_words.h"
-#include "read_request.h"
-#include "reader.h"
+#include "reader/answer.h"
+#include "reader/reader.h"
+
+using namespace calendar;
 
 namespace {
 

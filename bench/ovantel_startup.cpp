@@ -1,7 +1,7 @@
 // The program's own start-up, reporting when its main window is shown.
 
 #include "Unit4.h"
-#include "application.h"
+#include "platform/application.h"
 #include "program.h"
 #include "shown_probe.h"
 

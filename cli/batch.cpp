@@ -6,6 +6,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+using namespace calendar;
+
 namespace {
 
 constexpr std::size_t kBlock = 64 * 1024;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "format.h"
+#include "records/format.h"
 #include "request.h"
 
 // Standard output, written in blocks. A failed write is kept, not thrown: the program ends with
@@ -24,4 +24,4 @@ private:
 
 // Answers each line of standard input with one line of standard output and gives the worst
 // status of them all. An answer is written as soon as the input has no further line waiting.
-Statut Batch(Format format, Output& out);
+Statut Batch(calendar::Format format, Output& out);

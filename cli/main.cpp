@@ -1,7 +1,10 @@
 // ovantel-convert: the converter's "Valider" command from the command line.
 //
-//   ovantel-convert [--format FORMAT] rep|greg JOUR MOIS AN    one date, from its arguments
-//   ovantel-convert [--format FORMAT]                          one date per line of standard input
+//   ovantel-convert [--format FORMAT] rep|greg JOUR MOIS AN   one date, from its arguments
+//   ovantel-convert [--format FORMAT] rep|greg [MOIS] AN      the days of a month or a year
+//   ovantel-convert [--format FORMAT] lire TEXTE...           a date as a record writes it
+//   ovantel-convert [--format FORMAT]                         one request per line of input
+//   ovantel-convert --help | --version
 //
 // Each word is typed into its field as at the keyboard, so it may be the beginning of an item,
 // in any case and with or without accents. Input and output are UTF-8.
@@ -15,6 +18,8 @@
 #include "batch.h"
 #include "help.h"
 #include "request.h"
+
+using namespace calendar;
 
 namespace {
 

@@ -3,10 +3,12 @@
 #include <array>
 #include <chrono>
 
-#include "conversion.h"
+#include "command/conversion.h"
 
 // The calendar as history records it, for expectations computed apart from the command.
 namespace histoire {
+
+using namespace calendar;
 
 using namespace std::chrono;
 

@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "combobox.h"
+#include "platform/combobox.h"
 #include "field_cases.h"
-#include "qtext.h"
+#include "platform/qtext.h"
 #include "window_support.h"
+
+using namespace calendar;
 
 namespace {
 

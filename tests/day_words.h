@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "conversion.h"
+#include "command/conversion.h"
 
 // Days written out in words as a register writes them, made apart from the reader, for its test
 // and its benchmark.
 namespace mots {
+
+using namespace calendar;
 
 // 1..99
 inline std::string Lettres(int n) {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support.h"
-#include "tables.h"
+#include "date/tables.h"
 
 struct FieldStep {
     enum Op { SetText, SetItemIndex, Select } op;
@@ -69,7 +69,7 @@ inline const std::vector<FieldCase>& FieldCases() {
     return cases;
 }
 
-inline void Apply(DateField& field, const FieldStep& step) {
+inline void Apply(calendar::DateField& field, const FieldStep& step) {
     switch (step.op) {
     case FieldStep::SetText:
         field.SetText(W(step.text));
@@ -78,7 +78,7 @@ inline void Apply(DateField& field, const FieldStep& step) {
         field.SetItemIndex(step.index);
         break;
     case FieldStep::Select:
-        Select(field, step.index);
+        calendar::Select(field, step.index);
         break;
     }
 }
@@ -95,8 +95,8 @@ template <typename MakeField> void RunFieldCases(MakeField make) {
     }
 }
 
-inline void ExpectItemReads(const DateField& field) {
-    const ItemList items = field.Items();
+inline void ExpectItemReads(const calendar::DateField& field) {
+    const calendar::ItemList items = field.Items();
     EXPECT_EQ(items.Count(), 13);
     EXPECT_EQ(items[0], W("Vendémiaire"));
     EXPECT_EQ(items[12], W("Complémentaire"));

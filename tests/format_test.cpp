@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "calendar_days.h"
-#include "day_names.h"
-#include "format.h"
+#include "records/day_names.h"
+#include "records/format.h"
 #include "support.h"
-#include "tables.h"
+#include "date/tables.h"
+
+using namespace calendar;
 
 namespace {
 

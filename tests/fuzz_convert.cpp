@@ -20,6 +20,8 @@
 
 #include "calendar_days.h"
 
+using namespace calendar;
+
 extern char** environ;
 
 namespace {

@@ -18,9 +18,11 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
-#include "application.h"
-#include "combobox.h"
+#include "platform/application.h"
+#include "platform/combobox.h"
 #include "window_support.h"
+
+using namespace calendar;
 
 namespace {
 

@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "Unit4.h"
-#include "application.h"
-#include "combobox.h"
-#include "panel.h"
+#include "platform/application.h"
+#include "platform/combobox.h"
+#include "platform/panel.h"
 #include "window_support.h"
+
+using namespace calendar;
 
 namespace {
 

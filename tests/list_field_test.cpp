@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "field_cases.h"
-#include "list_field.h"
+#include "command/list_field.h"
+
+using namespace calendar;
 
 namespace {
 

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "format.h"
-#include "range.h"
+#include "records/format.h"
+#include "command/range.h"
 #include "support.h"
-#include "valider.h"
+#include "command/valider.h"
+
+using namespace calendar;
 
 namespace {
 

@@ -9,10 +9,12 @@
 
 #include "calendar_days.h"
 #include "day_words.h"
-#include "format.h"
-#include "number_words.h"
-#include "read_request.h"
-#include "reader.h"
+#include "records/format.h"
+#include "records/number_words.h"
+#include "reader/answer.h"
+#include "reader/reader.h"
+
+using namespace calendar;
 
 namespace {
 

@@ -33,11 +33,13 @@
 
 #include <gtest/gtest.h>
 
-#include "application.h"
 #include "document/gedcom_document.h"
 #include "document/text_document.h"
+#include "platform/application.h"
 #include "registres.h"
 #include "window_support.h"
+
+using namespace calendar;
 
 namespace {
 

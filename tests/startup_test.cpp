@@ -15,7 +15,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
-#include "application.h"
+#include "platform/application.h"
 #include "program.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "field.h"
-#include "text.h"
+#include "command/field.h"
+#include "text/text.h"
 
 // The Windows-1252 form of a UTF-8 literal, so that expectations read as the user reads them.
 inline std::string W(std::string_view utf8) {
-    auto text = Utf8ToCp1252(utf8);
+    auto text = calendar::Utf8ToCp1252(utf8);
     if (!text)
         throw std::invalid_argument("no Windows-1252 form: " + std::string(utf8));
     return *text;
@@ -21,10 +21,10 @@ struct FieldState {
     bool operator==(const FieldState&) const = default;
 };
 
-inline FieldState StateOf(const DateField& field) {
+inline FieldState StateOf(const calendar::DateField& field) {
     return {field.ItemIndex(), field.Text()};
 }
 
 inline std::ostream& operator<<(std::ostream& os, const FieldState& s) {
-    return os << '{' << s.index << ", \"" << Cp1252ToUtf8(s.text) << "\"}";
+    return os << '{' << s.index << ", \"" << calendar::Cp1252ToUtf8(s.text) << "\"}";
 }

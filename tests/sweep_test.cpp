@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "list_field.h"
-#include "read_request.h"
+#include "command/list_field.h"
+#include "reader/answer.h"
 #include "support.h"
-#include "valider.h"
+#include "command/valider.h"
+
+using namespace calendar;
 
 namespace {
 

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "support.h"
-#include "tables.h"
-#include "text.h"
-#include "valider.h"
+#include "date/tables.h"
+#include "text/text.h"
+#include "command/valider.h"
+
+using namespace calendar;
 
 namespace {
 

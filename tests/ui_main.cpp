@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Unit4.h"
-#include "application.h"
+#include "platform/application.h"
 #include "program.h"
 
 int main(int argc, char** argv) {

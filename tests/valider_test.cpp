@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "calendar_days.h"
-#include "list_field.h"
+#include "command/list_field.h"
 #include "support.h"
-#include "tables.h"
-#include "valider.h"
+#include "date/tables.h"
+#include "command/valider.h"
+
+using namespace calendar;
 
 namespace {
 

@@ -21,10 +21,12 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
-#include "application.h"
-#include "combobox.h"
+#include "platform/application.h"
+#include "platform/combobox.h"
 #include "support.h"
 #include "window_support.h"
+
+using namespace calendar;
 
 namespace {
 

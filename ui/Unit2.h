@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "platform/form.h"
 #include "ui_Unit2.h"
 
 class TForm2 : public TForm, private Ui::TForm2 {

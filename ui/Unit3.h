@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "platform/form.h"
 #include "ui_Unit3.h"
 
 class TForm3 : public TForm, private Ui::TForm3 {

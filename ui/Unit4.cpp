@@ -4,11 +4,13 @@
 #include "Unit3.h"
 #include "Unit5.h"
 #include "Unit6.h"
-#include "application.h"
-#include "format.h"
+#include "platform/application.h"
+#include "records/format.h"
 #include "icons/window.xpm"
-#include "reader.h"
-#include "tables.h"
+#include "reader/reader.h"
+#include "date/tables.h"
+
+using namespace calendar;
 
 TForm1* Form1 = nullptr;
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "form.h"
+#include "command/valider.h"
+#include "platform/form.h"
 #include "ui_Unit4.h"
-#include "valider.h"
 
 // The converter window: six date fields, three buttons and the menu.
 class TForm1 : public TForm, private Ui::TForm1 {
@@ -13,7 +13,7 @@ class TForm1 : public TForm, private Ui::TForm1 {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    DateFields Fields();
+    calendar::DateFields Fields();
 
 public slots:
     void JourRepSelect();

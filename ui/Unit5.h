@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "platform/form.h"
 #include "ui_Unit5.h"
 
 class TForm5 : public TForm, private Ui::TForm5 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "platform/form.h"
 #include "ui_Unit6.h"
 
 class TForm6 : public TForm, private Ui::TForm6 {

@@ -1,6 +1,6 @@
 #include <QGuiApplication>
 
-#include "application.h"
+#include "platform/application.h"
 #include "program.h"
 
 int main(int, char** argv) {

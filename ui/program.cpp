@@ -5,7 +5,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
-#include "application.h"
+#include "platform/application.h"
 
 void CreateForms() {
     Application->CreateForm(Form1);

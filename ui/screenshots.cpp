@@ -11,8 +11,8 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
-#include "application.h"
-#include "combobox.h"
+#include "platform/application.h"
+#include "platform/combobox.h"
 #include "program.h"
 
 namespace {

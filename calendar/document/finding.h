@@ -7,6 +7,7 @@
 
 // What the readers of whole documents (running text, GEDCOM files) report of each date they
 // find, for the command line's listings and the document window alike. Texts are UTF-8.
+namespace calendar {
 
 // What became of a date found.
 enum class Etat {
@@ -29,3 +30,5 @@ struct Trouvaille {
 // Called now and then while a long document is read, with the bytes read so far and in all;
 // reading stops early when it returns false.
 using Progression = std::function<bool(std::size_t fait, std::size_t total)>;
+
+} // namespace calendar

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "document/finding.h"
-#include "format.h"
+#include "records/format.h"
+
+namespace calendar {
 
 // Why a file cannot be read as GEDCOM, UTF-8: "ligne 1 : ce n'est pas un fichier GEDCOM".
 struct ErreurGedcom {
@@ -29,3 +31,5 @@ std::variant<GedcomLu, ErreurGedcom> LireGedcom(std::string_view octets, Format 
 
 // The file's bytes with each valid French date's Gregorian equivalent added under its DATE line.
 std::variant<std::string, ErreurGedcom> AnnoterGedcom(std::string_view octets);
+
+} // namespace calendar

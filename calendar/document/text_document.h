@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "document/finding.h"
-#include "format.h"
+#include "records/format.h"
+
+namespace calendar {
 
 // A text file as the finder reads it: UTF-8, with or without a byte-order mark, or else
 // Windows-1252.
@@ -21,3 +23,5 @@ TexteLu TrouverDansTexte(std::string_view octets, Format format,
 // The bytes of `octets` with " [RÉPONSE]" inserted after each date found, in the file's own
 // encoding; nothing else changes.
 std::string AnnoterTexte(std::string_view octets, Format format);
+
+} // namespace calendar

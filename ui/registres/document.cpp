@@ -14,7 +14,9 @@
 
 #include "document/gedcom_document.h"
 #include "document/text_document.h"
-#include "read_request.h"
+#include "reader/answer.h"
+
+using namespace calendar;
 
 namespace {
 

@@ -29,7 +29,7 @@ struct Document {
     std::optional<Identite> identite;
     std::string octets; // as opened, for the annotated copy
     bool gedcom = false;
-    std::vector<Trouvaille> trouvailles;
+    std::vector<calendar::Trouvaille> trouvailles;
     // Where each finding stands in `texte`, in its characters (UTF-16 units): 0..
     std::vector<int> positions;
     std::vector<int> longueurs;
@@ -37,10 +37,10 @@ struct Document {
 };
 
 // How a date found is marked in the text: each state by its own underline, not by colour alone.
-QTextCharFormat Marque(Etat etat);
+QTextCharFormat Marque(calendar::Etat etat);
 
 // The `complet` line of a finding, both calendars in prose: what hovering it shows.
-QString Bulle(const Trouvaille& t);
+QString Bulle(const calendar::Trouvaille& t);
 
 // What the reader is told while a document is read, and tells back.
 struct Avancement {

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 
-#include "application.h"
+#include "platform/application.h"
 #include "registres.h"
 
 // ovantel-registres [FICHIER…]: a window for each file named, or one empty window.

@@ -10,10 +10,11 @@
 
 #include "document/gedcom_document.h"
 #include "document/text_document.h"
-#include "read_request.h"
-#include "reader.h"
-#include "text.h"
+#include "reader/answer.h"
+#include "reader/reader.h"
+#include "text/text.h"
 
+namespace calendar {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -61,8 +62,8 @@ std::optional<Trouvaille> Trouver(std::string_view texte, std::size_t debutLigne
     t.debut = debut;
     t.longueur = valeur.size();
     t.texte = UnSeulBlanc(valeur);
-    t.etat =
-        RepondreLecture(valeur, format, t.reponse) == kConverti ? Etat::Converti : Etat::Refuse;
+    t.etat = RepondreLecture(valeur, format, t.reponse) == Issue::Convertie ? Etat::Converti
+                                                                            : Etat::Refuse;
     return t;
 }
 
@@ -158,8 +159,8 @@ std::variant<GedcomLu, ErreurGedcom> LireGedcom(std::string_view octets, Format 
         t.debut = position;
         t.longueur = valeur.size();
         t.texte = std::string(valeur);
-        t.etat =
-            RepondreLecture(valeur, format, t.reponse) == kConverti ? Etat::Converti : Etat::Refuse;
+        t.etat = RepondreLecture(valeur, format, t.reponse) == Issue::Convertie ? Etat::Converti
+                                                                                : Etat::Refuse;
         t.ou = xref.empty() ? "" : xref + " ";
         for (std::size_t i = 0; i < chemin.size(); ++i)
             t.ou.append(i ? "." : "").append(chemin[i]);
@@ -173,3 +174,5 @@ std::variant<std::string, ErreurGedcom> AnnoterGedcom(std::string_view octets) {
         return ErreurGedcom{1, "ce n'est pas un fichier GEDCOM"};
     return std::string(octets);
 }
+
+} // namespace calendar

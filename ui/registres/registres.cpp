@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <numeric>
 
+using namespace calendar;
+
 namespace {
 
 const QString kProgramme = "Ovantel Registres";
@@ -276,7 +278,7 @@ void Registres::CompterDates() {
     }
     const auto& t = document_->trouvailles;
     const auto problemes = std::count_if(
-        t.begin(), t.end(), [](const ::Trouvaille& x) { return x.etat != Etat::Converti; });
+        t.begin(), t.end(), [](const Trouvaille& x) { return x.etat != Etat::Converti; });
     QString texte =
         Pluriel(qsizetype(t.size()), "date trouvée", "dates trouvées", "Aucune date trouvée") +
         ", " + Pluriel(problemes, "problème", "problèmes", "aucun problème");

@@ -8,7 +8,7 @@
 #include <QSplitter>
 #include <QTableView>
 
-#include "application.h"
+#include "platform/application.h"
 #include "registres.h"
 
 namespace {

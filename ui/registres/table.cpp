@@ -7,6 +7,8 @@
 
 #include "document.h"
 
+using namespace calendar;
+
 namespace {
 
 const char* const kTitres[ModeleTrouvailles::kColonnes] = {"Ligne", "Texte", "Réponse", "État",

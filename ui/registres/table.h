@@ -23,9 +23,11 @@ public:
     static QString Titre(int colonne); // 0..kColonnes-1
 
     // `trouvailles` outlives the model's use of it; "Où" is shown for a GEDCOM file only.
-    void Montrer(const std::vector<Trouvaille>* trouvailles, bool gedcom);
+    void Montrer(const std::vector<calendar::Trouvaille>* trouvailles, bool gedcom);
 
-    const Trouvaille& De(int rangee) const { return (*trouvailles_)[std::size_t(rangee)]; }
+    const calendar::Trouvaille& De(int rangee) const {
+        return (*trouvailles_)[std::size_t(rangee)];
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -33,9 +35,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    QString Texte(const Trouvaille& t, int colonne) const;
+    QString Texte(const calendar::Trouvaille& t, int colonne) const;
 
-    const std::vector<Trouvaille>* trouvailles_ = nullptr;
+    const std::vector<calendar::Trouvaille>* trouvailles_ = nullptr;
     bool gedcom_ = false;
 };
 

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "date/item_list.h"
+
+namespace calendar {
+
+// Gregorian month lengths, Janvier first. February is rewritten from the year at hand before
+// every use (SetFevrier), so nothing else may rely on its value.
+extern std::array<std::int32_t, 12> JoursMois;
+
+// Index g is the Gregorian year 1792 + g (1792..1807): the day of Nivôse on which 1 January falls.
+inline constexpr std::array<std::int32_t, 16> JourNivose = {12, 12, 12, 12, 11, 12, 12, 12,
+                                                            11, 11, 11, 11, 10, 11, 11, 11};
+
+// Index g is the Gregorian year 1792 + g (1792..1806): the complementary days of the Republican
+// year that ends in September of that year. The 1792 entry is a filler that keeps the
+// arithmetic right for that year.
+inline constexpr std::array<std::int32_t, 15> JoursCompl = {5, 5, 5, 6, 5, 5, 5, 6,
+                                                            5, 5, 5, 6, 5, 5, 5};
+
+// g is AnGreg's item index; -1 (no year) counts as a common year, and so does 1792.
+void SetFevrier(int g);
+
+// The six fields' item lists, Windows-1252.
+namespace items {
+
+inline constexpr std::array<std::string_view, 31> kJours = {
+    "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14", "15", "16",
+    "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31",
+};
+
+// Hex escapes stop at the first non-hex digit, so a literal is split before one.
+inline constexpr std::array<std::string_view, 13> kMoisRep = {
+    "Vend\xE9miaire",
+    "Brumaire",
+    "Frimaire",
+    "Niv\xF4se",
+    "Pluvi\xF4se",
+    "Vent\xF4se",
+    "Germinal",
+    "Flor\xE9"
+    "al",
+    "Prairial",
+    "Messidor",
+    "Thermidor",
+    "Fructidor",
+    "Compl\xE9mentaire",
+};
+
+inline constexpr std::array<std::string_view, 14> kAnRep = {
+    "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII", "XIII", "XIV",
+};
+
+inline constexpr std::array<std::string_view, 12> kMoisGreg = {
+    "Janvier",
+    "F\xE9vrier",
+    "Mars",
+    "Avril",
+    "Mai",
+    "Juin",
+    "Juillet",
+    "Ao\xFBt",
+    "Septembre",
+    "Octobre",
+    "Novembre",
+    "D\xE9"
+    "cembre",
+};
+
+inline constexpr std::array<std::string_view, 14> kAnGreg = {
+    "1792", "1793", "1794", "1795", "1796", "1797", "1798",
+    "1799", "1800", "1801", "1802", "1803", "1804", "1805",
+};
+
+inline constexpr ItemList JourRep{std::span(kJours).first<30>()};
+inline constexpr ItemList MoisRep{kMoisRep};
+inline constexpr ItemList AnRep{kAnRep};
+inline constexpr ItemList JourGreg{kJours};
+inline constexpr ItemList MoisGreg{kMoisGreg};
+inline constexpr ItemList AnGreg{kAnGreg};
+
+} // namespace items
+
+} // namespace calendar

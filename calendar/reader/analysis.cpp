@@ -1,0 +1,330 @@
+#include "reader/analysis.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+#include "date/tables.h"
+#include "records/day_names.h"
+#include "records/number_words.h"
+#include "text/folding.h"
+#include "text/text.h"
+
+namespace calendar::lecteur {
+
+namespace {
+
+std::string CodePoint(char32_t c) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out = "U+";
+    for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
+        out += kHex[(c >> shift) & 0xF];
+    return out;
+}
+
+std::string Raison(Defaut defaut, const Texte& t, const Element& e) {
+    const Jeton& j = t.jetons[e.premier];
+    switch (defaut) {
+    case Defaut::Utf8:
+        return "le texte n'est pas en UTF-8";
+    case Defaut::Controle:
+        return "le texte contient un caractère de contrôle (" + CodePoint(j.caractere) + ")";
+    case Defaut::Caractere:
+        return "le caractère " + t.Cite(e.premier, e.premier) + " n'a pas sa place dans une date";
+    case Defaut::TropLong:
+        return "le texte est trop long pour une date";
+    case Defaut::MotInconnu:
+        return t.Cite(e) + " n'est ni un jour, ni un mois, ni une année";
+    case Defaut::TropGrand:
+        return t.Cite(e) + " est un nombre trop grand";
+    case Defaut::Forme:
+        return t.Cite(e) + " : une date en chiffres s'écrit 14/07/1794 ou 1794-07-14";
+    case Defaut::NombreInvalide:
+        return t.Cite(e) + " n'est pas un nombre";
+    case Defaut::CalendrierNonLu:
+        return t.Cite(e) + " : seuls les calendriers républicain et grégorien sont lus";
+    case Defaut::Interprete:
+        return t.Cite(e) + " : une date interprétée n'est pas lue";
+    case Defaut::Place:
+        return t.Cite(e) + " n'est pas à sa place";
+    }
+    return {};
+}
+
+// The year item of An `an` or of the Gregorian year `an`, outside the list for one it lacks.
+int IndexAn(Calendrier c, int an) {
+    return c == Calendrier::Republicain ? an - 1 : an - 1792;
+}
+
+// "le 26 messidor an II", "le 1er janvier 1800": a day whose month exists.
+std::string Ecrite(const DateLue& d) {
+    const int jour = *d.jour + 1;
+    std::string s =
+        "le " + (jour == 1 ? std::string("1er") : std::to_string(jour)) + ' ' + NomMois(d);
+    if (d.calendrier == Calendrier::Gregorien)
+        return s + ' ' + std::to_string(d.an + 1792);
+    const std::string romain = nombres::EcrireRomain(d.an + 1);
+    return s + " an " + (romain.empty() ? std::to_string(d.an + 1) : romain);
+}
+
+class Analyse {
+public:
+    Analyse(const Texte& t, std::span<const Element> elements) : t_(t), e_(elements) {
+        fin_ = static_cast<int>(e_.size());
+        const auto erreur = std::ranges::find(e_, Role::Erreur, &Element::role);
+        if (erreur != e_.end())
+            fin_ = static_cast<int>(erreur - e_.begin());
+    }
+
+    std::variant<Lecture, Echec> Lire() {
+        Lecture l;
+        if (!Tout(l))
+            return Echouer();
+        if (k_ < fin_) {
+            Manque(k_, t_.Cite(e_[k_]) + " est de trop après la date");
+            return Echouer();
+        }
+        if (fin_ < static_cast<int>(e_.size()))
+            return Echouer();
+        return l;
+    }
+
+private:
+    // The first fault in the text's order: a word before the first Erreur part, or else that
+    // part's own reason.
+    Echec Echouer() {
+        if (fin_ < static_cast<int>(e_.size()) && (!echec_ || echecA_ >= fin_)) {
+            const Element& e = e_[fin_];
+            return {e.premier, Raison(e.defaut, t_, e)};
+        }
+        return std::move(*echec_);
+    }
+
+    // Records why reading stopped at part k (fin_ for the end of the text).
+    bool Manque(int k, std::string raison) {
+        echecA_ = k;
+        const int jeton = k < fin_ ? e_[k].premier : static_cast<int>(t_.jetons.size());
+        echec_ = Echec{jeton, std::move(raison)};
+        return false;
+    }
+
+    bool Est(Role r) const { return k_ < fin_ && e_[k_].role == r; }
+    bool EstA(int k, Role r) const { return k < fin_ && e_[k].role == r; }
+    bool FinDeDate() const { return k_ == fin_ || Est(Role::And) || Est(Role::To); }
+
+    bool Tout(Lecture& l) {
+        if (k_ == fin_)
+            return Manque(k_, fin_ < static_cast<int>(e_.size()) || !t_.jetons.empty()
+                                  ? "le texte ne nomme aucune date"
+                                  : "le texte est vide");
+        if (Est(Role::Qualif)) {
+            l.qualificatif = static_cast<Qualificatif>(e_[k_].valeur);
+            const Element& q = e_[k_++];
+            if (Est(Role::Bet) || Est(Role::From))
+                return Manque(k_, t_.Cite(e_[k_]) + " ne peut pas suivre " + t_.Cite(q));
+            if (k_ == fin_)
+                return Manque(k_, "il manque la date après " + t_.Cite(q));
+            if (!Date(l.date))
+                return false;
+            // GEDCOM has no qualified span of days, which a month or a year alone answers.
+            if (!l.date.jour)
+                return Manque(k_, t_.Cite(q) + " ne se lit que devant un jour entier");
+            return true;
+        }
+        if (Est(Role::And) || Est(Role::To))
+            return Manque(k_, t_.Cite(e_[k_]) + " sans « " +
+                                  std::string(Est(Role::And) ? "BET" : "FROM") + " » n'est pas lu");
+        if (!Est(Role::Bet) && !Est(Role::From))
+            return Date(l.date);
+
+        const bool entre = Est(Role::Bet);
+        l.bornes = entre ? Bornes::Entre : Bornes::Periode;
+        ++k_;
+        if (!Date(l.date))
+            return false;
+        if (!Est(entre ? Role::And : Role::To))
+            return Manque(k_, k_ == fin_ ? entre ? "il manque « AND » et la seconde date"
+                                                 : "il manque « TO » et la fin de la période"
+                                         : t_.Cite(e_[k_]) + " est de trop après la date");
+        ++k_;
+        DateLue fin;
+        if (!Date(fin))
+            return false;
+        if (fin.calendrier != l.date.calendrier)
+            return Manque(k_, "les deux dates ne sont pas du même calendrier");
+        l.fin = fin;
+        return true;
+    }
+
+    bool Date(DateLue& d) {
+        std::optional<Calendrier> calendrier;
+        if (Est(Role::Calendrier)) {
+            calendrier = e_[k_++].calendrier;
+            if (Est(Role::Calendrier))
+                return Manque(k_, t_.Cite(e_[k_]) + " est de trop");
+        }
+        const Element* nom = nullptr;
+        if (Est(Role::Semaine) || Est(Role::Decade))
+            nom = &e_[k_++];
+        if (FinDeDate())
+            return Manque(k_, nom ? "il manque le jour après " + t_.Cite(*nom)
+                                  : "il manque la date après " + t_.Cite(e_[k_ - 1]));
+        if (!Corps(d, calendrier, nom))
+            return false;
+        return nom ? NomDuJour(d, *nom) : true;
+    }
+
+    bool Corps(DateLue& d, std::optional<Calendrier> calendrier, const Element* nom) {
+        const Element& e = e_[k_];
+        if (e.role == Role::Chiffres) {
+            if (calendrier == Calendrier::Republicain)
+                return Manque(k_, t_.Cite(e) + " n'est pas une date républicaine");
+            ++k_;
+            d = {Calendrier::Gregorien, e.jour - 1, e.mois - 1, e.an - 1792};
+            return true;
+        }
+        if (e.role == Role::Fete) {
+            if (calendrier == Calendrier::Gregorien)
+                return Manque(k_, t_.Cite(e) + " n'est pas un jour grégorien");
+            ++k_;
+            d = {Calendrier::Republicain, e.valeur - 1, 12, 0};
+            return Annee(d, e);
+        }
+        if (e.role == Role::Nombre && EstA(k_ + 1, Role::Mois)) {
+            if (e.forme == Forme::Romain || e.valeur > 99)
+                return Manque(k_, t_.Cite(e) + " n'est pas un jour");
+            ++k_;
+            if (!Mois(d, calendrier))
+                return false;
+            d.jour = e.valeur - 1;
+            return Annee(d, e_[k_ - 1]);
+        }
+        if (e.role == Role::Mois) {
+            if (!Mois(d, calendrier))
+                return false;
+            return Annee(d, e);
+        }
+        if ((e.role == Role::Nombre || e.role == Role::An) && !nom)
+            return AnneeSeule(d, calendrier);
+        if (e.role == Role::Nombre)
+            return Manque(k_ + 1, "il manque le mois après " + t_.Cite(e));
+        return Manque(k_, t_.Cite(e) + " n'est pas à sa place");
+    }
+
+    bool Mois(DateLue& d, std::optional<Calendrier> calendrier) {
+        const Element& m = e_[k_];
+        if (calendrier && *calendrier != m.calendrier)
+            return Manque(
+                k_, t_.Cite(m) + " n'est pas un mois " +
+                        (*calendrier == Calendrier::Republicain ? "républicain" : "grégorien"));
+        ++k_;
+        d = {m.calendrier, std::nullopt, m.valeur, 0};
+        return true;
+    }
+
+    // The year after a month or a festival, in its calendar.
+    bool Annee(DateLue& d, const Element& avant) {
+        const Element* an = Est(Role::An) ? &e_[k_++] : nullptr;
+        if (!Est(Role::Nombre)) {
+            if (an)
+                return Manque(k_, "il manque l'année après " + t_.Cite(*an));
+            if (FinDeDate())
+                return Manque(k_, "il manque l'année");
+            return Manque(k_, t_.Cite(e_[k_]) + " n'est pas une année après " + t_.Cite(avant));
+        }
+        const Element& n = e_[k_];
+        if (d.calendrier == Calendrier::Gregorien && n.forme == Forme::Romain)
+            return Manque(k_, t_.Cite(n) + " n'est pas une année grégorienne");
+        ++k_;
+        d.an = IndexAn(d.calendrier, n.valeur);
+        return true;
+    }
+
+    // A year alone: "an II", "XIV", "1794", "mil huit cent cinq". Without a calendar's name
+    // or "an", a number is a year only when it has four figures or is a thousand or more.
+    bool AnneeSeule(DateLue& d, std::optional<Calendrier> calendrier) {
+        const Element* an = Est(Role::An) ? &e_[k_++] : nullptr;
+        if (!Est(Role::Nombre))
+            return Manque(k_, "il manque l'année après " + t_.Cite(*an));
+        const Element& n = e_[k_];
+        const bool grand = n.forme == Forme::Chiffres ? n.chiffres == 4 : n.valeur >= 1000;
+        Calendrier c;
+        if (calendrier)
+            c = *calendrier;
+        else if (n.forme == Forme::Romain)
+            c = Calendrier::Republicain;
+        else if (an)
+            c = n.valeur >= 1000 ? Calendrier::Gregorien : Calendrier::Republicain;
+        else if (grand)
+            c = Calendrier::Gregorien;
+        else
+            return Manque(k_ + 1, "il manque le mois après " + t_.Cite(n));
+        if (c == Calendrier::Gregorien && n.forme == Forme::Romain)
+            return Manque(k_, t_.Cite(n) + " n'est pas une année grégorienne");
+        ++k_;
+        d = {c, std::nullopt, std::nullopt, IndexAn(c, n.valeur)};
+        return true;
+    }
+
+    // A décade day must fall on a Republican day, a weekday on a Gregorian one, and either
+    // must be the day's own.
+    bool NomDuJour(const DateLue& d, const Element& nom) {
+        const bool decade = nom.role == Role::Decade;
+        if (decade != (d.calendrier == Calendrier::Republicain))
+            return Manque(k_, t_.Cite(nom) + " ne va pas avec une date " +
+                                  (decade ? "grégorienne" : "républicaine"));
+        if (!d.jour || !d.mois)
+            return Manque(k_, "il manque le jour après " + t_.Cite(nom));
+        if (decade && *d.mois == 12)
+            return Manque(k_, "les jours complémentaires n'ont pas de nom de décade");
+        const auto vrai = decade ? Decade(d) : Semaine(d);
+        if (!vrai || *vrai == nom.valeur)
+            return true;
+        using Noms = std::span<const std::string_view>;
+        const Noms noms = decade ? Noms(noms::kDecade) : Noms(noms::kSemaine);
+        return Manque(k_, Ecrite(d) + " est un " + Cp1252ToUtf8(noms[*vrai]) + ", pas un " +
+                              Cp1252ToUtf8(noms[nom.valeur]));
+    }
+
+    // None for a day that does not exist, which the command refuses later.
+    static std::optional<int> Decade(const DateLue& d) {
+        if (*d.jour < 0 || *d.jour > 29 || *d.mois < 0 || *d.mois > 11)
+            return std::nullopt;
+        return *d.jour % 10;
+    }
+    static std::optional<int> Semaine(const DateLue& d) {
+        using namespace std::chrono;
+        const int an = d.an + 1792;
+        if (an < 1 || an > 9999 || *d.jour < 0 || *d.mois < 0)
+            return std::nullopt;
+        const year_month_day ymd{year(an), month(static_cast<unsigned>(*d.mois + 1)),
+                                 day(static_cast<unsigned>(*d.jour + 1))};
+        if (!ymd.ok())
+            return std::nullopt;
+        return static_cast<int>(weekday(sys_days(ymd)).c_encoding());
+    }
+
+    const Texte& t_;
+    std::span<const Element> e_;
+    int fin_;
+    int k_ = 0;
+    std::optional<Echec> echec_;
+    int echecA_ = 0;
+};
+
+} // namespace
+
+std::variant<Lecture, Echec> Analyser(const Texte& texte, std::span<const Element> parties) {
+    return Analyse(texte, parties).Lire();
+}
+
+std::string NomMois(const DateLue& d) {
+    const ItemList items =
+        d.calendrier == Calendrier::Republicain ? items::MoisRep : items::MoisGreg;
+    std::string nom = Cp1252ToUtf8(items[*d.mois]);
+    if (!nom.empty())
+        nom[0] = static_cast<char>(PlierOctet(nom[0], Match::IgnoreCase));
+    return nom;
+}
+
+} // namespace calendar::lecteur

@@ -1,0 +1,131 @@
+#include "reader/answer.h"
+
+#include <array>
+#include <tuple>
+
+#include "command/list_field.h"
+#include "command/range.h"
+
+namespace calendar {
+
+namespace {
+
+// GEDCOM's words around a span of time, where BET ... AND ... is a span within which one day
+// lies.
+constexpr std::string_view kDe = "FROM";
+constexpr std::string_view kA = "TO";
+
+bool Entiere(const DateLue& d) {
+    return d.jour && d.mois;
+}
+
+bool DansLaListe(int i, ItemList items) {
+    return i >= 0 && i < items.Count();
+}
+
+// Selects item i, or, for an i outside the list, shows the number it stands for as a text no
+// item begins with: the state that typing that number leaves.
+void Remplir(ListField& field, int i, int nombre) {
+    if (DansLaListe(i, field.Items()))
+        Select(field, i);
+    else
+        field.SetText(std::to_string(nombre));
+}
+
+// A month or a year alone: its range of days, or the command's refusal for its first day.
+ResultatPlage CouvrirLue(const DateLue& d) {
+    const bool rep = d.calendrier == Calendrier::Republicain;
+    const ItemList mois = rep ? items::MoisRep : items::MoisGreg;
+    const ItemList ans = rep ? items::AnRep : items::AnGreg;
+    if (DansLaListe(d.an, ans) && DansLaListe(d.mois.value_or(0), mois))
+        return Couvrir(d.calendrier, d.mois, d.an);
+    return std::get<Refus>(ConvertirLue({d.calendrier, 0, d.mois.value_or(0), d.an}));
+}
+
+// Either end of a span: its one day, or the days of its month or year.
+ResultatPlage Etendue(const DateLue& d) {
+    if (!Entiere(d))
+        return CouvrirLue(d);
+    const Resultat r = ConvertirLue(d);
+    if (const Refus* refus = std::get_if<Refus>(&r))
+        return *refus;
+    return Plage{std::get<Jour>(r), std::get<Jour>(r)};
+}
+
+Issue Refuse(const Refus& refus, std::string& out) {
+    out += Ecrire(refus);
+    return Issue::Refusee;
+}
+
+bool Avant(const Jour& a, const Jour& b) {
+    return std::tuple(a.greg.an, a.greg.mois, a.greg.jour) <
+           std::tuple(b.greg.an, b.greg.mois, b.greg.jour);
+}
+
+Issue Ecrire(const Plage& plage, Bornes bornes, Format format, std::string& out) {
+    if (Avant(plage.dernier, plage.premier)) {
+        out.append(kLecture).append("la seconde date vient avant la première");
+        return Issue::Refusee;
+    }
+    const bool gedcom = format == Format::Gedcom || format == Format::Gedcom7;
+    if (bornes == Bornes::Periode && gedcom) {
+        out.append(kDe).append(" ").append(Ecrire(plage.premier, format));
+        out.append(" ").append(kA).append(" ").append(Ecrire(plage.dernier, format));
+    } else {
+        out.append(Ecrire(plage, format));
+    }
+    return Issue::Convertie;
+}
+
+Issue Portee(const Lecture& l, Format format, std::string& out) {
+    const ResultatPlage debut = Etendue(l.date);
+    if (const Refus* refus = std::get_if<Refus>(&debut))
+        return Refuse(*refus, out);
+    const ResultatPlage fin = Etendue(*l.fin);
+    if (const Refus* refus = std::get_if<Refus>(&fin))
+        return Refuse(*refus, out);
+    const Plage plage{std::get<Plage>(debut).premier, std::get<Plage>(fin).dernier};
+    return Ecrire(plage, l.bornes, format, out);
+}
+
+Issue Date(const Lecture& l, Format format, std::string& out) {
+    if (!Entiere(l.date)) {
+        const ResultatPlage r = CouvrirLue(l.date);
+        if (const Refus* refus = std::get_if<Refus>(&r))
+            return Refuse(*refus, out);
+        out.append(Ecrire(std::get<Plage>(r), format));
+        return Issue::Convertie;
+    }
+    const Resultat r = ConvertirLue(l.date);
+    if (const Refus* refus = std::get_if<Refus>(&r))
+        return Refuse(*refus, out);
+    out.append(Ecrire(std::get<Jour>(r), format, l.qualificatif));
+    return Issue::Convertie;
+}
+
+} // namespace
+
+Resultat ConvertirLue(const DateLue& d) {
+    const bool rep = d.calendrier == Calendrier::Republicain;
+    if (DansLaListe(*d.jour, rep ? items::JourRep : items::JourGreg) &&
+        DansLaListe(*d.mois, rep ? items::MoisRep : items::MoisGreg) &&
+        DansLaListe(d.an, rep ? items::AnRep : items::AnGreg))
+        return Convertir(d.calendrier, *d.jour, *d.mois, d.an);
+    ListForm form;
+    Remplir(rep ? form.JourRep : form.JourGreg, *d.jour, *d.jour + 1);
+    Remplir(rep ? form.MoisRep : form.MoisGreg, *d.mois, *d.mois + 1);
+    Remplir(rep ? form.AnRep : form.AnGreg, d.an, rep ? d.an + 1 : d.an + 1792);
+    return Valider(form, d.calendrier);
+}
+
+Issue RepondreLecture(std::string_view texte, Format format, std::string& out) {
+    const Lu lu = Lire(texte);
+    if (const auto* erreur = std::get_if<ErreurLecture>(&lu)) {
+        out.append(kLecture).append(erreur->raison);
+        return Issue::Refusee;
+    }
+    const Lecture& l = std::get<Lecture>(lu);
+    return l.fin ? Portee(l, format, out) : Date(l, format, out);
+}
+
+} // namespace calendar

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "command/conversion.h"
+#include "reader/reader.h"
+#include "records/format.h"
+
+namespace calendar {
+
+// What a reason is given after, when a text names no date: "Lecture: il manque l'année".
+inline constexpr std::string_view kLecture = "Lecture: ";
+
+// Converts a whole date as read through the command: what the three words of the same date
+// typed into its fields give, refusals included.
+Resultat ConvertirLue(const DateLue& date);
+
+// Whether an answer is a converted date or range, or a refusal: the command's, or why a text
+// names no date.
+enum class Issue { Convertie, Refusee };
+
+// Answers a text read as a date with one line appended to `out`: the date converted as a whole
+// date's three words are, its qualifier kept; a month or a year alone as its range of days; a BET
+// or FROM span as the range from the first day of its first end to the last day of its last.
+Issue RepondreLecture(std::string_view texte, Format format, std::string& out);
+
+} // namespace calendar

@@ -1,0 +1,178 @@
+#include "reader/lexicon.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "date/tables.h"
+#include "records/day_names.h"
+#include "records/format.h"
+#include "text/folding.h"
+#include "text/text.h"
+
+namespace calendar::lecteur {
+
+namespace {
+
+struct Entree {
+    std::string mot;
+    Sens sens;
+};
+
+std::string PlierItem(std::string_view cp1252) {
+    return PlierTexte(Cp1252ToUtf8(cp1252));
+}
+
+struct MotSimple {
+    const char* mot;
+    Classe classe;
+};
+
+// The words that only say what they are.
+constexpr MotSimple kMotsSimples[] = {
+    {"an", Classe::An},
+    {"from", Classe::From},
+    {"to", Classe::To},
+    {"int", Classe::Int},
+    {"jour", Classe::Jour},
+    {"jours", Classe::Jour},
+    {"fete", Classe::Jour},
+    {"fetes", Classe::Jour},
+    {"mois", Classe::MotMois},
+    {"sans", Classe::Sans},
+    {"culottide", Classe::Culottide},
+    {"culottides", Classe::Culottide},
+    {"republique", Classe::Republique},
+    {"francaise", Classe::Francaise},
+    {"indivisible", Classe::Indivisible},
+    {"julian", Classe::AutreCalendrier}, // GEDCOM 7's other calendars
+    {"hebrew", Classe::AutreCalendrier},
+    {"djulian", Classe::AutreCalendrier}, // 5.5.1's, as "@#DJULIAN@" is read
+    {"dhebrew", Classe::AutreCalendrier},
+    {"droman", Classe::AutreCalendrier},
+    {"dunknown", Classe::AutreCalendrier},
+    {"le", Classe::Article},
+    {"la", Classe::Article},
+    {"les", Classe::Article},
+    {"ce", Classe::Article},
+    {"du", Classe::Article},
+    {"de", Classe::Article},
+    {"des", Classe::Article},
+    {"l'", Classe::Article},
+    {"d'", Classe::Article},
+    {"l", Classe::Article}, // "l'" whose apostrophe was lost
+};
+
+struct MotMois {
+    const char* mot;
+    int mois;
+};
+
+// Abbreviations beside the first four letters of each Republican month.
+constexpr MotMois kAbregesRep[] = {
+    {"niv", 3},
+    {"prair", 8},
+    {"therm", 10},
+    {"fruct", 11},
+    {"complementaires", 12},
+    {"sansculottide", 12},
+    {"sansculottides", 12},
+};
+// French abbreviations, and the old "Xbre" for décembre.
+constexpr MotMois kAbregesGreg[] = {
+    {"janv", 0}, {"fevr", 1}, {"fev", 1},  {"avr", 3},  {"juil", 6},
+    {"sept", 8}, {"oct", 9},  {"nov", 10}, {"dec", 11}, {"xbre", 11},
+};
+
+void MotsDesMois(std::vector<Entree>& mots) {
+    using C = Calendrier;
+    for (int i = 0; i < 13; ++i) {
+        const std::string nom = PlierItem(items::MoisRep[i]);
+        mots.push_back({nom, {Classe::Mois, i, C::Republicain}});
+        mots.push_back({nom.substr(0, 4), {Classe::Mois, i, C::Republicain}});
+        mots.push_back({PlierItem(gedcom::kMoisRep[static_cast<std::size_t>(i)]),
+                        {Classe::Mois, i, C::Republicain}});
+    }
+    for (const auto& [mot, i] : kAbregesRep)
+        mots.push_back({mot, {Classe::Mois, i, C::Republicain}});
+    for (int i = 0; i < 12; ++i) {
+        mots.push_back({PlierItem(items::MoisGreg[i]), {Classe::Mois, i, C::Gregorien}});
+        mots.push_back({PlierItem(gedcom::kMoisGreg[static_cast<std::size_t>(i)]),
+                        {Classe::Mois, i, C::Gregorien}});
+    }
+    for (const auto& [mot, i] : kAbregesGreg)
+        mots.push_back({mot, {Classe::Mois, i, C::Gregorien}});
+}
+
+void MotsDesJours(std::vector<Entree>& mots) {
+    for (int i = 0; i < 10; ++i)
+        mots.push_back(
+            {PlierItem(noms::kDecade[static_cast<std::size_t>(i)]), {Classe::Decade, i}});
+    for (int i = 0; i < 7; ++i)
+        mots.push_back(
+            {PlierItem(noms::kSemaine[static_cast<std::size_t>(i)]), {Classe::Semaine, i}});
+    for (int i = 0; i < 6; ++i)
+        mots.push_back({PlierItem(noms::FeteDu({i, 12, 0}).nom), {Classe::Fete, i + 1}});
+    mots.push_back({"vertus", {Classe::Fete, 1}}); // as some registers write them
+    mots.push_back({"recompense", {Classe::Fete, 5}});
+}
+
+void MotsGedcom(std::vector<Entree>& mots) {
+    using C = Calendrier;
+    for (int q = 1; q < 6; ++q) {
+        const gedcom::Mot& m = gedcom::kQualificatifs[static_cast<std::size_t>(q)];
+        mots.push_back({PlierItem(m.gedcom), {Classe::Qualif, q}});
+        mots.push_back({PlierItem(m.francais), {Classe::Qualif, q}});
+    }
+    mots.push_back({PlierItem(gedcom::kEntre), {Classe::Bet}});
+    mots.push_back({PlierItem(gedcom::kEt), {Classe::And}});
+    mots.push_back({PlierItem(gedcom::kFrench7), {Classe::Calendrier, 0, C::Republicain}});
+    mots.push_back({"gregorian", {Classe::Calendrier, 0, C::Gregorien}});
+    mots.push_back({PlierItem(gedcom::kFrench), {Classe::Calendrier}}); // "dfrench r"
+    mots.push_back({"dgregorian", {Classe::Calendrier, 0, C::Gregorien}});
+}
+
+std::vector<Entree> Mots() {
+    std::vector<Entree> mots;
+    MotsDesMois(mots);
+    MotsDesJours(mots);
+    MotsGedcom(mots);
+    for (const auto& [mot, classe] : kMotsSimples)
+        mots.push_back({mot, {classe}});
+    std::ranges::stable_sort(mots, {}, &Entree::mot);
+    // "oct" is both French and GEDCOM: one meaning kept for each word and class.
+    const auto doublons = std::ranges::unique(mots, [](const Entree& a, const Entree& b) {
+        return a.mot == b.mot && a.sens.classe == b.sens.classe && a.sens.valeur == b.sens.valeur;
+    });
+    mots.erase(doublons.begin(), doublons.end());
+    return mots;
+}
+
+class Lexique {
+public:
+    Lexique() : mots_(Mots()) {
+        for (const Entree& e : mots_)
+            fiches_[e.mot].sens = &e.sens;
+        for (const nombres::MotEcrit& m : nombres::Mots())
+            fiches_[m.mot].chiffre = m.sens;
+    }
+
+    Fiche Chercher(std::string_view plie) const {
+        const auto it = fiches_.find(plie);
+        return it == fiches_.end() ? Fiche{} : it->second;
+    }
+
+private:
+    const std::vector<Entree> mots_; // the words the keys below point into
+    std::unordered_map<std::string_view, Fiche> fiches_;
+};
+
+} // namespace
+
+Fiche FicheDe(std::string_view plie) {
+    static const Lexique lexique;
+    return lexique.Chercher(plie);
+}
+
+} // namespace calendar::lecteur

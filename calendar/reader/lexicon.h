@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "date/days.h"
+#include "records/number_words.h"
+
+// The words a date is read from, folded as the tokens are, with what each one means.
+namespace calendar::lecteur {
+
+enum class Classe : unsigned char {
+    Mois,
+    Fete,
+    Semaine,
+    Decade,
+    An,
+    Calendrier,
+    AutreCalendrier,
+    Qualif,
+    Bet,
+    And,
+    From,
+    To,
+    Int,
+    Article,
+    Jour, // "jour", "fête": before a festival or "complémentaire", or after a day
+    MotMois,
+    Sans,
+    Culottide,
+    Republique,
+    Francaise,
+    Indivisible,
+};
+
+struct Sens {
+    Classe classe;
+    int valeur = 0; // Mois: item index; Fete: 1..6; Semaine: 0 for Sunday; Decade: 0..9
+    Calendrier calendrier = Calendrier::Republicain;
+};
+
+// What a word may be: a word of the lexicon, a number word, or both ("sept").
+struct Fiche {
+    const Sens* sens = nullptr;
+    std::optional<nombres::Mot> chiffre;
+};
+
+// What the folded word `plie` may be; nothing for a word of neither kind.
+Fiche FicheDe(std::string_view plie);
+
+} // namespace calendar::lecteur

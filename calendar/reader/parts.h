@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "reader/lexicon.h"
+#include "reader/tokens.h"
+
+// The reader's second step: tokens grouped into the parts of a date (a number, a month, a
+// GEDCOM word…).
+namespace calendar::lecteur {
+
+// What each token may be, looked up once for all the readings of a text.
+struct Possible {
+    const Sens* sens = nullptr;          // in the lexicon
+    std::optional<nombres::Mot> chiffre; // a number word
+    int romain = 0;
+    bool ambigu = false; // "sept": a month or a number
+};
+
+Possible PossibleDe(const Jeton& j);
+
+enum class Role : unsigned char {
+    Nombre,
+    Mois,
+    Fete,
+    Semaine,
+    Decade,
+    An,
+    Calendrier,
+    Qualif,
+    Bet,
+    And,
+    From,
+    To,
+    Chiffres, // 14/07/1794, 1794-07-14
+    Erreur,
+};
+
+enum class Forme : unsigned char { Chiffres, Mots, Romain };
+
+struct Element {
+    Role role;
+    int premier, dernier; // its tokens
+    int valeur = 0;       // as Sens::valeur; Nombre: the number; Qualif: a Qualificatif
+    Forme forme = Forme::Chiffres;
+    int chiffres = 0; // Nombre in figures
+    Calendrier calendrier = Calendrier::Republicain;
+    int jour = 0, mois = 0, an = 0;     // Chiffres: as written, from 1
+    Defaut defaut = Defaut::MotInconnu; // Erreur
+};
+
+struct Texte {
+    std::string_view texte;
+    std::span<const Jeton> jetons;
+
+    // The words from token a to token b as written, quoted as Citation quotes them.
+    std::string Cite(int a, int b) const;
+    std::string Cite(const Element& e) const { return Cite(e.premier, e.dernier); }
+};
+
+// Turns tokens into the parts of a date, skipping articles and the Republic's formulas.
+// `mois` lists the ambiguous tokens read as months in this reading.
+class Decoupage {
+public:
+    Decoupage(std::span<const Jeton> jetons, std::span<const Possible> possibles,
+              std::span<const int> mois);
+
+    std::span<const Element> Elements() const { return std::span(e_).first(n_); }
+
+private:
+    // Reads the part that starts at token i, moving i past it; false after an Erreur.
+    bool Suivant(int& i);
+
+    bool Pousser(Element e, int& i);
+    bool Erreur(Defaut d, int premier, int dernier);
+
+    bool LuCommeMois(int i) const;
+
+    const Sens* SensDe(int i) const;
+    Classe ClasseDe(int i, Classe sinon) const;
+    // The first token from i on that is no article.
+    int SansArticle(int i) const;
+    bool EstMot(int i, std::string_view plie) const;
+
+    bool EstChiffre(int i) const;
+
+    bool Mot(int& i);
+
+    // "jour" and "fête" say nothing by themselves: "jour de la Vertu", "1er jour
+    // complémentaire", "le vingt-sixième jour de messidor".
+    bool Jour(int& i);
+
+    // A run of number words: "vingt-six", "mil sept cent quatre-vingt-quatorze". "et" belongs
+    // to it only inside "vingt et un"; a comma ends it.
+    bool MotsDeNombre(int& i);
+
+    bool Nombre(int& i);
+
+    // Figures joined by "/" or "-": day/month/year or year-month-day.
+    bool EnChiffres(int& i);
+
+    std::span<const Jeton> j_;
+    std::span<const Possible> p_;
+    std::span<const int> mois_;
+    std::array<Element, kMaxJetons + 1> e_;
+    std::size_t n_ = 0;
+};
+
+} // namespace calendar::lecteur

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "command/conversion.h"
+#include "records/format.h"
+
+namespace calendar {
+
+// A date as a text names it, in its own calendar, by the item indexes of its fields. A number
+// that names no item (day 32, An XV, 1810) gives an index outside the field's list: the command
+// refuses it as it refuses a typed text that completes no item.
+struct DateLue {
+    Calendrier calendrier;
+    std::optional<int> jour; // none for a month or a year alone
+    std::optional<int> mois; // none for a year alone
+    int an;
+    bool operator==(const DateLue&) const = default;
+};
+
+// GEDCOM's two forms of a span of days: BET x AND y, FROM x TO y.
+enum class Bornes { Aucune, Entre, Periode };
+
+struct Lecture {
+    Qualificatif qualificatif = Qualificatif::Aucun; // Aucun whenever `bornes` is not
+    Bornes bornes = Bornes::Aucune;
+    DateLue date;                              // the date, or the first end of a span
+    std::optional<DateLue> fin = std::nullopt; // the last end of a span, in the same calendar
+    bool operator==(const Lecture&) const = default;
+};
+
+// Why a text names no date, in French, UTF-8: "il manque l'année".
+struct ErreurLecture {
+    std::string raison;
+    bool operator==(const ErreurLecture&) const = default;
+};
+
+using Lu = std::variant<Lecture, ErreurLecture>;
+
+// Reads what a UTF-8 text names. Time is linear in the text's length and memory is bounded:
+// a text of more words than any date holds is refused once they are counted.
+Lu Lire(std::string_view texte);
+
+// The day a text names by itself, as its calendar's three fields can hold it: a whole date, with
+// no qualifier and no span, whose items all exist. None for any other text.
+std::optional<DateLue> JourEntier(std::string_view texte);
+
+} // namespace calendar

@@ -1,0 +1,241 @@
+#include "records/format.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "date/tables.h"
+#include "records/day_names.h"
+#include "text/folding.h"
+#include "text/text.h"
+
+namespace calendar {
+
+namespace {
+
+// A line being written, in Windows-1252 as the texts it is made of are, turned into UTF-8 once
+// at the end. Its room holds the longest answer twice over; what would pass it is dropped.
+class Ligne {
+public:
+    Ligne& operator<<(std::string_view text) {
+        const std::size_t n = std::min(text.size(), room_.size() - size_);
+        std::memcpy(room_.data() + size_, text.data(), n);
+        size_ += n;
+        return *this;
+    }
+    Ligne& operator<<(char c) {
+        if (size_ < room_.size())
+            room_[size_++] = c;
+        return *this;
+    }
+
+    std::string_view Texte() const { return {room_.data(), size_}; }
+    std::string Utf8() const { return Cp1252ToUtf8(Texte()); }
+
+private:
+    std::array<char, 256> room_;
+    std::size_t size_ = 0;
+};
+
+constexpr std::string_view kTiret = " \x96 "; // an en dash between spaces
+
+bool Rep(const Jour& jour) {
+    return jour.donne == Calendrier::Republicain;
+}
+
+void Court(Ligne& out, const DateRep& d) {
+    out << items::JourRep[d.jour] << ' ' << items::MoisRep[d.mois] << ' ' << items::AnRep[d.an];
+}
+
+void Court(Ligne& out, const DateGreg& d) {
+    out << items::JourGreg[d.jour] << ' ' << items::MoisGreg[d.mois] << ' ' << items::AnGreg[d.an];
+}
+
+// A month item as prose writes it; every month item begins with an ASCII capital.
+void EnMinuscule(Ligne& out, std::string_view item) {
+    out << static_cast<char>(PlierOctet(item[0], Match::IgnoreCase)) << item.substr(1);
+}
+
+// 0..30
+void Quantieme(Ligne& out, int jour) {
+    out << (jour == 0 ? "1er" : items::kJours[static_cast<std::size_t>(jour)]);
+}
+
+// Index r: the days from 1 Vendémiaire I to 1 Vendémiaire of An r+1.
+constexpr std::array<int, 14> kDebutAn = [] {
+    std::array<int, 14> debut{};
+    for (std::size_t r = 1; r < debut.size(); ++r)
+        debut[r] = debut[r - 1] + 360 + JoursCompl[r];
+    return debut;
+}();
+
+// Days from 1 Vendémiaire I to `d`.
+int Numero(const DateRep& d) {
+    return kDebutAn[static_cast<std::size_t>(d.an)] + 30 * d.mois + d.jour;
+}
+
+// 1 Vendémiaire I, 22 September 1792, was a Saturday.
+std::string_view JourDeLaSemaine(const DateRep& d) {
+    return noms::kSemaine[static_cast<std::size_t>((Numero(d) + 6) % 7)];
+}
+
+// "sextidi 26 messidor an II", "1er jour complémentaire an II"
+void Long(Ligne& out, const DateRep& d) {
+    if (d.mois == 12) {
+        Quantieme(out, d.jour);
+        out << (d.jour == 0 ? " jour " : "e jour ");
+    } else {
+        out << noms::kDecade[static_cast<std::size_t>(d.jour % 10)] << ' ';
+        Quantieme(out, d.jour);
+        out << ' ';
+    }
+    EnMinuscule(out, items::MoisRep[d.mois]);
+    out << " an " << items::AnRep[d.an];
+}
+
+// "lundi 14 juillet 1794"; `rep` is the same day, whose count gives the weekday.
+void Long(Ligne& out, const DateGreg& d, const DateRep& rep) {
+    out << JourDeLaSemaine(rep) << ' ';
+    Quantieme(out, d.jour);
+    out << ' ';
+    EnMinuscule(out, items::MoisGreg[d.mois]);
+    out << ' ' << items::AnGreg[d.an];
+}
+
+// "26 messidor an II", "1er jour complémentaire an II", "14 juillet 1794": the long forms
+// without the day's names.
+void Prose(Ligne& out, const DateRep& d) {
+    if (d.mois == 12) {
+        Long(out, d);
+        return;
+    }
+    Quantieme(out, d.jour);
+    out << ' ';
+    EnMinuscule(out, items::MoisRep[d.mois]);
+    out << " an " << items::AnRep[d.an];
+}
+
+void Prose(Ligne& out, const DateGreg& d) {
+    Quantieme(out, d.jour);
+    out << ' ';
+    EnMinuscule(out, items::MoisGreg[d.mois]);
+    out << ' ' << items::AnGreg[d.an];
+}
+
+void Complet(Ligne& out, const Jour& jour) {
+    Long(out, jour.rep);
+    const noms::Fete& fete = noms::FeteDu(jour.rep);
+    out << ", jour " << fete.article << fete.nom << " ; ";
+    Long(out, jour.greg, jour.rep);
+}
+
+void Gedcom(Ligne& out, const Jour& jour, std::string_view calendrier) {
+    if (Rep(jour)) {
+        out << items::kJours[static_cast<std::size_t>(jour.greg.jour)] << ' '
+            << gedcom::kMoisGreg[static_cast<std::size_t>(jour.greg.mois)] << ' '
+            << items::AnGreg[jour.greg.an];
+    } else {
+        out << calendrier << ' ' << items::kJours[static_cast<std::size_t>(jour.rep.jour)] << ' '
+            << gedcom::kMoisRep[static_cast<std::size_t>(jour.rep.mois)] << ' '
+            << std::to_string(jour.rep.an + 1);
+    }
+}
+
+void Ecrire(Ligne& out, const Jour& jour, Format format) {
+    switch (format) {
+    case Format::Court:
+        if (Rep(jour))
+            Court(out, jour.greg);
+        else
+            Court(out, jour.rep);
+        break;
+    case Format::Complet:
+        Complet(out, jour);
+        break;
+    case Format::Gedcom:
+        Gedcom(out, jour, gedcom::kFrench);
+        break;
+    case Format::Gedcom7:
+        Gedcom(out, jour, gedcom::kFrench7);
+        break;
+    case Format::Prose:
+        if (Rep(jour))
+            Prose(out, jour.greg);
+        else
+            Prose(out, jour.rep);
+        break;
+    }
+}
+
+// One end of a range in `complet`: the other calendar's long form, without the day's names,
+// after "du" or "au", which become "de l'" and "à l'" before a vowel ("de l'octidi").
+void Bout(Ligne& out, const Jour& jour, std::string_view devant, std::string_view elide) {
+    Ligne bout;
+    if (Rep(jour))
+        Long(bout, jour.greg, jour.rep);
+    else
+        Long(bout, jour.rep);
+    const bool voyelle = std::string_view("aeiou").find(bout.Texte()[0]) != std::string_view::npos;
+    out << (voyelle ? elide : devant) << bout.Texte();
+}
+
+} // namespace
+
+std::optional<Format> FormatNomme(std::string_view name) {
+    if (name == "court")
+        return Format::Court;
+    if (name == "complet")
+        return Format::Complet;
+    if (name == "gedcom")
+        return Format::Gedcom;
+    if (name == "gedcom7")
+        return Format::Gedcom7;
+    if (name == "prose")
+        return Format::Prose;
+    return std::nullopt;
+}
+
+std::string Ecrire(const Jour& jour, Format format, Qualificatif qualificatif) {
+    Ligne out;
+    if (qualificatif != Qualificatif::Aucun) {
+        const gedcom::Mot& mot = gedcom::kQualificatifs[static_cast<std::size_t>(qualificatif)];
+        const bool ged = format == Format::Gedcom || format == Format::Gedcom7;
+        out << (ged ? mot.gedcom : mot.francais) << ' ';
+    }
+    Ecrire(out, jour, format);
+    return out.Utf8();
+}
+
+std::string Ecrire(const Plage& plage, Format format) {
+    Ligne out;
+    switch (format) {
+    case Format::Court:
+        Ecrire(out, plage.premier, format);
+        out << kTiret;
+        Ecrire(out, plage.dernier, format);
+        break;
+    case Format::Complet:
+        Bout(out, plage.premier, "du ", "de l'");
+        Bout(out, plage.dernier, " au ", " \xE0 l'");
+        break;
+    case Format::Prose:
+        out << "du ";
+        Ecrire(out, plage.premier, format);
+        out << " au ";
+        Ecrire(out, plage.dernier, format);
+        break;
+    case Format::Gedcom:
+    case Format::Gedcom7:
+        out << gedcom::kEntre << ' ';
+        Ecrire(out, plage.premier, format);
+        out << ' ' << gedcom::kEt << ' ';
+        Ecrire(out, plage.dernier, format);
+        break;
+    }
+    return out.Utf8();
+}
+
+std::string Ecrire(const Refus& refus) {
+    return Cp1252ToUtf8(refus.titre) + ": " + Cp1252ToUtf8(refus.texte);
+}
+
+} // namespace calendar

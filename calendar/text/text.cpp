@@ -1,0 +1,210 @@
+#include "text/text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "text/folding.h"
+
+namespace calendar {
+
+namespace {
+
+constexpr char32_t kNone = 0xFFFD;
+
+// Code points of bytes 0x80..0x9F; kNone marks the five bytes Windows-1252 leaves undefined.
+constexpr std::array<char32_t, 32> kHigh = {
+    0x20AC, kNone,  0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, kNone,  0x017D, kNone,  kNone,  0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, kNone,  0x017E, 0x0178,
+};
+
+constexpr char32_t CodePoint(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F ? kHigh[byte - 0x80] : byte;
+}
+
+std::optional<unsigned char> ByteOf(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<unsigned char>(cp);
+    for (std::size_t i = 0; i < kHigh.size(); ++i)
+        if (kHigh[i] == cp && cp != kNone)
+            return static_cast<unsigned char>(0x80 + i);
+    return std::nullopt;
+}
+
+// Writes the UTF-8 form of `cp`, below U+10000, at `at`; returns where it ends.
+constexpr char* EncodeUtf8(char* at, char32_t cp) {
+    auto put = [&at](std::uint32_t b) { *at++ = static_cast<char>(b); };
+    if (cp < 0x80) {
+        put(cp);
+    } else if (cp < 0x800) {
+        put(0xC0 | (cp >> 6));
+        put(0x80 | (cp & 0x3F));
+    } else {
+        put(0xE0 | (cp >> 12));
+        put(0x80 | ((cp >> 6) & 0x3F));
+        put(0x80 | (cp & 0x3F));
+    }
+    return at;
+}
+
+// The UTF-8 form of each Windows-1252 byte, padded to four bytes so that it is copied whole.
+struct Utf8Form {
+    std::array<char, 4> bytes{};
+    std::size_t size = 0;
+};
+
+constexpr std::array<Utf8Form, 256> kUtf8Forms = [] {
+    std::array<Utf8Form, 256> forms;
+    for (std::size_t b = 0; b < forms.size(); ++b) {
+        char* const start = forms[b].bytes.data();
+        forms[b].size = static_cast<std::size_t>(
+            EncodeUtf8(start, CodePoint(static_cast<unsigned char>(b))) - start);
+    }
+    return forms;
+}();
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    char bytes[3];
+    out.append(bytes, EncodeUtf8(bytes, cp));
+}
+
+// Each accented letter of Windows-1252 as its base letter and combining accent: grave U+0300,
+// acute U+0301, circumflex U+0302, tilde U+0303, diaeresis U+0308, ring U+030A, cedilla U+0327,
+// caron U+030C.
+struct Decomposed {
+    char base;
+    char32_t accent;
+    unsigned char letter;
+};
+constexpr Decomposed kDecomposed[] = {
+    {'A', 0x300, 0xC0}, {'A', 0x301, 0xC1}, {'A', 0x302, 0xC2}, {'A', 0x303, 0xC3},
+    {'A', 0x308, 0xC4}, {'A', 0x30A, 0xC5}, {'C', 0x327, 0xC7}, {'E', 0x300, 0xC8},
+    {'E', 0x301, 0xC9}, {'E', 0x302, 0xCA}, {'E', 0x308, 0xCB}, {'I', 0x300, 0xCC},
+    {'I', 0x301, 0xCD}, {'I', 0x302, 0xCE}, {'I', 0x308, 0xCF}, {'N', 0x303, 0xD1},
+    {'O', 0x300, 0xD2}, {'O', 0x301, 0xD3}, {'O', 0x302, 0xD4}, {'O', 0x303, 0xD5},
+    {'O', 0x308, 0xD6}, {'U', 0x300, 0xD9}, {'U', 0x301, 0xDA}, {'U', 0x302, 0xDB},
+    {'U', 0x308, 0xDC}, {'Y', 0x301, 0xDD}, {'a', 0x300, 0xE0}, {'a', 0x301, 0xE1},
+    {'a', 0x302, 0xE2}, {'a', 0x303, 0xE3}, {'a', 0x308, 0xE4}, {'a', 0x30A, 0xE5},
+    {'c', 0x327, 0xE7}, {'e', 0x300, 0xE8}, {'e', 0x301, 0xE9}, {'e', 0x302, 0xEA},
+    {'e', 0x308, 0xEB}, {'i', 0x300, 0xEC}, {'i', 0x301, 0xED}, {'i', 0x302, 0xEE},
+    {'i', 0x308, 0xEF}, {'n', 0x303, 0xF1}, {'o', 0x300, 0xF2}, {'o', 0x301, 0xF3},
+    {'o', 0x302, 0xF4}, {'o', 0x303, 0xF5}, {'o', 0x308, 0xF6}, {'u', 0x300, 0xF9},
+    {'u', 0x301, 0xFA}, {'u', 0x302, 0xFB}, {'u', 0x308, 0xFC}, {'y', 0x301, 0xFD},
+    {'y', 0x308, 0xFF}, {'Y', 0x308, 0x9F}, {'S', 0x30C, 0x8A}, {'s', 0x30C, 0x9A},
+    {'Z', 0x30C, 0x8E}, {'z', 0x30C, 0x9E}};
+
+// The letter that `base` followed by the combining accent `cp` composes, if Windows-1252 has it.
+std::optional<unsigned char> Compose(char base, char32_t cp) {
+    for (const Decomposed& d : kDecomposed)
+        if (d.base == base && d.accent == cp)
+            return d.letter;
+    return std::nullopt;
+}
+
+bool StartsWith(std::string_view item, std::string_view typed, Match match) {
+    if (typed.size() > item.size())
+        return false;
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        if (PlierOctet(item[i], match) != PlierOctet(typed[i], match))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<char32_t> NextUtf8(std::string_view s, std::size_t& pos) {
+    const auto lead = static_cast<unsigned char>(s[pos++]);
+    if (lead < 0x80)
+        return lead;
+    int extra = 0;
+    char32_t cp = 0;
+    char32_t min = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1, cp = lead & 0x1F, min = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2, cp = lead & 0x0F, min = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3, cp = lead & 0x07, min = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    for (int i = 0; i < extra; ++i) {
+        if (pos >= s.size())
+            return std::nullopt;
+        const auto cont = static_cast<unsigned char>(s[pos++]);
+        if ((cont & 0xC0) != 0x80)
+            return std::nullopt;
+        cp = (cp << 6) | (cont & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return std::nullopt;
+    return cp;
+}
+
+std::string Cp1252ToUtf8(std::string_view cp1252) {
+    // Room for the longest form, three bytes a character, and the padding of the last one; cut
+    // to what was written.
+    std::string out(3 * cp1252.size() + 1, '\0');
+    char* end = out.data();
+    for (char c : cp1252) {
+        const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(c)];
+        std::memcpy(end, form.bytes.data(), form.bytes.size());
+        end += form.size;
+    }
+    out.resize(static_cast<std::size_t>(end - out.data()));
+    return out;
+}
+
+std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (std::all_of(utf8.begin(), utf8.end(), ascii))
+        return std::string(utf8); // the same bytes in both
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const auto cp = NextUtf8(utf8, pos);
+        if (!cp)
+            return std::nullopt;
+        if (EstAccent(*cp)) {
+            const auto composed = out.empty() ? std::nullopt : Compose(out.back(), *cp);
+            if (!composed)
+                return std::nullopt;
+            out.back() = static_cast<char>(*composed);
+            continue;
+        }
+        const auto byte = ByteOf(*cp);
+        if (!byte)
+            return std::nullopt;
+        out.push_back(static_cast<char>(*byte));
+    }
+    return out;
+}
+
+std::string Citation(std::string_view text) {
+    constexpr std::size_t kLongest = 40;
+    std::string out;
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size() && count < kLongest; ++count) {
+        const std::size_t start = pos;
+        auto cp = NextUtf8(text, pos);
+        if (!cp)
+            pos = start + 1; // one replacement for each byte that starts no character
+        const bool control = cp && EstControle(*cp);
+        if (!cp || control)
+            AppendUtf8(out, kNone);
+        else
+            out.append(text.substr(start, pos - start));
+    }
+    return out;
+}
+
+int CompleteItem(ItemList items, std::string_view typed, Match match) {
+    for (int i = 0; i < items.Count(); ++i)
+        if (StartsWith(items[i], typed, match))
+            return i;
+    return -1;
+}
+
+} // namespace calendar

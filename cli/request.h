@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "records/format.h"
+
+// What became of a request; the command line's exit status.
+enum Statut {
+    kConverti = 0,
+    kRefuse = 1,       // the conversion command refused the date, or a text names none
+    kMauvaisAppel = 2, // the words do not make a request
+};
+
+// Answers one request, the words of a line ("rep 26 messidor II"; "rep messidor II" or "rep II"
+// for the range of days of a month or a year; "lire" and a text to read as a date), by appending
+// exactly one line of UTF-8, without its newline, to `out`. Words are separated by spaces, tabs and
+// line breaks; each date word is typed into its field as at the keyboard.
+Statut Repondre(std::string_view ligne, calendar::Format format, std::string& out);
+
+// What separates the words of a request.
+inline constexpr std::string_view kBlancs = " \t\n\v\f\r";
+
+// The usage line of a wrong call, UTF-8.
+inline constexpr std::string_view kUsage =
+    "ovantel-convert : usage : ovantel-convert [--format FORMAT] rep|greg [[JOUR] MOIS] AN | "
+    "lire TEXTE";

@@ -1,0 +1,226 @@
+#include "platform/combobox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+
+#include "platform/qtext.h"
+#include "text/text.h"
+
+using namespace calendar;
+
+// The field's line edit: every way of pasting or dropping into it goes through the field's Paste.
+class TComboBox::Edit : public QLineEdit {
+public:
+    explicit Edit(TComboBox* field) : QLineEdit(field), field_(field) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!event->matches(QKeySequence::Paste)) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        // As Qt's own line edit: Ctrl+Shift+Insert pastes X11's selection.
+        const bool selection = event->key() == Qt::Key_Insert &&
+                               event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                               QGuiApplication::clipboard()->supportsSelection();
+        PasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    }
+
+    // A middle click pastes X11's selection where the press put the cursor.
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection())
+            PasteFrom(QClipboard::Selection);
+        else
+            QLineEdit::mouseReleaseEvent(event);
+    }
+
+    void dropEvent(QDropEvent* event) override {
+        const bool taken =
+            field_->Paste(event->mimeData()->text(), [&] { QLineEdit::dropEvent(event); });
+        if (!taken) {
+            event->ignore();
+        } else if (!event->isAccepted()) { // OnPaste took it: the source keeps its text
+            event->setDropAction(Qt::CopyAction);
+            event->accept();
+        }
+    }
+
+    // Qt's own menu, whose Paste entry pastes as the keys do.
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = createStandardContextMenu();
+        for (QAction* action : menu->actions()) {
+            if (!action->text().startsWith(QLineEdit::tr("&Paste")))
+                continue;
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this,
+                    [this] { PasteFrom(QClipboard::Clipboard); });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    }
+
+private:
+    void PasteFrom(QClipboard::Mode mode) {
+        const QString text = QGuiApplication::clipboard()->text(mode);
+        field_->Paste(text, [&] { insert(text); });
+    }
+
+    TComboBox* field_;
+};
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+    setLineEdit(new Edit(this));
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    // Qt would match the text against the items when editing ends or on Enter, and change the
+    // selection behind the field's back: the field completes and selects by itself.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
+    disconnect(lineEdit(), &QLineEdit::returnPressed, nullptr, nullptr);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::FollowText);
+    connect(this, &QComboBox::activated, this, &TComboBox::Picked);
+}
+
+void TComboBox::SetItems(ItemList items) {
+    items_ = items;
+    clear();
+    for (int i = 0; i < items.Count(); ++i)
+        addItem(FromCp1252(items[i]));
+    setCurrentIndex(-1); // adding the first item selected it
+}
+
+std::string TComboBox::Text() const {
+    return ToCp1252(lineEdit()->text());
+}
+
+void TComboBox::SetText(std::string_view text) {
+    lineEdit()->setText(FromCp1252(text));
+    FollowText();
+}
+
+void TComboBox::SetItemIndex(int i) {
+    if (i == currentIndex())
+        return;
+    if (i >= 0 && i < count()) {
+        setCurrentIndex(i);
+    } else if (i == -1) {
+        setCurrentIndex(-1);
+        lineEdit()->clear();
+    } else {
+        Unselect();
+    }
+}
+
+bool TComboBox::Paste(const QString& text, const std::function<void()>& insert) {
+    if (text.isEmpty())
+        return false;
+    if (OnPaste && OnPaste(text))
+        return true;
+    insert();
+    // As a pick from the list, even of the item already selected.
+    const int found = findText(lineEdit()->text()); // exactly, case included
+    if (found != -1) {
+        setCurrentIndex(found);
+        emit OnSelect();
+    }
+    return true;
+}
+
+void TComboBox::TypeText(const QString& text) {
+    for (const QChar c : text)
+        TypeChar(c);
+}
+
+void TComboBox::TypeChar(QChar c) {
+    QLineEdit* edit = lineEdit();
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    QString text = edit->text();
+    text.replace(start, static_cast<qsizetype>(edit->selectedText().size()), c);
+    // Completion applies to what is typed at the end of the text.
+    const bool atEnd = start + 1 == text.size();
+    const int found = atEnd ? CompleteItem(items_, ToCp1252(text)) : -1;
+    if (found == -1) {
+        edit->insert(QString(c));
+        FollowText();
+        return;
+    }
+    const bool changed = found != currentIndex();
+    setCurrentIndex(found);
+    const QString item = itemText(found);
+    edit->setText(item);
+    edit->setSelection(static_cast<int>(text.size()), static_cast<int>(item.size() - text.size()));
+    if (changed)
+        emit OnSelect();
+}
+
+void TComboBox::Unselect() {
+    QLineEdit* edit = lineEdit();
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    setCurrentIndex(-1); // which empties the text
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
+}
+
+void TComboBox::FollowText() {
+    if (currentIndex() != -1 && lineEdit()->text() != itemText(currentIndex()))
+        Unselect();
+}
+
+void TComboBox::Step(int delta) {
+    const int i = currentIndex() == -1 ? 0 : std::clamp(currentIndex() + delta, 0, count() - 1);
+    if (i == currentIndex())
+        return;
+    setCurrentIndex(i);
+    lineEdit()->selectAll();
+    emit OnSelect();
+}
+
+void TComboBox::Picked(int) {
+    emit OnSelect();
+}
+
+void TComboBox::keyPressEvent(QKeyEvent* event) {
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->ignore(); // no item is ever added; Enter belongs to the window
+        return;
+    case Qt::Key_Backspace:
+        QComboBox::keyPressEvent(event);
+        Unselect();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (!alt) { // Alt+arrow drops the list
+            Step(event->key() == Qt::Key_Up ? -1 : 1);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    const bool typing = !text.isEmpty() && !(event->modifiers() & Qt::ControlModifier) && !alt &&
+                        std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+    if (typing)
+        TypeText(text);
+    else
+        QComboBox::keyPressEvent(event);
+}
+
+void TComboBox::inputMethodEvent(QInputMethodEvent* event) {
+    // An accented letter may come from an input method rather than as a key press.
+    if (event->preeditString().isEmpty() && !event->commitString().isEmpty()) {
+        TypeText(event->commitString());
+        event->accept();
+        return;
+    }
+    QComboBox::inputMethodEvent(event);
+}

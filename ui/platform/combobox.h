@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QComboBox>
+#include <functional>
+
+#include "command/field.h"
+
+// An editable drop-down date field. Typing completes from the items with the calendar's own rule;
+// the selection follows the text, and only the user's picks, completions and pastes raise
+// OnSelect. A paste or drop that leaves the text exactly an item's selects that item.
+class TComboBox : public QComboBox, public calendar::DateField {
+    Q_OBJECT
+
+public:
+    explicit TComboBox(QWidget* parent = nullptr);
+
+    // Fills the list; the field stays empty with no selection.
+    void SetItems(calendar::ItemList items);
+
+    std::string Text() const override;
+    bool Empty() const override { return currentText().isEmpty(); }
+    void SetText(std::string_view text) override;
+    int ItemIndex() const override { return currentIndex(); }
+    void SetItemIndex(int i) override;
+    calendar::ItemList Items() const override { return items_; }
+
+    // The typed characters, each completed as at the keyboard.
+    void TypeText(const QString& text);
+
+    // Called with the text of each paste or drop before the field takes it; returning true
+    // means the window has used it, and the field's text stays as it was.
+    std::function<bool(const QString&)> OnPaste;
+
+signals:
+    void OnSelect();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    class Edit;
+
+    // A paste with no text is ignored (false); otherwise OnPaste or `insert` takes it (true).
+    bool Paste(const QString& text, const std::function<void()>& insert);
+    void TypeChar(QChar c);
+    void Unselect(); // keeps the text
+    void FollowText();
+    void Step(int delta);
+    void Picked(int index);
+
+    calendar::ItemList items_;
+};
