@@ -1,6 +1,6 @@
-// Stand-ins for the readers of whole documents, until the real ones are in the calendar library:
-// a text's dates are its lines that read whole as one date, a GEDCOM file's are its French DATE
-// values, and an annotated copy is the input unchanged.
+// A stand-in for the reader of running text, until the real one is in the calendar library: a
+// text's dates are its lines that read whole as one date, and its annotated copy is the input
+// unchanged.
 
 #include <algorithm>
 #include <string>
@@ -8,7 +8,6 @@
 #include <variant>
 #include <vector>
 
-#include "document/gedcom_document.h"
 #include "document/text_document.h"
 #include "reader/answer.h"
 #include "reader/reader.h"
@@ -113,65 +112,6 @@ TexteLu TrouverDansTexte(std::string_view octets, Format format, const Progressi
 }
 
 std::string AnnoterTexte(std::string_view octets, Format) {
-    return std::string(octets);
-}
-
-bool EstGedcom(std::string_view octets) {
-    if (octets.starts_with(kBom))
-        octets.remove_prefix(kBom.size());
-    const std::size_t debut = octets.find_first_not_of(" \t\r\n");
-    return debut != std::string_view::npos && octets.substr(debut).starts_with("0 HEAD");
-}
-
-std::variant<GedcomLu, ErreurGedcom> LireGedcom(std::string_view octets, Format format,
-                                                const Progression& progression) {
-    if (!EstGedcom(octets))
-        return ErreurGedcom{1, "ce n'est pas un fichier GEDCOM"};
-    GedcomLu lu{EnUtf8(octets), {}};
-    const std::string_view texte = lu.utf8;
-    std::vector<std::string> chemin; // the tags from level 0 down to the line's
-    std::string xref;
-    ParLigne(texte, progression, [&](int ligne, std::size_t debut, std::string_view contenu) {
-        std::size_t avant = 0;
-        const std::string_view l = SansBlancs(contenu, avant);
-        const std::size_t espace = l.find(' ');
-        if (l.empty() || espace == std::string_view::npos || l[0] < '0' || l[0] > '9')
-            return;
-        const auto niveau = static_cast<std::size_t>(std::max(0, std::atoi(l.data())));
-        std::string_view reste = l.substr(espace + 1);
-        if (niveau == 0)
-            xref = reste.starts_with('@') ? std::string(reste.substr(0, reste.find(' '))) : "";
-        if (reste.starts_with('@') && reste.find(' ') != std::string_view::npos)
-            reste.remove_prefix(reste.find(' ') + 1);
-        const std::string_view tag = reste.substr(0, reste.find(' '));
-        chemin.resize(std::min(niveau, chemin.size()));
-        chemin.emplace_back(tag);
-        if (tag != "DATE" || reste.size() <= tag.size() + 1)
-            return;
-        const std::string_view valeur = reste.substr(tag.size() + 1);
-        if (valeur.find("@#DFRENCH R@") == std::string_view::npos &&
-            valeur.find("FRENCH_R") == std::string_view::npos)
-            return;
-        const std::size_t position = debut + avant + (valeur.data() - l.data());
-        Trouvaille t;
-        t.ligne = ligne;
-        t.colonne = Colonne(contenu, position - debut);
-        t.debut = position;
-        t.longueur = valeur.size();
-        t.texte = std::string(valeur);
-        t.etat = RepondreLecture(valeur, format, t.reponse) == Issue::Convertie ? Etat::Converti
-                                                                                : Etat::Refuse;
-        t.ou = xref.empty() ? "" : xref + " ";
-        for (std::size_t i = 0; i < chemin.size(); ++i)
-            t.ou.append(i ? "." : "").append(chemin[i]);
-        lu.trouvailles.push_back(std::move(t));
-    });
-    return lu;
-}
-
-std::variant<std::string, ErreurGedcom> AnnoterGedcom(std::string_view octets) {
-    if (!EstGedcom(octets))
-        return ErreurGedcom{1, "ce n'est pas un fichier GEDCOM"};
     return std::string(octets);
 }
 

@@ -38,6 +38,6 @@ int main(int argc, char** argv) {
     Application->Initialize();
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     Save(QString::fromLocal8Bit(argv[2]), 520, 2, folder.filePath("registres-text.png"));
-    Save(QString::fromLocal8Bit(argv[3]), 400, 1, folder.filePath("registres-gedcom.png"));
+    Save(QString::fromLocal8Bit(argv[3]), 330, 1, folder.filePath("registres-gedcom.png"));
     return 0;
 }
