@@ -580,6 +580,13 @@ TEST_F(Fenetre, ReadsAPastedTextAsADocument) {
               Attendues(TrouverDansTexte(colle.toStdString(), Format::Prose).trouvailles, false));
     EXPECT_EQ(fenetre->windowTitle(), "Texte collé — Ovantel Registres");
     EXPECT_EQ(texte->toPlainText(), colle);
+    const Vu avant = Maintenant();
+    QApplication::clipboard()->clear();
+    Boites vide([&] { Action("actionColler")->trigger(); });
+    ASSERT_EQ(vide.textes.size(), 1);
+    EXPECT_TRUE(vide.textes.front().contains("presse-papiers"))
+        << vide.textes.front().toStdString();
+    EXPECT_TRUE(Maintenant() == avant);
 }
 
 TEST_F(Fenetre, OpensAFileDroppedOnIt) {
