@@ -1,0 +1,84 @@
+#include "document/around_anchor.h"
+
+namespace calendar::recherche {
+
+// The words that say which calendar a date is of: "vieux style", "de l'ère vulgaire".
+int Analyse::Glose(int k) const {
+    const int m = Signe(k, ",") ? k + 1 : k;
+    if ((Mot(m, "vieux") || Mot(m, "nouveau")) && Mot(m + 1, "style"))
+        return m + 1;
+    if (Mot(m, "de") && Mot(m + 1, "l") && Apostrophe(m + 2) && Mot(m + 3, "ere") &&
+        Mot(m + 4, "vulgaire"))
+        return m + 4;
+    if (Mot(m, "du") && Mot(m + 1, "calendrier") &&
+        (Mot(m + 2, "revolutionnaire") || Mot(m + 2, "republicain") || Mot(m + 2, "gregorien")))
+        return m + 2;
+    return -1;
+}
+
+// The words that say what follows is the same date: "soit", "ou", "c'est-à-dire".
+int Analyse::AutrementDit(int k) const {
+    if (Mot(k, "soit") || Mot(k, "ou"))
+        return k + 1;
+    if (Mot(k, "c") && Apostrophe(k + 1) && Mot(k + 2, "est") && Signe(k + 3, "-") &&
+        Mot(k + 4, "a") && Signe(k + 5, "-") && Mot(k + 6, "dire"))
+        return k + 7;
+    return -1;
+}
+
+// The last token of the equivalent that starts at token q, or -1.
+int Analyse::SecondeMoitie(int q) const {
+    if (Dans(q) && j_[q].alinea)
+        return -1;
+    int an = Mot(q, "l") && Apostrophe(q + 1) ? q + 2 : q;
+    if (Mot(an, "an"))
+        return Annee(an + 1, Calendrier::Republicain, true);
+    if (Dans(q) && j_[q].sorte == Jeton::Chiffres && j_[q].chiffres == 4 && j_[q].plie.empty() &&
+        !Colle(q + 1))
+        return q;
+    for (int m = q; m < q + 8 && Dans(m); ++m) {
+        const auto mois = Ancre(m);
+        if (!mois)
+            continue;
+        if (mois->figures)
+            return NomDuJourDevant(m) == q ? m + 4 : -1;
+        if (Gauche(mois->premier) != q)
+            return -1;
+        const Fins fins = Droite(m, mois->calendrier);
+        return fins.annee ? fins.fins[static_cast<std::size_t>(fins.n - 1)] : -1;
+    }
+    return -1;
+}
+
+// The date from `debut` to `fin` and its equivalent after it, as one date.
+std::optional<Trouve> Analyse::Equivalent(int debut, int fin) const {
+    int q = fin + 1;
+    std::string_view ferme;
+    bool parle = false; // brackets or words say what follows is the same date
+    if (Signe(q, "(") || Signe(q, "[")) {
+        ferme = Signe(q, "(") ? ")" : "]";
+        parle = true;
+        ++q;
+    } else {
+        const bool signe = Signe(q, ",") || Signe(q, "-") || Signe(q, "–") || Signe(q, "—");
+        q += signe;
+        if (const int apres = AutrementDit(q); apres >= 0) {
+            q = apres;
+            parle = true;
+        } else if (!signe) {
+            return std::nullopt;
+        }
+    }
+    if (parle && Mot(q, "le"))
+        ++q;
+    const int f = SecondeMoitie(q);
+    if (f < 0 || (!ferme.empty() && !Signe(f + 1, ferme)))
+        return std::nullopt;
+    auto paire = LireEquivalents(Texte(debut, fin), Texte(q, f), format_);
+    // A list of dates parted by commas is no date and its equivalent, unless they agree.
+    if (!paire || (!parle && paire->etat != Etat::Converti))
+        return std::nullopt;
+    return Trouve{j_[debut].debut, j_[ferme.empty() ? f : f + 1].fin, std::move(*paire), true};
+}
+
+} // namespace calendar::recherche

@@ -1,0 +1,72 @@
+#include "document/around_anchor.h"
+
+namespace calendar::recherche {
+
+// "de la République française, une et indivisible" from k on: its last token, or -1.
+int Analyse::Formule(int k) const {
+    int m = Signe(k, ",") ? k + 1 : k;
+    m += Mot(m, "de");
+    m += Mot(m, "la");
+    if (!Mot(m, "republique"))
+        return -1;
+    int fin = m++;
+    if (Mot(m, "francaise") || Mot(m, "francoise"))
+        fin = m++;
+    m += Signe(m, ",");
+    if (Mot(m, "une") && Mot(m + 1, "et") && Mot(m + 2, "indivisible"))
+        fin = m + 2;
+    return fin;
+}
+
+// ", l'an deuxième de la République": the Republic's year after a Gregorian date.
+int Analyse::AnDeLaRepublique(int k) const {
+    int m = Signe(k, ",") ? k + 1 : k;
+    if (Mot(m, "l") && Apostrophe(m + 1))
+        m += 2;
+    if (!Mot(m, "an"))
+        return -1;
+    const int an = Annee(m + 1, Calendrier::Republicain, true);
+    return an < 0 ? -1 : Formule(an + 1);
+}
+
+// "L'an deux de la République française une et indivisible, le vingt-six messidor": the
+// year that a register gives first, before the day and month from `debut` to `mois`.
+std::optional<Trouve> Analyse::AnneeDevant(int debut, int mois) {
+    int k = debut - 1;
+    for (int i = 0;
+         i < 6 && (Signe(k, ",") || Apostrophe(k) || Mot(k, "et") || Mot(k, "le") || Mot(k, "ce") ||
+                   Mot(k, "hui") || Mot(k, "aujourd") || Mot(k, "jourd"));
+         ++i)
+        --k;
+    const int finOuverture = k;
+    static constexpr std::string_view kFormule[] = {"indivisible", "et",         "une", "francaise",
+                                                    "francoise",   "republique", "la",  "de"};
+    for (int i = 0;
+         i < 10 && Dans(k) &&
+         (Signe(k, ",") || (j_[k].sorte == Jeton::Lettres && Parmi(j_[k].plie, kFormule)));
+         ++i)
+        --k;
+    if (!Dans(k))
+        return std::nullopt;
+    int an = k;
+    if (Nombre(k))
+        an = DebutDesNombres(k);
+    else if (!Romain(k) && j_[k].sorte != Jeton::Chiffres)
+        return std::nullopt;
+    if (!Mot(an - 1, "an"))
+        return std::nullopt;
+    int ouverture = an - 1;
+    if (Apostrophe(ouverture - 1) && Mot(ouverture - 2, "l"))
+        ouverture -= 2;
+    for (int i = ouverture + 1; i <= mois; ++i)
+        if (j_[i].alinea)
+            return std::nullopt;
+    const std::string texte = Texte(debut, mois) + " " + Texte(ouverture, finOuverture);
+    auto lue = LireDate(texte, format_);
+    if (!lue || !lue->jour ||
+        (lue->calendrier == Calendrier::Gregorien && lue->etat != Etat::Converti))
+        return std::nullopt;
+    return Trouve{j_[ouverture].debut, j_[mois].fin, std::move(*lue)};
+}
+
+} // namespace calendar::recherche
