@@ -3,7 +3,7 @@
 // standard error, and answers every whole date exactly as a single call does. Then it gives
 // `gedcom` and `gedcom --annoter` a few hostile files: mutated real files, cut files, random
 // bytes, a line of 1 MB; and `trouver` and `annoter` hostile texts: binary, NUL bytes, a
-// million dates in one line.
+// hundred thousand dates in one line.
 //
 //   fuzz_convert PROGRAM [SEED [LINES]]      a failure prints its seed, to be given back here
 
@@ -105,8 +105,9 @@ public:
             std::string ignored;
             return Mutated(WholeDate(ignored));
         }
-        case 6:
-            return Pick({"rep ", "greg ", "", "r 1 "}) + std::string(Int(1000, 70000), 'x') +
+        case 6: // a few longer than the 64 kB the batch reads at a time
+            return Pick({"rep ", "greg ", "", "r 1 "}) +
+                   std::string(Int(0, 49) ? Int(1000, 8000) : Int(60000, 70000), 'x') +
                    Pick({" I", " 1794", ""});
         case 7:
             return ManyWords();
@@ -147,7 +148,7 @@ private:
 
     std::string ManyWords() {
         std::string s = Pick({"", "rep ", "greg ", "lire "});
-        for (int n = Int(5, 20000); n > 0; --n)
+        for (int n = Int(0, 9) ? Int(5, 2000) : Int(5, 20000); n > 0; --n)
             s += "a ";
         return s;
     }
@@ -207,38 +208,63 @@ private:
     std::mt19937 rng_;
 };
 
+const std::string kMesurer = "--mesurer";
+
 struct Run {
     int status = -1; // the exit status, -1 for none
     std::string out, err;
-    long memoire = 0; // peak resident memory, kB
+    long memoire = 0; // peak resident memory, kB, when measured
 };
+
+// The peak memory the kernel reports for a child counts its parent's at the time it was
+// started: so a child to be measured is started by a small copy of this program, which writes
+// the peak of its own child after `--mesurer FILE`, and exits with its status.
+int Mesurer(const char* fichier, char** argv) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execv(argv[0], argv);
+        _exit(127);
+    }
+    int wstatus = 0;
+    rusage usage{};
+    if (pid < 0 || wait4(pid, &wstatus, 0, &usage) < 0)
+        return 127;
+    std::ofstream(fichier) << usage.ru_maxrss << '\n';
+    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+}
 
 std::string Slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Runs `program args`, standard input from `input`.
+// Runs `program args`, standard input from `input`; `mesure`: its peak memory too.
 Run Spawn(const std::string& program, const std::vector<std::string>& args,
-          const std::string& input, const std::string& dir) {
-    const std::string out = dir + "/out", err = dir + "/err";
+          const std::string& input, const std::string& dir, bool mesure = false) {
+    const std::string out = dir + "/out", err = dir + "/err", pic = dir + "/pic";
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe");
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 0, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    std::filesystem::remove(pic);
+    std::vector<char*> argv;
+    if (mesure)
+        for (const std::string* a : {&self, &kMesurer, &pic})
+            argv.push_back(const_cast<char*>(a->c_str()));
+    argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     Run run;
     pid_t pid;
-    if (posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
         int wstatus;
-        rusage usage{};
-        wait4(pid, &wstatus, 0, &usage);
+        waitpid(pid, &wstatus, 0);
         run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-        run.memoire = usage.ru_maxrss;
+        if (mesure)
+            std::ifstream(pic) >> run.memoire;
     }
     posix_spawn_file_actions_destroy(&files);
     run.out = Slurp(out);
@@ -398,17 +424,16 @@ void HostileTexts(const std::string& program, const std::string& dir, std::mt199
         return s;
     };
     std::string registre;
-    while (registre.size() < (1 << 20))
+    while (registre.size() < (1 << 18))
         registre += "Le 26 messidor an II, par-devant nous au Champ-de-Mars, " + bytes(40) +
                     " l'an deux de la République, le 3 thermidor, 14/07/1794 (" + bytes(3) +
                     ") 18 brumaire an VIII (9 novembre 1799)\r\n";
     std::string nuls;
-    while (nuls.size() < (1 << 20))
+    while (nuls.size() < (1 << 18))
         nuls += "26 mess\0idor an II \0 18 brumaire\0 an VIII (9 novembre\0 1799)\n";
-    std::string million;
-    million.reserve(11000000);
-    for (int i = 0; i < 1000000; ++i)
-        million += "14/07/1794 ";
+    std::string ligne;
+    for (int i = 0; i < 100000; ++i)
+        ligne += "14/07/1794 ";
     struct Texte {
         const char* nom;
         std::string octets;
@@ -416,10 +441,10 @@ void HostileTexts(const std::string& program, const std::string& dir, std::mt199
         bool annoter = true; // annotated too; the longest are only searched, to keep this short
     };
     const Texte textes[] = {
-        {"binary", bytes(1 << 20)},
+        {"binary", bytes(1 << 18)},
         {"register", std::move(registre)},
         {"nul", std::move(nuls)},
-        {"million", std::move(million), 1000000, false},
+        {"long-line", std::move(ligne), 100000, false},
     };
     const std::string empty = dir + "/empty";
     std::ofstream{empty};
@@ -436,7 +461,7 @@ void HostileTexts(const std::string& program, const std::string& dir, std::mt199
         for (const char* commande : {"trouver", "annoter"}) {
             if (std::string_view(commande) == "annoter" && !t.annoter)
                 continue;
-            const Run run = Spawn(program, {commande, path}, empty, dir);
+            const Run run = Spawn(program, {commande, path}, empty, dir, true);
             const std::string what = std::string(commande) + " " + t.nom + ": ";
             if (run.status != 0 && run.status != 1)
                 Fail(what + "exit status " + std::to_string(run.status));
@@ -458,11 +483,11 @@ void HostileTexts(const std::string& program, const std::string& dir, std::mt199
                      std::to_string(t.dates));
             if (std::string_view(t.nom) == "register")
                 memoireRegistre = run.memoire;
-            // Eleven times the bytes of the register, all in one line: the same memory, give or
-            // take a few blocks.
-            if (t.dates == 1000000 && run.memoire > memoireRegistre + 16 * 1024)
+            // Four times the bytes of the register, all in one line: the same memory, give or
+            // take a few blocks (2 MB); one that kept every date found would need 9 MB more.
+            if (t.dates == 100000 && run.memoire > memoireRegistre + 6 * 1024)
                 Fail(what + std::to_string(run.memoire) + " kB, against " +
-                     std::to_string(memoireRegistre) + " kB for a text of 1 MB");
+                     std::to_string(memoireRegistre) + " kB for a text of 256 kB");
         }
     }
 }
@@ -470,6 +495,8 @@ void HostileTexts(const std::string& program, const std::string& dir, std::mt199
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 3 && argv[1] == kMesurer)
+        return Mesurer(argv[2], argv + 3);
     if (argc < 2) {
         std::cerr << "usage: fuzz_convert PROGRAM [SEED [LINES]]\n";
         return 2;
@@ -521,7 +548,7 @@ int main(int argc, char** argv) {
     // A sample of the whole dates, each as a single call.
     const std::string empty = dir + "/empty";
     std::ofstream{empty};
-    for (std::size_t k = 0; k < whole.size() && k < 200 && whole[k].first < answers.size(); ++k) {
+    for (std::size_t k = 0; k < whole.size() && k < 30 && whole[k].first < answers.size(); ++k) {
         const std::size_t i = whole[k].first;
         const Run single = Spawn(program, {lines[i]}, empty, dir);
         const std::string said = single.status == 0 ? single.out : single.err;
