@@ -33,19 +33,10 @@ struct Appel {
     std::string erreur;
 };
 
-bool MemeMot(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if ((a[i] | 0x20) != b[i])
-            return false;
-    return true;
-}
-
 std::optional<Commande> CommandeNommee(std::string_view mot) {
-    if (MemeMot(mot, "trouver"))
+    if (EstCommande(mot, "trouver"))
         return Commande::Trouver;
-    if (MemeMot(mot, "annoter"))
+    if (EstCommande(mot, "annoter"))
         return Commande::Annoter;
     return std::nullopt;
 }

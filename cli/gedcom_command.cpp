@@ -240,9 +240,10 @@ int Annoter(const std::string& fichier, const std::string& sortie) {
 } // namespace
 
 std::optional<int> CommandeGedcom(int argc, char** argv) {
-    if (MotDeCommande(argc, argv, kOptions) != kCommande)
+    const std::string_view mot = MotDeCommande(argc, argv, kOptions);
+    if (!EstCommande(mot, kCommande))
         return std::nullopt;
-    const AppelFichiers appel = LireAppelFichiers(argc, argv, kCommande, kOptions);
+    const AppelFichiers appel = LireAppelFichiers(argc, argv, mot, kOptions);
     if (!appel.erreur.empty()) {
         std::cerr << appel.erreur << '\n' << kAide << '\n';
         return kMauvaisAppel;

@@ -103,21 +103,20 @@ Statut MoisOuAn(ListForm& form, Calendrier donne, bool avecMois, Format format, 
     return Ecrire(Couvrir(donne, mois, fields[2]->ItemIndex()), format, out);
 }
 
-// "lire" in any case; unlike a calendar word, not cut short.
-bool EstLire(std::string_view word) {
-    return std::ranges::equal(word, kLire, [](char a, char b) {
+} // namespace
+
+bool EstCommande(std::string_view mot, std::string_view commande) {
+    return std::ranges::equal(mot, commande, [](char a, char b) {
         return PlierOctet(a, Match::IgnoreCase) == static_cast<unsigned char>(b);
     });
 }
-
-} // namespace
 
 Statut Repondre(std::string_view ligne, Format format, std::string& out) {
     std::string_view rest = ligne;
     const std::string_view first = NextWord(rest);
     if (first.empty())
         return Usage(out);
-    if (EstLire(first))
+    if (EstCommande(first, kLire))
         return RepondreTexte(rest, format, out) == Issue::Convertie ? kConverti : kRefuse;
     const auto donne = CalendrierNomme(first);
     if (!donne)

@@ -18,6 +18,10 @@ enum Statut {
 // line breaks; each date word is typed into its field as at the keyboard.
 Statut Repondre(std::string_view ligne, calendar::Format format, std::string& out);
 
+// Whether `mot` is the command word `commande` ("lire", "trouver", "annoter", "gedcom"): whole,
+// in any case; unlike a calendar word, never cut short.
+bool EstCommande(std::string_view mot, std::string_view commande);
+
 // What separates the words of a request.
 inline constexpr std::string_view kBlancs = " \t\n\v\f\r";
 

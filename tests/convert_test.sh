@@ -153,6 +153,17 @@ code=$?
 cmp -s "$outfile" <(printf 'Vu la loi du 22 thermidor an 5 [9 ao\xfbt 1797].\r\nLe 12 niv\xf4se an XIV [Date limite: Le calendrier r\xe9publicain a cess\xe9 d'"'"'exister le 1er Janvier 1806 (11 Niv\xf4se An XIV)], rien.\r\n')
 [[ $? == 0 && $code == 1 ]] ||
     { echo "FAIL annoter-cp1252: exit $code, or not written back in Windows-1252 with its CRLF"; failures=$((failures + 1)); }
+# The command words, whole and in any case, as "lire" is; cut short or lengthened they name
+# no command, and the line is then a request whose calendar is unknown.
+for word in tRoUvEr Trouver; do
+    expect "command-word-$word" 0 "$found_a" "" "$word" "$textdir/a.txt"
+done
+expect command-word-ANNOTER 0 "Le 26 messidor an II [14 juillet 1794], à sept heures du matin,
+au Champ-de-Mars ; puis le 18 brumaire
+an VIII (9 novembre 1799)." "" ANNOTER "$textdir/a.txt"
+for word in trouv trouvers annote annoters gedco gedcoms lir lires; do
+    expect "command-word-$word" 2 "" "ovantel-convert : calendrier inconnu « $word » (rep ou greg)"$'\n'"$hint" "$word" "$textdir/a.txt"
+done
 expect annoter-two-files 2 "" "ovantel-convert : annoter ne prend qu'un FICHIER"$'\n'"$hint" annoter "$textdir/a.txt" "$textdir/b.txt"
 expect annoter-unreadable 2 "" "ovantel-convert : impossible de lire « $textdir/none.txt » : fichier ou dossier introuvable" annoter "$textdir/none.txt"
 "$convert" trouver "$textdir/a.txt" >/dev/full 2>"$errfile"

@@ -53,6 +53,9 @@ expect format-after 0 "$prose" "" gedcom court.ged --format prose
 expect format-joined 0 "$prose" "" gedcom --format=prose court.ged
 expect format-between 0 "$prose" "" gedcom -f prose court.ged
 expect dash-dash 0 "$listing" "" gedcom -- -tiret.ged
+# The command word in any case, as "lire" is.
+expect word-upper 0 "$listing" "" GEDCOM court.ged
+expect word-mixed 0 "$prose" "" -f prose GedCom court.ged
 expect refused 1 "$refusal" "" gedcom refus.ged
 expect not-gedcom 2 "" "ovantel-convert : texte.txt, ligne 1 : ce n'est pas un fichier GEDCOM : il ne commence pas par « 0 HEAD »" gedcom texte.txt
 expect missing 2 "" "ovantel-convert : absent.ged : fichier ou dossier introuvable" gedcom absent.ged
@@ -71,7 +74,9 @@ expect annotate-options-after 0 "" "" gedcom court.ged --annoter=copie2.ged
 cmp -s copie2.ged attendu.ged || fail "annotate-options-after: wrong copy"
 expect annotate-refused 1 "" "" gedcom --annoter copie3.ged refus.ged
 cmp -s copie3.ged refus.ged || fail "annotate-refused: a refused date got a line"
-rm -f copie.ged copie2.ged copie3.ged attendu.ged
+expect annotate-word-upper 0 "" "" GEDCOM --annoter copie4.ged court.ged
+cmp -s copie4.ged attendu.ged || fail "annotate-word-upper: wrong copy"
+rm -f copie.ged copie2.ged copie3.ged copie4.ged attendu.ged
 
 # Never over the input, by whatever path or link it is named.
 ln -s court.ged lien.ged
