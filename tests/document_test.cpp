@@ -79,6 +79,14 @@ TEST(Records, FormsAndTheDaysTheyName) {
              {"brumaire an IV (mars 1795)", std::nullopt,
               "Lecture: brumaire an IV et mars 1795 n'ont aucun jour en commun"},
              {"31 ventôse an II (21 mars 1794)", std::nullopt, kRepInvalide},
+             // an equivalent that names no day of the period: both halves named
+             {"18 brumaire an VIII (31 février 1799)", std::nullopt,
+              "Lecture: le 18 brumaire an VIII est le 9 novembre 1799, pas « 31 février 1799 »"},
+             {"14 juillet 1794 (31 messidor an II)", std::nullopt,
+              "Lecture: le 14 juillet 1794 est le 26 messidor an II, pas « 31 messidor an II »"},
+             {"1er vendémiaire an I (21 septembre 1792)", std::nullopt,
+              "Lecture: le 1er vendémiaire an I est le 22 septembre 1792, pas « 21 septembre "
+              "1792 »"},
              // the year first, as registers open
              {"L'an deux de la République française une et indivisible, le vingt-six messidor",
               Attendu{C::Republicain, Rep(26, 10, 2)}},

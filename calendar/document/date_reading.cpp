@@ -86,6 +86,13 @@ DateDite Desaccord(std::string raison, const DateLue& premiere) {
             .jour = Entiere(premiere)};
 }
 
+// A day whose equivalent names no day of the period: both halves, the second as written.
+DateDite Inexistante(const Jour& jour, std::string_view seconde, const DateLue& premiere) {
+    return Desaccord(LeJour(jour, false) + " est " + LeJour(jour, true) + ", pas « " +
+                         Citation(seconde) + " »",
+                     premiere);
+}
+
 DateDite Converti(const DateLue& lue, const DateLue& premiere, Format format) {
     DateDite d{.reponse = {}, .calendrier = premiere.calendrier, .jour = Entiere(premiere)};
     RepondreLue(Lecture{.date = lue}, format, d.reponse);
@@ -240,7 +247,8 @@ std::optional<DateDite> LireEquivalents(std::string_view premiere, std::string_v
         return Refusee(*refus, *a);
     const ResultatPlage jb = Jours(*b);
     if (const Refus* refus = std::get_if<Refus>(&jb))
-        return Refusee(*refus, *a);
+        return Entiere(*a) ? Inexistante(std::get<Plage>(ja).premier, seconde, *a)
+                           : Refusee(*refus, *a);
     return Accorder(*a, std::get<Plage>(ja), *b, std::get<Plage>(jb), format);
 }
 
