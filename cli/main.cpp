@@ -10,6 +10,7 @@
 // in any case and with or without accents. Input and output are UTF-8.
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "batch.h"
 #include "help.h"
 #include "request.h"
+#include "text/text.h"
 
 using namespace calendar;
 
@@ -82,8 +84,6 @@ std::string Cause(int error) {
     switch (error) {
     case ENOSPC:
         return "plus de place sur le disque";
-    case EPIPE:
-        return "la sortie est fermée";
     case EIO:
         return "erreur d'entrée-sortie";
     default:
@@ -102,6 +102,9 @@ bool Ecrit(const Output& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A closed output ends the program as it ends any filter, even under a parent that ignores
+    // the signal: no write ever fails with EPIPE.
+    std::signal(SIGPIPE, SIG_DFL);
     Output out;
     if (const auto text = argc > 1 ? InfoText(argv[1]) : std::nullopt) {
         out.Buffer() = *text;

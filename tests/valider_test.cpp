@@ -7,9 +7,10 @@
 
 #include "calendar_days.h"
 #include "command/list_field.h"
-#include "support.h"
-#include "date/tables.h"
 #include "command/valider.h"
+#include "date/arithmetic.h"
+#include "date/tables.h"
+#include "support.h"
 
 using namespace calendar;
 
@@ -280,12 +281,12 @@ TEST(Valider, FebruaryFollowsTheYearAtHand) {
     MessageLog log;
     ValiderClick(f.Fields(), log);
     EXPECT_EQ(Texts(f.JourRep, f.MoisRep, f.AnRep), "9 Ventôse XII");
-    EXPECT_EQ(JoursMois[1], 29);
+    EXPECT_EQ(JoursDuMois(1, 12), 29);
 
     ListForm g;
     Type(g, {{"", "", "", "29", "Fév", "1805"}});
     ValiderClick(g.Fields(), log);
-    EXPECT_EQ(JoursMois[1], 28);
+    EXPECT_EQ(JoursDuMois(1, 13), 28);
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_EQ(log.entries[0].caption, "Date invalide");
 

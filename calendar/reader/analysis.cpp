@@ -1,9 +1,9 @@
 #include "reader/analysis.h"
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 
+#include "date/arithmetic.h"
 #include "date/tables.h"
 #include "records/day_names.h"
 #include "records/number_words.h"
@@ -293,15 +293,7 @@ private:
         return *d.jour % 10;
     }
     static std::optional<int> Semaine(const DateLue& d) {
-        using namespace std::chrono;
-        const int an = d.an + 1792;
-        if (an < 1 || an > 9999 || *d.jour < 0 || *d.mois < 0)
-            return std::nullopt;
-        const year_month_day ymd{year(an), month(static_cast<unsigned>(*d.mois + 1)),
-                                 day(static_cast<unsigned>(*d.jour + 1))};
-        if (!ymd.ok())
-            return std::nullopt;
-        return static_cast<int>(weekday(sys_days(ymd)).c_encoding());
+        return JourDeLaSemaine(d.an + 1792, *d.mois + 1, *d.jour + 1);
     }
 
     const Texte& t_;

@@ -3,8 +3,8 @@
 #include <array>
 #include <tuple>
 
-#include "command/list_field.h"
 #include "command/range.h"
+#include "date/tables.h"
 
 namespace calendar {
 
@@ -23,13 +23,10 @@ bool DansLaListe(int i, ItemList items) {
     return i >= 0 && i < items.Count();
 }
 
-// Selects item i, or, for an i outside the list, shows the number it stands for as a text no
+// Item i selected, or, for an i outside the list, the number it stands for shown as a text no
 // item begins with: the state that typing that number leaves.
-void Remplir(ListField& field, int i, int nombre) {
-    if (DansLaListe(i, field.Items()))
-        Select(field, i);
-    else
-        field.SetText(std::to_string(nombre));
+EtatChamp Saisi(ItemList items, int i) {
+    return DansLaListe(i, items) ? EtatChamp{false, i} : EtatChamp{false, -1};
 }
 
 // A month or a year alone: its range of days, or the command's refusal for its first day.
@@ -107,15 +104,12 @@ Issue Date(const Lecture& l, Format format, std::string& out) {
 
 Resultat ConvertirLue(const DateLue& d) {
     const bool rep = d.calendrier == Calendrier::Republicain;
-    if (DansLaListe(*d.jour, rep ? items::JourRep : items::JourGreg) &&
-        DansLaListe(*d.mois, rep ? items::MoisRep : items::MoisGreg) &&
-        DansLaListe(d.an, rep ? items::AnRep : items::AnGreg))
-        return Convertir(d.calendrier, *d.jour, *d.mois, d.an);
-    ListForm form;
-    Remplir(rep ? form.JourRep : form.JourGreg, *d.jour, *d.jour + 1);
-    Remplir(rep ? form.MoisRep : form.MoisGreg, *d.mois, *d.mois + 1);
-    Remplir(rep ? form.AnRep : form.AnGreg, d.an, rep ? d.an + 1 : d.an + 1792);
-    return Valider(form, d.calendrier);
+    Releve r;
+    const Champs champs = ChampsDe(r, d.calendrier);
+    champs.jour = Saisi(rep ? items::JourRep : items::JourGreg, *d.jour);
+    champs.mois = Saisi(rep ? items::MoisRep : items::MoisGreg, *d.mois);
+    champs.an = Saisi(rep ? items::AnRep : items::AnGreg, d.an);
+    return Valider(r);
 }
 
 Issue RepondreLecture(std::string_view texte, Format format, std::string& out) {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "date/item_list.h"
+
+// What typing a word into an empty field leaves in it. Windows-1252.
+struct Frappe {
+    std::string texte;
+    int index; // -1 for no item
+};
+
+// Typing a word into an empty field is a pure function of the field's items and the word's
+// bytes, so each word's outcome is kept once typed. Past kGarde words the keeper starts over,
+// so memory stays flat however many different words come in.
+class Clavier {
+public:
+    explicit Clavier(calendar::ItemList items) : items_(items) {}
+
+    // None when the word, UTF-8, has no Windows-1252 form.
+    const std::optional<Frappe>& Taper(std::string_view mot);
+
+    static constexpr std::size_t kGarde = 4096;
+
+private:
+    struct Hachage {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view mot) const {
+            return std::hash<std::string_view>{}(mot);
+        }
+    };
+
+    calendar::ItemList items_;
+    std::unordered_map<std::string, std::optional<Frappe>, Hachage, std::equal_to<>> vus_;
+};
