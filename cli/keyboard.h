@@ -28,8 +28,12 @@ public:
 private:
     struct Hachage {
         using is_transparent = void;
+        // FNV-1a: words are a few bytes long, too short for a stronger hash to pay.
         std::size_t operator()(std::string_view mot) const {
-            return std::hash<std::string_view>{}(mot);
+            std::size_t h = 14695981039346656037u;
+            for (char c : mot)
+                h = (h ^ static_cast<unsigned char>(c)) * 1099511628211u;
+            return h;
         }
     };
 

@@ -16,16 +16,21 @@ using namespace calendar;
 
 namespace {
 
+static_assert(std::ranges::all_of(kBlancs, EstBlanc) && kBlancs.size() == 6);
+
 // The word that makes the rest of a request a text to read as a date.
 constexpr std::string_view kLire = "lire";
 
 // Takes the next word off the front of `rest`; empty once there is none.
 std::string_view NextWord(std::string_view& rest) {
-    const auto blank = [](char c) { return kBlancs.find(c) != std::string_view::npos; };
-    const auto start = std::find_if_not(rest.begin(), rest.end(), blank);
-    const auto end = std::find_if(start, rest.end(), blank);
-    const std::string_view word(start, end);
-    rest = std::string_view(end, rest.end());
+    std::size_t start = 0;
+    while (start < rest.size() && EstBlanc(rest[start]))
+        ++start;
+    std::size_t end = start;
+    while (end < rest.size() && !EstBlanc(rest[end]))
+        ++end;
+    const std::string_view word = rest.substr(start, end - start);
+    rest.remove_prefix(end);
     return word;
 }
 
@@ -44,6 +49,11 @@ Statut Usage(std::string& out) {
 constexpr std::array<std::string_view, 2> kCalendriers = {"rep", "greg"};
 
 std::optional<Calendrier> CalendrierNomme(std::string_view word) {
+    // The words in full, as most lines give them, need no completing.
+    if (word == kCalendriers[0])
+        return Calendrier::Republicain;
+    if (word == kCalendriers[1])
+        return Calendrier::Gregorien;
     const auto text = Utf8ToCp1252(word);
     if (!text)
         return std::nullopt;

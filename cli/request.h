@@ -21,6 +21,12 @@ Statut Repondre(std::string_view ligne, calendar::Format format, std::string& ou
 // What separates the words of a request.
 inline constexpr std::string_view kBlancs = " \t\n\v\f\r";
 
+// Whether `c` is one of kBlancs, which are the space and the controls \t to \r, without a
+// search through them for every byte of a line.
+constexpr bool EstBlanc(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 // The usage line of a wrong call, UTF-8.
 inline constexpr std::string_view kUsage =
     "ovantel-convert : usage : ovantel-convert [--format FORMAT] rep|greg [[JOUR] MOIS] AN | "
