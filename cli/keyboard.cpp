@@ -19,6 +19,8 @@ std::optional<Frappe> Frapper(ItemList items, std::string_view mot) {
 } // namespace
 
 const std::optional<Frappe>& Clavier::Taper(std::string_view mot) {
+    if (mot.size() > kMotLong)
+        return long_ = Frapper(items_, mot);
     if (const auto vu = vus_.find(mot); vu != vus_.end())
         return vu->second;
     if (vus_.size() >= kGarde)

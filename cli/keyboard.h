@@ -24,6 +24,8 @@ public:
     const std::optional<Frappe>& Taper(std::string_view mot);
 
     static constexpr std::size_t kGarde = 4096;
+    // Longer words are typed again each time, so that no kept word is large.
+    static constexpr std::size_t kMotLong = 64;
 
 private:
     struct Hachage {
@@ -38,5 +40,6 @@ private:
     };
 
     calendar::ItemList items_;
+    std::optional<Frappe> long_; // the last word longer than kMotLong
     std::unordered_map<std::string, std::optional<Frappe>, Hachage, std::equal_to<>> vus_;
 };
