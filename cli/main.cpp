@@ -34,7 +34,7 @@ struct Appel {
     std::string erreur;
 };
 
-Appel Lire(int argc, char** argv) {
+Appel AppelDe(int argc, char** argv) {
     Appel appel;
     int i = 1;
     for (; i < argc && argv[i][0] == '-'; ++i) {
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         out.Flush();
         return Ecrit(out) ? kConverti : kMauvaisAppel;
     }
-    const Appel appel = Lire(argc, argv);
+    const Appel appel = AppelDe(argc, argv);
     if (!appel.erreur.empty()) {
         std::cerr << appel.erreur << '\n' << kAide << '\n';
         return kMauvaisAppel;

@@ -18,7 +18,8 @@ template <typename Date> bool Avant(const Date& a, const Date& b) {
 }
 
 template <typename Date>
-ResultatPlage Entre(const Date& premier, const Date& dernier, const Date& debut, const Date& fin) {
+ResultatPlage PlageDansLaPeriode(const Date& premier, const Date& dernier, const Date& debut,
+                                 const Date& fin) {
     const bool dehors = Avant(dernier, debut) || Avant(fin, premier);
     const Resultat a = Convertir(dehors || Avant(debut, premier) ? premier : debut);
     const Resultat b = dehors ? a : Convertir(Avant(dernier, fin) ? dernier : fin);
@@ -34,7 +35,7 @@ ResultatPlage CouvrirRep(std::optional<int> mois, int an) {
         return std::get<Refus>(Convertir(premier)); // a field without an item: always refused
     const int dernierMois = mois.value_or(12);
     const int jours = dernierMois == 12 ? JoursComplementaires(an) : 30;
-    return Entre(premier, DateRep{jours - 1, dernierMois, an}, kDebutRep, kFinRep);
+    return PlageDansLaPeriode(premier, DateRep{jours - 1, dernierMois, an}, kDebutRep, kFinRep);
 }
 
 ResultatPlage CouvrirGreg(std::optional<int> mois, int an) {
@@ -43,7 +44,7 @@ ResultatPlage CouvrirGreg(std::optional<int> mois, int an) {
         return std::get<Refus>(Convertir(premier)); // a field without an item: always refused
     const int dernierMois = mois.value_or(11);
     const int jours = JoursDuMois(dernierMois, an);
-    return Entre(premier, DateGreg{jours - 1, dernierMois, an}, kDebutGreg, kFinGreg);
+    return PlageDansLaPeriode(premier, DateGreg{jours - 1, dernierMois, an}, kDebutGreg, kFinGreg);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ ResultatPlage CouvrirLue(const DateLue& d) {
 }
 
 // Either end of a span: its one day, or the days of its month or year.
-ResultatPlage Etendue(const DateLue& d) {
+ResultatPlage PlageDe(const DateLue& d) {
     if (!Entiere(d))
         return CouvrirLue(d);
     const Resultat r = ConvertirLue(d);
@@ -74,11 +74,11 @@ Issue Ecrire(const Plage& plage, Bornes bornes, Format format, std::string& out)
     return Issue::Convertie;
 }
 
-Issue Portee(const Lecture& l, Format format, std::string& out) {
-    const ResultatPlage debut = Etendue(l.date);
+Issue RepondrePlage(const Lecture& l, Format format, std::string& out) {
+    const ResultatPlage debut = PlageDe(l.date);
     if (const Refus* refus = std::get_if<Refus>(&debut))
         return Refuse(*refus, out);
-    const ResultatPlage fin = Etendue(*l.fin);
+    const ResultatPlage fin = PlageDe(*l.fin);
     if (const Refus* refus = std::get_if<Refus>(&fin))
         return Refuse(*refus, out);
     const Plage plage{std::get<Plage>(debut).premier, std::get<Plage>(fin).dernier};
@@ -119,7 +119,7 @@ Issue RepondreLecture(std::string_view texte, Format format, std::string& out) {
         return Issue::Refusee;
     }
     const Lecture& l = std::get<Lecture>(lu);
-    return l.fin ? Portee(l, format, out) : Date(l, format, out);
+    return l.fin ? RepondrePlage(l, format, out) : Date(l, format, out);
 }
 
 } // namespace calendar

@@ -156,14 +156,15 @@ void Ecrire(Ligne& out, const Jour& jour, Format format) {
 
 // One end of a range in `complet`: the other calendar's long form, without the day's names,
 // after "du" or "au", which become "de l'" and "à l'" before a vowel ("de l'octidi").
-void Bout(Ligne& out, const Jour& jour, std::string_view devant, std::string_view elide) {
-    Ligne bout;
+void Extremite(Ligne& out, const Jour& jour, std::string_view devant, std::string_view elide) {
+    Ligne extremite;
     if (Rep(jour))
-        Long(bout, jour.greg);
+        Long(extremite, jour.greg);
     else
-        Long(bout, jour.rep);
-    const bool voyelle = std::string_view("aeiou").find(bout.Texte()[0]) != std::string_view::npos;
-    out << (voyelle ? elide : devant) << bout.Texte();
+        Long(extremite, jour.rep);
+    const bool voyelle =
+        std::string_view("aeiou").find(extremite.Texte()[0]) != std::string_view::npos;
+    out << (voyelle ? elide : devant) << extremite.Texte();
 }
 
 } // namespace
@@ -202,8 +203,8 @@ std::string Ecrire(const Plage& plage, Format format) {
         Ecrire(out, plage.dernier, format);
         break;
     case Format::Complet:
-        Bout(out, plage.premier, "du ", "de l'");
-        Bout(out, plage.dernier, " au ", " \xE0 l'");
+        Extremite(out, plage.premier, "du ", "de l'");
+        Extremite(out, plage.dernier, " au ", " \xE0 l'");
         break;
     case Format::Prose:
         out << "du ";
