@@ -3,12 +3,14 @@
 namespace {
 
 // Every form of call; --format and the partial dates come with the answer formats, `lire` with
-// the reader of written dates.
+// the reader of written dates, `gedcom` with the reader of whole GEDCOM files.
 constexpr std::string_view kHelp =
     "usage : ovantel-convert [-f FORMAT] rep|greg JOUR MOIS AN\n"
     "        ovantel-convert [-f FORMAT] rep|greg [MOIS] AN\n"
     "        ovantel-convert [-f FORMAT] lire TEXTE...\n"
     "        ovantel-convert [-f FORMAT] < LIGNES\n"
+    "        ovantel-convert [-f FORMAT] gedcom FICHIER\n"
+    "        ovantel-convert gedcom --annoter SORTIE FICHIER\n"
     "        ovantel-convert --help | --version\n"
     "Convertit une date du calendrier républicain (rep) en date grégorienne, ou une\n"
     "date grégorienne (greg) en date républicaine, du 22 septembre 1792 au\n"
@@ -20,6 +22,12 @@ constexpr std::string_view kHelp =
     "  lire TEXTE...          une date écrite comme dans un registre, ou en GEDCOM\n"
     "  sans date              une date par ligne de l'entrée standard, sous une des\n"
     "                         formes ci-dessus, et une ligne de réponse pour chacune\n"
+    "  gedcom FICHIER         chaque date républicaine d'un fichier GEDCOM, une par\n"
+    "                         ligne : LIGNE, VALEUR, RÉPONSE et OÙ, séparés par des\n"
+    "                         tabulations\n"
+    "  --annoter SORTIE       écrit dans SORTIE la copie du fichier où chaque date\n"
+    "                         républicaine valide a son équivalent grégorien juste\n"
+    "                         en dessous (NOTE en GEDCOM 5, PHRASE en GEDCOM 7)\n"
     "  -f, --format FORMAT    court (par défaut), complet, gedcom, gedcom7 ou prose\n"
     "      --help             affiche cette aide\n"
     "      --version          affiche la version\n"
@@ -29,7 +37,8 @@ constexpr std::string_view kHelp =
     "accents.\n"
     "\n"
     "État de sortie : 0 converti, 1 refusé, 2 appel incorrect ou sortie impossible\n"
-    "à écrire ; pour l'entrée standard, le plus grand de ceux de ses lignes.\n"
+    "à écrire ; pour l'entrée standard, le plus grand de ceux de ses lignes ;\n"
+    "pour gedcom, 1 dès qu'une date est refusée, 2 pour un fichier illisible.\n"
     "Page de manuel : man ovantel-convert\n";
 
 } // namespace

@@ -4,12 +4,13 @@
 //   ovantel-convert [--format FORMAT] rep|greg [MOIS] AN      the days of a month or a year
 //   ovantel-convert [--format FORMAT] lire TEXTE...           a date as a record writes it
 //   ovantel-convert [--format FORMAT]                         one request per line of input
+//   ovantel-convert [--format FORMAT] gedcom FICHIER          the French dates of a GEDCOM file
+//   ovantel-convert gedcom --annoter SORTIE FICHIER           its copy with their equivalents
 //   ovantel-convert --help | --version
 //
 // Each word is typed into its field as at the keyboard, so it may be the beginning of an item,
 // in any case and with or without accents. Input and output are UTF-8.
 
-#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <iostream>
@@ -17,6 +18,8 @@
 #include <string_view>
 
 #include "batch.h"
+#include "fichiers.h"
+#include "gedcom_command.h"
 #include "help.h"
 #include "request.h"
 #include "text/text.h"
@@ -80,17 +83,6 @@ Appel AppelDe(int argc, char** argv) {
     return appel;
 }
 
-std::string Cause(int error) {
-    switch (error) {
-    case ENOSPC:
-        return "plus de place sur le disque";
-    case EIO:
-        return "erreur d'entrée-sortie";
-    default:
-        return "erreur système " + std::to_string(error);
-    }
-}
-
 // A message on standard error; false if the answers could not all be written.
 bool Ecrit(const Output& out) {
     if (!out.Failed())
@@ -111,6 +103,8 @@ int main(int argc, char** argv) {
         out.Flush();
         return Ecrit(out) ? kConverti : kMauvaisAppel;
     }
+    if (const std::optional<int> statut = CommandeGedcom(argc, argv))
+        return *statut;
     const Appel appel = AppelDe(argc, argv);
     if (!appel.erreur.empty()) {
         std::cerr << appel.erreur << '\n' << kAide << '\n';

@@ -126,7 +126,8 @@ fail() {
 help=$("$convert" --help 2>"$errfile")
 [[ $? == 0 && ! -s $errfile ]] || fail "help: exit or stderr"
 for form in "rep|greg JOUR MOIS AN" "rep|greg [MOIS] AN" "lire TEXTE..." "< LIGNES" \
-    "-f, --format FORMAT" "complet, gedcom, gedcom7 ou prose" "--version" "0 converti, 1 refusé, 2 appel"; do
+    "-f, --format FORMAT" "complet, gedcom, gedcom7 ou prose" "--version" "0 converti, 1 refusé, 2 appel" \
+    "[-f FORMAT] gedcom FICHIER" "gedcom --annoter SORTIE FICHIER"; do
     [[ $help == *"$form"* ]] || fail "help lacks [$form]"
 done
 LC_ALL=C.UTF-8 # ${#line} then counts characters

@@ -1,6 +1,8 @@
 // Feeds ovantel-convert (built with the sanitizers) some 100,000 hostile lines and checks that it
 // answers each with exactly one line of valid UTF-8, exits as documented, reports nothing on
-// standard error, and answers every whole date exactly as a single call does.
+// standard error, and answers every whole date exactly as a single call does. Then it gives
+// `gedcom` and `gedcom --annoter` a few hostile files: mutated real files, cut files, random
+// bytes, a line of 1 MB.
 //
 //   fuzz_convert PROGRAM [SEED [LINES]]      a failure prints its seed, to be given back here
 
@@ -9,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -266,6 +269,115 @@ void Fail(const std::string& what) {
         std::cout << "FAIL " << what << '\n';
 }
 
+// The reference GEDCOM files beside the project, if they are there, and a small one of our own.
+std::vector<std::string> GedcomFiles() {
+    std::vector<std::string> files = {
+        "0 HEAD\r\n1 GEDC\r\n2 VERS 5.5.1\r\n1 CHAR ANSEL\r\n0 @I1@ INDI\r\n1 NAME "
+        "\xE2"
+        "Elise /Vig\xE2"
+        "ee/\r\n1 BIRT\r\n2 DATE ABT @#DFRENCH R@ 26 MESS 2\r\n1 DEAT\r\n2 DATE BET "
+        "@#DFRENCH R@ 1 VEND 2 AND 1 JAN 1794\r\n1 NOTE a\r\n2 CONC b\r\n2 CONT c\r\n1 "
+        "BURI\r\n2 DATE @#DFRENCH R@ THER\r\n3 CONC  2\r\n0 TRLR\r\n"};
+    const std::filesystem::path shared = std::filesystem::path(OVANTEL_SHARED_DATA) / "gedcom";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(shared, error))
+        if (entry.path().extension() == ".ged")
+            files.push_back(Slurp(entry.path()));
+    return files;
+}
+
+// The copy without the lines the annotation adds.
+std::string WithoutAdded(const std::string& copy) {
+    std::string out;
+    for (std::size_t i = 0; i < copy.size();) {
+        std::size_t end = copy.find_first_of("\r\n", i);
+        end = end == std::string::npos ? copy.size() : end + 1;
+        if (end < copy.size() && (copy[end] == '\r' || copy[end] == '\n') &&
+            copy[end] != copy[end - 1])
+            ++end;
+        const std::string_view line(copy.data() + i, end - i);
+        if (line.find(" NOTE Date gr") == std::string_view::npos &&
+            line.find(" PHRASE Date gr") == std::string_view::npos)
+            out += line;
+        i = end;
+    }
+    return out;
+}
+
+std::vector<std::string> HostileGedcom(std::mt19937& random) {
+    const std::vector<std::string> files = GedcomFiles();
+    auto pick = [&] { return files[random() % files.size()]; };
+    auto at = [&](const std::string& s) { return s.empty() ? 0 : random() % s.size(); };
+    std::vector<std::string> inputs;
+    for (int i = 0; i < 4; ++i) {
+        std::string f = pick();
+        for (int k = 0; k < 8; ++k) {
+            const std::size_t p = at(f);
+            switch (random() % 4) {
+            case 0:
+                f[p] = static_cast<char>(random());
+                break;
+            case 1:
+                f.insert(p, 1, "\r\n @\0"[random() % 5]);
+                break;
+            case 2:
+                f.erase(p, random() % 16);
+                break;
+            default:
+                f.insert(p, f.substr(at(f), random() % 64));
+            }
+        }
+        inputs.push_back(f);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const std::string f = pick();
+        inputs.push_back(f.substr(0, at(f)));
+    }
+    for (int i = 0; i < 2; ++i) {
+        std::string bytes(4096, '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(random());
+        inputs.push_back((i == 0 ? "0 HEAD\n" : "") + bytes);
+    }
+    const std::string mega(1 << 20, '9');
+    inputs.push_back("0 HEAD\n0 @I1@ INDI\n1 BIRT\n2 DATE @#DFRENCH R@ 26 MESS " + mega +
+                     "\n0 TRLR\n");
+    inputs.push_back("0 HEAD\n1 NOTE " + mega);
+    return inputs;
+}
+
+void CheckGedcom(const std::string& program, const std::string& dir, unsigned seed) {
+    std::mt19937 random(seed);
+    const std::string input = dir + "/in.ged", copy = dir + "/copie.ged", empty = dir + "/empty";
+    int n = 0;
+    for (const std::string& file : HostileGedcom(random)) {
+        const std::string what = "gedcom file " + std::to_string(++n) + ": ";
+        std::ofstream(input, std::ios::binary) << file;
+        const Run list = Spawn(program, {"gedcom", input}, empty, dir);
+        if (list.status < 0 || list.status > 2)
+            Fail(what + "exit status " + std::to_string(list.status));
+        if (list.status == 2 ? !list.err.starts_with("ovantel-convert : ") : !list.err.empty())
+            Fail(what + "standard error: " + list.err.substr(0, 2000));
+        if (!ValidUtf8(list.out))
+            Fail(what + "listing not UTF-8");
+        for (const std::string& line : Lines(list.out))
+            if (std::count(line.begin(), line.end(), '\t') != 3)
+                Fail(what + "not four fields: " + line.substr(0, 200));
+
+        std::filesystem::remove(copy);
+        const Run annotate = Spawn(program, {"gedcom", "--annoter", copy, input}, empty, dir);
+        if (annotate.status != list.status)
+            Fail(what + "annotated with status " + std::to_string(annotate.status) +
+                 ", listed with " + std::to_string(list.status));
+        if (annotate.status == 2 ? std::filesystem::exists(copy)
+                                 : WithoutAdded(Slurp(copy)) != file)
+            Fail(what + "the copy is not the input with lines added, or is left after an error");
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            if (entry.path().filename().string().starts_with(".ovantel"))
+                Fail(what + "left behind " + entry.path().string());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -328,6 +440,8 @@ int main(int argc, char** argv) {
             Fail("line " + std::to_string(i + 1) + " [" + lines[i] + "]: batch [" + answers[i] +
                  "], single call [" + said + "]");
     }
+
+    CheckGedcom(program, dir, seed);
 
     std::filesystem::remove_all(dir);
     if (failures)

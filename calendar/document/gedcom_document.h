@@ -17,9 +17,10 @@ struct ErreurGedcom {
 };
 
 // A GEDCOM file as read: its text decoded to UTF-8, and each DATE of the French Republican
-// calendar, with `Trouvaille::ou` naming the record and the event.
+// calendar, with `Trouvaille::ou` naming the record and the event ("@I1@ INDI.BIRT.DATE Jean
+// Roux": xref, tag path, the record's first NAME without its slashes).
 struct GedcomLu {
-    std::string utf8;
+    std::string utf8; // without the byte-order mark; every line end, CR, LF or both, as "\n"
     std::vector<Trouvaille> trouvailles;
 };
 

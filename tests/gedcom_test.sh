@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# End-to-end runs of `ovantel-convert gedcom`: the listing, the options wherever they stand, the
+# exit statuses and messages, and the annotated copy's safety: never over its input, whole or
+# not at all, nothing left behind.
+#
+#   gedcom_test.sh PROGRAM
+set -u
+convert=$1
+failures=0
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cd "$dir" || exit 1
+
+fail() {
+    echo "FAIL $*"
+    failures=$((failures + 1))
+}
+
+# A short 5.5.1 file; each line of the listing is LIGNE, VALEUR, RÉPONSE and OÙ.
+printf '%s\n' "0 HEAD" "1 GEDC" "2 VERS 5.5.1" "1 CHAR UTF-8" "0 @I1@ INDI" \
+    "1 NAME Élisabeth /Vigée/" "1 BIRT" "2 DATE @#DFRENCH R@ 26 MESS 2" "1 DEAT" \
+    "2 DATE 14 JUL 1830" "0 TRLR" >court.ged
+listing=$'8\t@#DFRENCH R@ 26 MESS 2\t14 Juillet 1794\t@I1@ INDI.BIRT.DATE Élisabeth Vigée'
+prose=$'8\t@#DFRENCH R@ 26 MESS 2\t14 juillet 1794\t@I1@ INDI.BIRT.DATE Élisabeth Vigée'
+sed 's/26 MESS 2/31 VENT 2/' court.ged >refus.ged
+refusal=$'8\t@#DFRENCH R@ 31 VENT 2\tErreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l\'un des champs n\'est pas valide\t@I1@ INDI.BIRT.DATE Élisabeth Vigée'
+printf 'Bonjour\n' >texte.txt
+cp court.ged ./-tiret.ged
+hint="Essayez « ovantel-convert --help »."
+usage="ovantel-convert : usage : ovantel-convert [-f FORMAT] gedcom FICHIER | ovantel-convert gedcom --annoter SORTIE FICHIER"
+
+# expect NAME CODE STDOUT STDERR ARGS...
+expect() {
+    local name=$1 code=$2 out=$3 err=$4
+    shift 4
+    local got_out got_err got_code
+    got_out=$("$convert" "$@" 2>err.txt)
+    got_code=$?
+    got_err=$(cat err.txt)
+    if [[ $got_code != "$code" || $got_out != "$out" || $got_err != "$err" ]]; then
+        fail "$name: exit $got_code, stdout [$got_out], stderr [$got_err]"
+    fi
+}
+
+# The files this program may have written in the folder, besides the ones it was given.
+left_behind() {
+    ls -A | grep -v -x -e court.ged -e refus.ged -e texte.txt -e -tiret.ged -e err.txt "$@"
+}
+
+expect listing 0 "$listing" "" gedcom court.ged
+expect format-before 0 "$prose" "" -f prose gedcom court.ged
+expect format-after 0 "$prose" "" gedcom court.ged --format prose
+expect format-joined 0 "$prose" "" gedcom --format=prose court.ged
+expect format-between 0 "$prose" "" gedcom -f prose court.ged
+expect dash-dash 0 "$listing" "" gedcom -- -tiret.ged
+expect refused 1 "$refusal" "" gedcom refus.ged
+expect not-gedcom 2 "" "ovantel-convert : texte.txt, ligne 1 : ce n'est pas un fichier GEDCOM : il ne commence pas par « 0 HEAD »" gedcom texte.txt
+expect missing 2 "" "ovantel-convert : absent.ged : fichier ou dossier introuvable" gedcom absent.ged
+expect folder 2 "" "ovantel-convert : . : c'est un dossier" gedcom .
+expect no-file 2 "" "$usage"$'\n'"$hint" gedcom
+expect two-files 2 "" "$usage"$'\n'"$hint" gedcom court.ged refus.ged
+expect unknown-option 2 "" "ovantel-convert : option inconnue « --vite »"$'\n'"$hint" gedcom --vite court.ged
+expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7 ou prose)"$'\n'"$hint" gedcom -f long court.ged
+expect option-without-value 2 "" "ovantel-convert : l'option --annoter attend une valeur"$'\n'"$hint" gedcom court.ged --annoter
+
+# The copy: one line added under the French date, nothing else changed.
+expect annotate 0 "" "" gedcom --annoter copie.ged court.ged
+sed '9i 3 NOTE Date grégorienne : 14 juillet 1794' court.ged >attendu.ged
+cmp -s copie.ged attendu.ged || fail "annotate: the copy is not the input with its one line"
+expect annotate-options-after 0 "" "" gedcom court.ged --annoter=copie2.ged
+cmp -s copie2.ged attendu.ged || fail "annotate-options-after: wrong copy"
+expect annotate-refused 1 "" "" gedcom --annoter copie3.ged refus.ged
+cmp -s copie3.ged refus.ged || fail "annotate-refused: a refused date got a line"
+rm -f copie.ged copie2.ged copie3.ged attendu.ged
+
+# Never over the input, by whatever path or link it is named.
+ln -s court.ged lien.ged
+ln court.ged dur.ged
+before=$(sha256sum court.ged)
+for out in court.ged ./court.ged "$dir/court.ged" lien.ged dur.ged; do
+    expect "same-file [$out]" 2 "" "ovantel-convert : $out : c'est le fichier lu ; il ne sera pas écrit par-dessus" gedcom --annoter "$out" court.ged
+done
+[[ $(sha256sum court.ged) == "$before" ]] || fail "same-file: the input changed"
+rm -f lien.ged dur.ged
+
+# Whole or not at all: on an error, no copy and no temporary file; an older copy stays.
+expect annotate-not-gedcom 2 "" "ovantel-convert : texte.txt, ligne 1 : ce n'est pas un fichier GEDCOM : il ne commence pas par « 0 HEAD »" gedcom --annoter copie.ged texte.txt
+[[ -z $(left_behind) ]] || fail "annotate-not-gedcom: left behind [$(left_behind)]"
+echo ancienne >copie.ged
+expect annotate-missing 2 "" "ovantel-convert : absent.ged : fichier ou dossier introuvable" gedcom --annoter copie.ged absent.ged
+[[ $(cat copie.ged) == ancienne ]] || fail "annotate-missing: the older copy changed"
+rm copie.ged
+expect annotate-no-folder 2 "" "ovantel-convert : nulle/part.ged : fichier ou dossier introuvable" gedcom --annoter nulle/part.ged court.ged
+[[ -z $(left_behind) ]] || fail "annotate: left behind [$(left_behind)]"
+
+# A listing that cannot be written is an error.
+"$convert" gedcom court.ged >/dev/full 2>err.txt
+[[ $? == 2 && $(cat err.txt) == "ovantel-convert : écriture impossible, plus de place sur le disque" ]] ||
+    fail "listing into a full disk: [$(cat err.txt)]"
+
+# Memory follows the longest record, not the file: some 50 MB listed and copied within an
+# address space of 32 MB.
+{
+    printf '0 HEAD\n1 CHAR UTF-8\n'
+    yes $'0 @I1@ INDI\n1 NAME Jean /Dupont/\n1 BIRT\n2 DATE @#DFRENCH R@ 26 MESS 2\n1 NOTE Une note assez longue pour que le fichier pese son poids de lignes\n2 CONT et une autre encore, pour faire bonne mesure' |
+        head -n 1500000
+    printf '0 TRLR\n'
+} >grand.ged
+(
+    ulimit -v 32768
+    "$convert" gedcom grand.ged | tail -n 1 >fin.txt && "$convert" gedcom --annoter grand-copie.ged grand.ged
+) || fail "large file: exit $?"
+[[ $(cut -f 1 fin.txt) == 1500000 ]] || fail "large file: last find [$(cat fin.txt)]"
+[[ $(grep -c 'NOTE Date grégorienne' grand-copie.ged) == 250000 ]] || fail "large file: copy"
+rm -f grand.ged grand-copie.ged fin.txt
+
+[[ $failures == 0 ]] && echo "ovantel-convert gedcom: all runs as expected"
+exit $((failures > 0))
