@@ -97,7 +97,7 @@ Statut Taper(Releve& releve, Calendrier donne, std::span<const std::string_view>
 
 // A whole date, a month or a year: the answer for its day or its days, or the refusal.
 template <typename Converti>
-Statut Ecrire(const std::variant<Converti, Refus>& resultat, Format format, std::string& out) {
+Statut Repondu(const std::variant<Converti, Refus>& resultat, Format format, std::string& out) {
     if (const auto* refus = std::get_if<Refus>(&resultat)) {
         out += Ecrire(*refus);
         return kRefuse;
@@ -115,9 +115,9 @@ Statut MoisOuAn(Releve& releve, Calendrier donne, bool avecMois, Format format, 
     if (!avecMois)
         *etats[1] = Choisi(rep ? items::MoisRep : items::MoisGreg, 0);
     if (etats[1]->index == -1 || etats[2]->index == -1)
-        return Ecrire(Valider(releve), format, out);
+        return Repondu(Valider(releve), format, out);
     const std::optional<int> mois = avecMois ? std::optional(etats[1]->index) : std::nullopt;
-    return Ecrire(Couvrir(donne, mois, etats[2]->index), format, out);
+    return Repondu(Couvrir(donne, mois, etats[2]->index), format, out);
 }
 
 // "lire" in any case; unlike a calendar word, not cut short.
@@ -152,6 +152,6 @@ Statut Repondre(std::string_view ligne, Format format, std::string& out) {
     if (const Statut typed = Taper(releve, *donne, date, out); typed != kConverti)
         return typed;
     if (count == 3)
-        return Ecrire(Valider(releve), format, out);
+        return Repondu(Valider(releve), format, out);
     return MoisOuAn(releve, *donne, count == 2, format, out);
 }
