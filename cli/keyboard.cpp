@@ -21,9 +21,14 @@ std::optional<Frappe> Frapper(ItemList items, std::string_view mot) {
 const std::optional<Frappe>& Clavier::Taper(std::string_view mot) {
     if (mot.size() > kMotLong)
         return long_ = Frapper(items_, mot);
-    if (const auto vu = vus_.find(mot); vu != vus_.end())
-        return vu->second;
-    if (vus_.size() >= kGarde)
-        vus_.clear();
-    return vus_.emplace(std::string(mot), Frapper(items_, mot)).first->second;
+    if (dernier_ && dernier_->first == mot)
+        return dernier_->second;
+    auto vu = vus_.find(mot);
+    if (vu == vus_.end()) {
+        if (vus_.size() >= kGarde)
+            vus_.clear();
+        vu = vus_.emplace(std::string(mot), Frapper(items_, mot)).first;
+    }
+    dernier_ = &*vu;
+    return vu->second;
 }

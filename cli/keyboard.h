@@ -41,5 +41,7 @@ private:
 
     calendar::ItemList items_;
     std::optional<Frappe> long_; // the last word longer than kMotLong
+    // The last word looked up: a month and a year come many lines in a row.
+    const std::pair<const std::string, std::optional<Frappe>>* dernier_ = nullptr;
     std::unordered_map<std::string, std::optional<Frappe>, Hachage, std::equal_to<>> vus_;
 };

@@ -16,8 +16,6 @@ using namespace calendar;
 
 namespace {
 
-static_assert(std::ranges::all_of(kBlancs, EstBlanc) && kBlancs.size() == 6);
-
 // The word that makes the rest of a request a text to read as a date.
 constexpr std::string_view kLire = "lire";
 

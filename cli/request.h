@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -21,10 +22,16 @@ Statut Repondre(std::string_view ligne, calendar::Format format, std::string& ou
 // What separates the words of a request.
 inline constexpr std::string_view kBlancs = " \t\n\v\f\r";
 
-// Whether `c` is one of kBlancs, which are the space and the controls \t to \r, without a
-// search through them for every byte of a line.
+// Whether `c` is one of kBlancs, from a table rather than a search through them for every byte
+// of a line.
+inline constexpr std::array<bool, 256> kEstBlanc = [] {
+    std::array<bool, 256> blanc{};
+    for (char c : kBlancs)
+        blanc[static_cast<unsigned char>(c)] = true;
+    return blanc;
+}();
 constexpr bool EstBlanc(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
+    return kEstBlanc[static_cast<unsigned char>(c)];
 }
 
 // The usage line of a wrong call, UTF-8.
