@@ -32,9 +32,11 @@ grégorienne, et une date grégorienne en date républicaine, pour toute la
 période où ce calendrier fut en usage : du 1er vendémiaire an I
 (22 septembre 1792) au 10 nivôse an XIV (31 décembre 1805).
 
-Le paquet fournit la fenêtre du convertisseur, ovantel, et la commande
+Le paquet fournit la fenêtre du convertisseur, ovantel, la commande
 ovantel-convert, qui fait les mêmes conversions dans un terminal, lit les
-dates écrites comme dans les registres et répond aussi en GEDCOM.")
+dates écrites comme dans les registres et répond aussi en GEDCOM, et la
+fenêtre ovantel-registres, qui trouve, vérifie et convertit chaque date
+républicaine d'une transcription ou d'un fichier GEDCOM.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

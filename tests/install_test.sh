@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # What gets installed, either by `cmake --install` or by the Debian package:
-#   install_test.sh install|package BUILD_DIR SOURCE_DIR ID VERSION
+#   install_test.sh install|package BUILD_DIR SOURCE_DIR ID VERSION REGISTRES_ID
 # `install` installs into a temporary prefix; `package` builds the .deb with CPack, runs lintian
 # on it and unpacks it. Both then check the tree as a desktop, man and a shell see it.
 set -u
-mode=$1 build=$2 source=$3 id=$4 version=$5
+mode=$1 build=$2 source=$3 id=$4 version=$5 registres=$6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -43,14 +43,16 @@ package_tree() {
     prefix=$work/root/usr
 }
 
-# The two programs and what a desktop needs to show them, nothing of the tests or benchmarks.
+# The three programs and what a desktop needs to show them, nothing of the tests or benchmarks.
 check_files() {
     local expected got icons=share/icons/hicolor size
     expected=$(
-        printf '%s\n' bin/ovantel bin/ovantel-convert "share/applications/$id.desktop" \
+        printf '%s\n' bin/ovantel bin/ovantel-convert bin/ovantel-registres \
+            "share/applications/$id.desktop" "share/applications/$registres.desktop" \
             share/doc/ovantel/changelog.gz share/doc/ovantel/copyright \
             "$icons/scalable/apps/$id.svg" "share/man/man1/ovantel-convert.1.gz" \
-            "share/man/man1/ovantel.1.gz" "share/metainfo/$id.metainfo.xml"
+            "share/man/man1/ovantel.1.gz" "share/man/man1/ovantel-registres.1.gz" \
+            "share/metainfo/$id.metainfo.xml" "share/metainfo/$registres.metainfo.xml"
         for size in 16 32 48 64 128 256; do
             echo "$icons/${size}x$size/apps/$id.png"
         done | LC_ALL=C sort
@@ -73,23 +75,34 @@ check_icon_sizes() {
     done
 }
 
+# Both entries start an installed program and show the program's icon; the document window's
+# also takes files, of the types it reads.
 check_desktop_files() {
-    local desktop=$prefix/share/applications/$id.desktop out
-    quiet desktop-file-validate desktop-file-validate "$desktop"
-    [[ -x $prefix/bin/$(sed -n 's/^Exec=//p' "$desktop") ]] || fail "Exec names no installed program"
-    [[ $(sed -n 's/^Icon=//p' "$desktop") == "$id" ]] || fail "Icon is not $id"
-    # Errors, warnings and infos all count; the pedantic note on the id's capitals does not.
-    for out in "$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1)" \
-        "$(appstreamcli validate-tree --no-net "$prefix" 2>&1)"; do
+    local entry desktop out
+    for entry in "$id" "$registres"; do
+        desktop=$prefix/share/applications/$entry.desktop
+        quiet "desktop-file-validate $entry" desktop-file-validate "$desktop"
+        [[ -x $prefix/bin/$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop") ]] ||
+            fail "$entry: Exec names no installed program"
+        [[ $(sed -n 's/^Icon=//p' "$desktop") == "$id" ]] || fail "$entry: Icon is not $id"
+        out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$entry.metainfo.xml" 2>&1)
+        # Errors, warnings and infos all count; the pedantic note on the id's capitals does not.
         [[ $out == *"Validation was successful"* ]] && ! grep -qE '^[EWI]:' <<<"$out" ||
-            fail "appstreamcli: $out"
+            fail "appstreamcli $entry: $out"
     done
+    desktop=$prefix/share/applications/$registres.desktop
+    [[ $(sed -n 's/^Exec=//p' "$desktop") == "ovantel-registres %F" ]] || fail "$registres: Exec"
+    [[ $(sed -n 's/^MimeType=//p' "$desktop") == "application/x-gedcom;text/plain;" ]] ||
+        fail "$registres: MimeType"
+    out=$(appstreamcli validate-tree --no-net "$prefix" 2>&1)
+    [[ $out == *"Validation was successful"* ]] && ! grep -qE '^[EWI]:' <<<"$out" ||
+        fail "appstreamcli: $out"
 }
 
 # Shown without a warning in a plain and in a UTF-8 terminal, and found by name.
 check_manual_pages() {
     local page locale
-    for page in ovantel ovantel-convert; do
+    for page in ovantel ovantel-convert ovantel-registres; do
         for locale in C C.UTF-8; do
             LC_ALL=$locale MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1.gz" \
                 >"$work/page" 2>"$work/warnings"
@@ -112,7 +125,7 @@ check_self_contained() {
 case $mode in
 install) install_tree ;;
 package) package_tree ;;
-*) echo "usage: install_test.sh install|package BUILD_DIR SOURCE_DIR ID VERSION" >&2; exit 2 ;;
+*) echo "usage: install_test.sh install|package BUILD_DIR SOURCE_DIR ID VERSION REGISTRES_ID" >&2; exit 2 ;;
 esac
 check_files
 check_icon_sizes

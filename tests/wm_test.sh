@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The program under a real window manager: an Xvfb display with openbox, driven by xdotool.
 #   wm_test.sh start|stop STATE       starts or ends the display that the cases share
-#   wm_test.sh CASE STATE PROGRAM     runs one case against the program on that display
+#   wm_test.sh CASE STATE PROGRAM [FIXTURES]
+#                                     runs one case against the program on that display; the
+#                                     document window's cases open the files of FIXTURES
 # STATE is a folder for the display's number, its processes' ids and their logs.
 set -euo pipefail
 
@@ -205,11 +207,117 @@ case_empty_paste() {
     running
 }
 
+# --- the document window -----------------------------------------------------------------
+
+# The id of the shown window whose whole title matches the extended regular expression.
+shown_matching() {
+    local id i
+    for ((i = 0; i < 200; i++)); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [[ -n $id ]] && echo "$id" && return 0
+        sleep 0.05
+    done
+    fail "no window matching '$1' after 10 s"
+}
+
+# Starts the document window on these files, with settings of its own, and waits for the first
+# to be shown.
+launch_registres() {
+    DISPLAY=:$(cat "$state/display")
+    export DISPLAY
+    rm -rf "$state/config"
+    XDG_CONFIG_HOME=$state/config QT_QPA_PLATFORM=xcb "$program" "$@" >"$state/program.log" 2>&1 &
+    pid=$!
+    trap 'kill "$pid" 2>/dev/null || true' EXIT
+    main=$(shown "$(basename "$1") — Ovantel Registres")
+}
+
+# Ctrl+O, then a whole path typed into the file dialog's name field, which has the focus.
+open_with_the_dialog() {
+    timeout 5 xdotool windowactivate --sync "$main"
+    xdotool key ctrl+o
+    shown "Ouvrir un document" >/dev/null
+    xdotool type --delay 10 "$1"
+    xdotool key Return
+    hidden "Ouvrir un document"
+}
+
+case_registres_start_with_a_file() {
+    launch_registres "$fixtures/arbre.ged"
+    running
+}
+
+case_registres_open_with_ctrl_o() {
+    launch_registres "$fixtures/acte.txt"
+    open_with_the_dialog "$fixtures/arbre.ged"
+    shown "arbre.ged — Ovantel Registres" >/dev/null
+    running
+}
+
+# A large file: its progress shows in the title with the bar, the window answers meanwhile (its
+# file dialog opens and closes), and Esc, "Annuler", brings the previous document back.
+case_registres_cancel_a_long_read() {
+    local big=$state/grand.txt reading="Lecture de grand\.txt… [0-9]+ % — Ovantel Registres"
+    { yes "$(cat "$fixtures/acte.txt")" || true; } | head -c 40000000 >"$big" # yes ends on SIGPIPE
+    launch_registres "$fixtures/acte.txt"
+    open_with_the_dialog "$big"
+    shown_matching "$reading" >/dev/null
+    xdotool key ctrl+o
+    shown "Ouvrir un document" >/dev/null
+    xdotool key Escape
+    hidden "Ouvrir un document"
+    shown_matching "$reading" >/dev/null # still reading
+    timeout 5 xdotool windowactivate --sync "$main"
+    xdotool key Escape
+    shown "acte.txt — Ovantel Registres" >/dev/null
+    running
+    rm -f "$big"
+}
+
+# A window for each file named; "Quitter" (Ctrl+Q) closes one, and the last one ends the program.
+case_registres_a_window_for_each_file() {
+    launch_registres "$fixtures/acte.txt" "$fixtures/arbre.ged"
+    local other
+    other=$(shown "arbre.ged — Ovantel Registres")
+    timeout 5 xdotool windowactivate --sync "$main"
+    xdotool key ctrl+q
+    hidden "acte.txt — Ovantel Registres"
+    running
+    timeout 5 xdotool windowactivate --sync "$other"
+    xdotool key ctrl+q
+    ends_with_status_0
+}
+
+# "Enregistrer la copie annotée…" onto another file: its dialog asks first, as a second window
+# of the same title; "Non" keeps the file, "Oui" replaces it whole.
+case_registres_save_asks_before_replacing() {
+    local title="Enregistrer la copie annotée" other=$state/autre.txt count
+    echo "un autre fichier" >"$other"
+    launch_registres "$fixtures/acte.txt"
+    xdotool key ctrl+s
+    shown "$title" >/dev/null
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$other"
+    xdotool key Return
+    wait_for "the question" test "$(xdotool search --onlyvisible --name "^$title\$" | wc -l)" -eq 2
+    xdotool key Escape # Non
+    wait_for "the question to go" test "$(xdotool search --onlyvisible --name "^$title\$" | wc -l)" -eq 1
+    expect "the file after Non" "$(cat "$other")" "un autre fichier"
+    xdotool key Return
+    wait_for "the question" test "$(xdotool search --onlyvisible --name "^$title\$" | wc -l)" -eq 2
+    xdotool key alt+o # "&Oui": Qt's own buttons are in French
+    hidden "$title"
+    [[ -s $other && $(cat "$other") != "un autre fichier" ]] || fail "the file was not replaced"
+    running
+    rm -f "$other"
+}
+
 case "$command" in
 start) start ;;
 stop) stop ;;
 *)
     program=$3
+    fixtures=${4:-}
     "case_$command"
     ;;
 esac

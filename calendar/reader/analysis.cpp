@@ -5,6 +5,7 @@
 
 #include "date/arithmetic.h"
 #include "date/tables.h"
+#include "reader/reasons.h"
 #include "records/day_names.h"
 #include "records/number_words.h"
 #include "text/folding.h"
@@ -13,43 +14,6 @@
 namespace calendar::lecteur {
 
 namespace {
-
-std::string CodePoint(char32_t c) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out = "U+";
-    for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
-        out += kHex[(c >> shift) & 0xF];
-    return out;
-}
-
-std::string Raison(Defaut defaut, const Texte& t, const Element& e) {
-    const Jeton& j = t.jetons[e.premier];
-    switch (defaut) {
-    case Defaut::Utf8:
-        return "le texte n'est pas en UTF-8";
-    case Defaut::Controle:
-        return "le texte contient un caractère de contrôle (" + CodePoint(j.caractere) + ")";
-    case Defaut::Caractere:
-        return "le caractère " + t.Cite(e.premier, e.premier) + " n'a pas sa place dans une date";
-    case Defaut::TropLong:
-        return "le texte est trop long pour une date";
-    case Defaut::MotInconnu:
-        return t.Cite(e) + " n'est ni un jour, ni un mois, ni une année";
-    case Defaut::TropGrand:
-        return t.Cite(e) + " est un nombre trop grand";
-    case Defaut::Forme:
-        return t.Cite(e) + " : une date en chiffres s'écrit 14/07/1794 ou 1794-07-14";
-    case Defaut::NombreInvalide:
-        return t.Cite(e) + " n'est pas un nombre";
-    case Defaut::CalendrierNonLu:
-        return t.Cite(e) + " : seuls les calendriers républicain et grégorien sont lus";
-    case Defaut::Interprete:
-        return t.Cite(e) + " : une date interprétée n'est pas lue";
-    case Defaut::Place:
-        return t.Cite(e) + " n'est pas à sa place";
-    }
-    return {};
-}
 
 // The year item of An `an` or of the Gregorian year `an`, outside the list for one it lacks.
 int IndexAn(Calendrier c, int an) {
@@ -78,7 +42,7 @@ public:
 
     std::variant<Lecture, Echec> Lire() {
         Lecture l;
-        if (!Tout(l))
+        if (!Tout(l) || !Gloses(l))
             return Echouer();
         if (k_ < fin_) {
             Manque(k_, t_.Cite(e_[k_]) + " est de trop après la date");
@@ -90,6 +54,42 @@ public:
     }
 
 private:
+    // What may follow a date without being a second one: the Republic's year after a Gregorian
+    // day, "l'an deuxième de la République", and the words that say the date's calendar.
+    bool Gloses(const Lecture& l) {
+        const DateLue& d = l.date;
+        const bool jour = !l.fin && d.jour && d.mois;
+        if (jour && d.calendrier == Calendrier::Gregorien && Est(Role::An) &&
+            EstA(k_ + 1, Role::Nombre)) {
+            const int an = e_[k_ + 1].valeur;
+            if (!AnDeLaRepublique(d, an))
+                return Manque(k_, "l'an " + nombres::EcrireRomain(an) +
+                                      " de la République ne va pas avec " + Ecrite(d));
+            k_ += 2;
+        }
+        if (Est(Role::Style)) {
+            const Element& style = e_[k_];
+            const bool rep = d.calendrier == Calendrier::Republicain;
+            if (style.calendrier != d.calendrier)
+                return Manque(k_, t_.Cite(style) + " ne va pas avec une date " +
+                                      (rep ? "républicaine" : "grégorienne"));
+            ++k_;
+        }
+        return true;
+    }
+
+    // Whether An `an` is the Republic's year of the Gregorian day `d`: counted from 22 September
+    // 1792, then from 1 January 1793 until the calendar began, and then as the calendar counts,
+    // from a new year that fell between 22 and 24 September.
+    static bool AnDeLaRepublique(const DateLue& d, int an) {
+        const int annee = d.an + 1792;
+        const bool avantNouvelAn = *d.mois < 8 || (*d.mois == 8 && *d.jour < 23);
+        const bool apresNouvelAn = *d.mois > 8 || (*d.mois == 8 && *d.jour >= 21);
+        return (annee <= 1793 && an == annee - 1791) ||
+               (annee >= 1793 && avantNouvelAn && an == annee - 1792) ||
+               (annee >= 1794 && apresNouvelAn && an == annee - 1791);
+    }
+
     // The first fault in the text's order: a word before the first Erreur part, or else that
     // part's own reason.
     Echec Echouer() {
@@ -197,7 +197,9 @@ private:
             if (!Mois(d, calendrier))
                 return false;
             d.jour = e.valeur - 1;
-            return Annee(d, e_[k_ - 1]);
+            if (!Annee(d, e_[k_ - 1]))
+                return false;
+            return e.dernierJour ? DernierJour(d, e) : true;
         }
         if (e.role == Role::Mois) {
             if (!Mois(d, calendrier))
@@ -209,6 +211,15 @@ private:
         if (e.role == Role::Nombre)
             return Manque(k_ + 1, "il manque le mois après " + t_.Cite(e));
         return Manque(k_, t_.Cite(e) + " n'est pas à sa place");
+    }
+
+    // "le dernier jour complémentaire an X": the fifth or the sixth, as the year had.
+    bool DernierJour(DateLue& d, const Element& dernier) {
+        if (d.calendrier != Calendrier::Republicain || d.mois != 12)
+            return Manque(k_, t_.Cite(dernier) + " ne se dit que des jours complémentaires");
+        const bool connue = d.an >= 0 && d.an < items::AnRep.Count();
+        d.jour = (connue ? JoursComplementaires(d.an) : 5) - 1;
+        return true;
     }
 
     bool Mois(DateLue& d, std::optional<Calendrier> calendrier) {

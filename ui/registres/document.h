@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QTextCharFormat>
+#include <QTextDocument>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "document/finding.h"
+
+// Which file a document came from, as the system knows it: a link or another path to the same
+// file has the same identity.
+struct Identite {
+    unsigned long long peripherique = 0;
+    unsigned long long inode = 0;
+    bool operator==(const Identite&) const = default;
+};
+std::optional<Identite> IdentiteDe(const QString& chemin);
+
+// A document as the window shows it, read off the window's thread.
+struct Document {
+    QString nom;    // the file's name, for the title
+    QString chemin; // empty for a pasted text
+    std::optional<Identite> identite;
+    std::string octets; // as opened, for the annotated copy
+    bool gedcom = false;
+    std::vector<calendar::Trouvaille> trouvailles;
+    // Where each finding stands in `texte`, in its characters (UTF-16 units): 0..
+    std::vector<int> positions;
+    std::vector<int> longueurs;
+    std::unique_ptr<QTextDocument> texte; // with every date marked
+};
+
+// How a date found is marked in the text: each state by its own underline, not by colour alone.
+QTextCharFormat Marque(calendar::Etat etat);
+
+// The `complet` line of a finding, both calendars in prose: what hovering it shows.
+QString Bulle(const calendar::Trouvaille& t);
+
+// What the reader is told while a document is read, and tells back.
+struct Avancement {
+    static constexpr int kTout = 1000;
+    std::atomic<int> fait{0}; // 0..kTout
+    std::atomic<bool> annule{false};
+};
+
+struct Annulation {};
+using Ouverture = std::variant<Document, QString, Annulation>; // QString: why it cannot be shown
+
+// Reads the bytes of a document, a GEDCOM file when its content says so; `nom` ends in ".ged"
+// for a file that claims to be one. Runs on any thread; the text is made for `police` and is
+// handed to the window's thread.
+Ouverture LireDocument(std::string octets, const QString& nom, const QFont& police,
+                       Avancement& avancement);
+
+// The bytes of a file, or why they cannot be read.
+std::variant<std::string, QString> LireFichier(const QString& chemin);
+
+// The annotated copy's bytes, as the command line writes them, or why there is none.
+std::variant<std::string, QString> CopieAnnotee(const Document& document);
+
+// Writes `octets` whole into `chemin` (a temporary file renamed at the end), never over the
+// document `ouvert`; the reason on failure.
+std::optional<QString> Ecrire(const QString& chemin, const std::string& octets,
+                              const Document* ouvert);

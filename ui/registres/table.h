@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
+#include <string>
+#include <vector>
+
+#include "document/finding.h"
+
+// The list of dates: one row per finding, in the document's order.
+class ModeleTrouvailles : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Colonne { kLigne, kTexte, kReponse, kEtat, kOu };
+    // What a row is sorted by, in each column; and its finding's Etat.
+    static constexpr int kCle = Qt::UserRole;
+    static constexpr int kEtatRole = Qt::UserRole + 1;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    static constexpr int kColonnes = 5;
+    static QString Titre(int colonne); // 0..kColonnes-1
+
+    // `trouvailles` outlives the model's use of it; "Où" is shown for a GEDCOM file only.
+    void Montrer(const std::vector<calendar::Trouvaille>* trouvailles, bool gedcom);
+
+    const calendar::Trouvaille& De(int rangee) const {
+        return (*trouvailles_)[std::size_t(rangee)];
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QString Texte(const calendar::Trouvaille& t, int colonne) const;
+
+    const std::vector<calendar::Trouvaille>* trouvailles_ = nullptr;
+    bool gedcom_ = false;
+};
+
+// The list as shown: sorted by any column, and on demand only the problems.
+class VueTrouvailles : public QSortFilterProxyModel {
+    Q_OBJECT
+
+public:
+    explicit VueTrouvailles(QObject* parent = nullptr);
+    void ProblemesSeulement(bool oui);
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
+    bool lessThan(const QModelIndex& gauche, const QModelIndex& droite) const override;
+
+private:
+    bool problemes_ = false;
+};
+
+// The rows as shown, header first, as CSV for a spreadsheet in a French locale: UTF-8 with a
+// byte-order mark, fields separated by semicolons, quoted when they must be, CRLF line ends.
+std::string Csv(const QAbstractItemModel& modele);
