@@ -288,6 +288,11 @@ case_registres_a_window_for_each_file() {
     ends_with_status_0
 }
 
+# True once the file holds something other than this text (it is written whole, then renamed).
+differs_from() {
+    [[ -s $1 && $(cat "$1") != "$2" ]]
+}
+
 # "Enregistrer la copie annotée…" onto another file: its dialog asks first, as a second window
 # of the same title; "Non" keeps the file, "Oui" replaces it whole.
 case_registres_save_asks_before_replacing() {
@@ -307,7 +312,8 @@ case_registres_save_asks_before_replacing() {
     wait_for "the question" test "$(xdotool search --onlyvisible --name "^$title\$" | wc -l)" -eq 2
     xdotool key alt+o # "&Oui": Qt's own buttons are in French
     hidden "$title"
-    [[ -s $other && $(cat "$other") != "un autre fichier" ]] || fail "the file was not replaced"
+    # The dialog is gone before the program has written the file.
+    wait_for "the file to be replaced" differs_from "$other" "un autre fichier"
     running
     rm -f "$other"
 }
