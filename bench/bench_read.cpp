@@ -10,6 +10,7 @@
 #include "calendar_days.h"
 #include "command/conversion.h"
 #include "day_words.h"
+#include "document/read_text.h"
 #include "reader/answer.h"
 #include "reader/reader.h"
 
@@ -65,6 +66,42 @@ void Answer(benchmark::State& state) {
     PerItem(state, textes.size(), "ns_per_text");
 }
 
+// `lire` as the command line answers it: the same texts, then the forms running text gives (a
+// date beside its equivalent, words around it, the year first), which go through the finder
+// of dates in running text when the reader alone cannot read them.
+void AnswerAsLire(benchmark::State& state, std::vector<std::string> (*make)()) {
+    const std::vector<std::string> textes = make();
+    std::string out;
+    for (auto _ : state)
+        for (const std::string& t : textes) {
+            out.clear();
+            benchmark::DoNotOptimize(RepondreTexte(t, Format::Court, out));
+        }
+    PerItem(state, textes.size(), "ns_per_text");
+}
+
+std::vector<std::string> EnRegistre() {
+    std::vector<std::string> textes;
+    for (sys_days day = kPremierJour; day <= kDernierJour; day += days{1}) {
+        const std::string rep = mots::Rep(RepOf(day));
+        const std::string greg = mots::Greg(GregOf(day));
+        switch (textes.size() % 4) {
+        case 0:
+            textes.push_back(rep + " (" + greg + ")");
+            break;
+        case 1:
+            textes.push_back("Acte de naissance de Marie Lenoir, le " + rep);
+            break;
+        case 2:
+            textes.push_back(greg + ", soit le " + rep);
+            break;
+        default:
+            textes.push_back("La loi du " + rep + " sur la police des cultes");
+        }
+    }
+    return textes;
+}
+
 // The same days, each once from each calendar, through the command.
 void Convert(benchmark::State& state) {
     std::vector<Jour> jours;
@@ -82,6 +119,8 @@ void Convert(benchmark::State& state) {
 BENCHMARK_CAPTURE(Read, EveryDayInWords, EnMots)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Read, EveryDayInGedcom, EnGedcom)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Answer)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(AnswerAsLire, EveryDayInWords, EnMots)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(AnswerAsLire, RegisterPhrases, EnRegistre)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Convert)->Unit(benchmark::kMicrosecond);
 
 } // namespace

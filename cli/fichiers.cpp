@@ -37,6 +37,7 @@ bool Option(AppelFichiers& appel, std::string_view nom, std::string_view valeur,
             return false;
         }
         appel.format = *format;
+        appel.formatNomme = true;
         return true;
     }
     for (const OptionFichiers& o : options) {

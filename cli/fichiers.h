@@ -18,6 +18,7 @@ struct OptionFichiers {
 
 struct AppelFichiers {
     calendar::Format format = calendar::Format::Court;
+    bool formatNomme = false; // -f or --format was given: else a command may choose its own
     std::vector<std::pair<std::string_view, std::string>> valeurs; // option, value, in order
     std::vector<std::string> fichiers;
     std::string erreur; // the message of a wrong call; empty when the call is right

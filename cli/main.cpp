@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "batch.h"
+#include "documents.h"
 #include "fichiers.h"
 #include "gedcom_command.h"
 #include "help.h"
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
         return Ecrit(out) ? kConverti : kMauvaisAppel;
     }
     if (const std::optional<int> statut = CommandeGedcom(argc, argv))
+        return *statut;
+    if (const auto statut = CommandeDeTexte(argc, argv))
         return *statut;
     const Appel appel = Lire(argc, argv);
     if (!appel.erreur.empty()) {

@@ -7,6 +7,7 @@
 #include "command/conversion.h"
 #include "command/list_field.h"
 #include "command/range.h"
+#include "document/read_text.h"
 #include "reader/answer.h"
 #include "text/folding.h"
 #include "text/text.h"
@@ -117,7 +118,7 @@ Statut Repondre(std::string_view ligne, Format format, std::string& out) {
     if (first.empty())
         return Usage(out);
     if (EstLire(first))
-        return RepondreLecture(rest, format, out) == Issue::Convertie ? kConverti : kRefuse;
+        return RepondreTexte(rest, format, out) == Issue::Convertie ? kConverti : kRefuse;
     const auto donne = CalendrierNomme(first);
     if (!donne)
         return MauvaisAppel(out, "calendrier inconnu « " + Citation(first) + " » (rep ou greg)");

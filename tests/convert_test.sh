@@ -116,6 +116,49 @@ expect batch-lire 1 $'14 Juillet 1794\nLecture: le 14 juillet 1794 est un lundi,
 input=$'lire @#DFRENCH R@ 26 MESS 2\nlire FRENCH_R MESS 2\n'
 expect batch-lire-gedcom 0 $'14 JUL 1794\nBET 19 JUN 1794 AND 18 JUL 1794' "" -f gedcom
 
+# trouver and annoter: the dates of whole texts, from files or standard input.
+textdir=$(mktemp -d)
+trap 'rm -f "$errfile" "$outfile"; rm -rf "$textdir"' EXIT
+printf 'Le 26 messidor an II, à sept heures du matin,\nau Champ-de-Mars ; puis le 18 brumaire\nan VIII (9 novembre 1799).\n' >"$textdir/a.txt"
+printf 'Vu la loi du 22 thermidor an 5.\r\nLe 12 niv\xf4se an XIV, rien.\r\n' >"$textdir/b.txt" # Windows-1252
+refus_fin="Date limite: Le calendrier républicain a cessé d'exister le 1er Janvier 1806 (11 Nivôse An XIV)"
+tab=$'\t'
+found_a="1${tab}4${tab}26 messidor an II${tab}14 Juillet 1794"$'\n'"2${tab}28${tab}18 brumaire an VIII (9 novembre 1799)${tab}9 Novembre 1799"
+expect trouver-file 0 "$found_a" "" trouver "$textdir/a.txt"
+expect trouver-case 0 "$found_a" "" TROUVER "$textdir/a.txt"
+input=$(cat "$textdir/a.txt")
+expect trouver-stdin 0 "$found_a" "" trouver
+unset input
+expect trouver-files 1 "$textdir/a.txt${tab}1${tab}4${tab}26 messidor an II${tab}14 Juillet 1794
+$textdir/a.txt${tab}2${tab}28${tab}18 brumaire an VIII (9 novembre 1799)${tab}9 Novembre 1799
+$textdir/b.txt${tab}1${tab}14${tab}22 thermidor an 5${tab}9 Août 1797
+$textdir/b.txt${tab}2${tab}4${tab}12 nivôse an XIV${tab}$refus_fin" "" trouver "$textdir/a.txt" "$textdir/b.txt"
+expect trouver-option-after 0 "1${tab}4${tab}26 messidor an II${tab}14 JUL 1794"$'\n'"2${tab}28${tab}18 brumaire an VIII (9 novembre 1799)${tab}9 NOV 1799" "" trouver "$textdir/a.txt" -f gedcom
+expect trouver-option-before 0 "1${tab}4${tab}26 messidor an II${tab}14 juillet 1794"$'\n'"2${tab}28${tab}18 brumaire an VIII (9 novembre 1799)${tab}9 novembre 1799" "" --format=prose trouver "$textdir/a.txt"
+cp "$textdir/a.txt" "$textdir/-f"
+expect trouver-end-of-options 0 "$found_a" "" trouver -- "$textdir/-f"
+expect trouver-no-date 0 "" "" trouver /dev/null
+expect trouver-unreadable 2 "" "ovantel-convert : impossible de lire « $textdir/none.txt » : fichier ou dossier introuvable" trouver "$textdir/a.txt" "$textdir/none.txt"
+expect trouver-directory 2 "" "ovantel-convert : impossible de lire « $textdir » : c'est un dossier" trouver "$textdir"
+expect trouver-bad-option 2 "" "ovantel-convert : option inconnue « -x »"$'\n'"$hint" trouver -x "$textdir/a.txt"
+expect trouver-bad-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7 ou prose)"$'\n'"$hint" trouver "$textdir/a.txt" -f long
+expect annoter-prose 0 "Le 26 messidor an II [14 juillet 1794], à sept heures du matin,
+au Champ-de-Mars ; puis le 18 brumaire
+an VIII (9 novembre 1799)." "" annoter "$textdir/a.txt"
+expect annoter-court 0 "Le 26 messidor an II [14 Juillet 1794], à sept heures du matin,
+au Champ-de-Mars ; puis le 18 brumaire
+an VIII (9 novembre 1799)." "" -f court Annoter "$textdir/a.txt"
+"$convert" annoter "$textdir/b.txt" >"$outfile"
+code=$?
+cmp -s "$outfile" <(printf 'Vu la loi du 22 thermidor an 5 [9 ao\xfbt 1797].\r\nLe 12 niv\xf4se an XIV [Date limite: Le calendrier r\xe9publicain a cess\xe9 d'"'"'exister le 1er Janvier 1806 (11 Niv\xf4se An XIV)], rien.\r\n')
+[[ $? == 0 && $code == 1 ]] ||
+    { echo "FAIL annoter-cp1252: exit $code, or not written back in Windows-1252 with its CRLF"; failures=$((failures + 1)); }
+expect annoter-two-files 2 "" "ovantel-convert : annoter ne prend qu'un FICHIER"$'\n'"$hint" annoter "$textdir/a.txt" "$textdir/b.txt"
+expect annoter-unreadable 2 "" "ovantel-convert : impossible de lire « $textdir/none.txt » : fichier ou dossier introuvable" annoter "$textdir/none.txt"
+"$convert" trouver "$textdir/a.txt" >/dev/full 2>"$errfile"
+[[ $? == 2 && $(cat "$errfile") == "ovantel-convert : écriture impossible, plus de place sur le disque" ]] ||
+    { echo "FAIL trouver-full-disk"; failures=$((failures + 1)); }
+
 unset input
 expect version 0 "ovantel-convert $version" "" --version
 # The help names every form of call and fits a terminal of 80 columns.
@@ -126,6 +169,7 @@ fail() {
 help=$("$convert" --help 2>"$errfile")
 [[ $? == 0 && ! -s $errfile ]] || fail "help: exit or stderr"
 for form in "rep|greg JOUR MOIS AN" "rep|greg [MOIS] AN" "lire TEXTE..." "< LIGNES" \
+    "trouver [FICHIER...]" "annoter [FICHIER]" \
     "-f, --format FORMAT" "complet, gedcom, gedcom7 ou prose" "--version" "0 converti, 1 refusé, 2 appel" \
     "[-f FORMAT] gedcom FICHIER" "gedcom --annoter SORTIE FICHIER"; do
     [[ $help == *"$form"* ]] || fail "help lacks [$form]"

@@ -2,17 +2,20 @@
 // answers each with exactly one line of valid UTF-8, exits as documented, reports nothing on
 // standard error, and answers every whole date exactly as a single call does. Then it gives
 // `gedcom` and `gedcom --annoter` a few hostile files: mutated real files, cut files, random
-// bytes, a line of 1 MB.
+// bytes, a line of 1 MB; and `trouver` and `annoter` hostile texts: binary, NUL bytes, a
+// million dates in one line.
 //
 //   fuzz_convert PROGRAM [SEED [LINES]]      a failure prints its seed, to be given back here
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -207,6 +210,7 @@ private:
 struct Run {
     int status = -1; // the exit status, -1 for none
     std::string out, err;
+    long memoire = 0; // peak resident memory, kB
 };
 
 std::string Slurp(const std::string& path) {
@@ -231,8 +235,10 @@ Run Spawn(const std::string& program, const std::vector<std::string>& args,
     pid_t pid;
     if (posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ) == 0) {
         int wstatus;
-        waitpid(pid, &wstatus, 0);
+        rusage usage{};
+        wait4(pid, &wstatus, 0, &usage);
         run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+        run.memoire = usage.ru_maxrss;
     }
     posix_spawn_file_actions_destroy(&files);
     run.out = Slurp(out);
@@ -378,6 +384,89 @@ void CheckGedcom(const std::string& program, const std::string& dir, unsigned se
     }
 }
 
+void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Hostile texts for `trouver` and `annoter`: no fault, nothing on standard error, one line of
+// UTF-8 and four fields for each date found, and memory that does not grow with the text.
+void HostileTexts(const std::string& program, const std::string& dir, std::mt19937& rng) {
+    auto bytes = [&rng](std::size_t n) {
+        std::string s(n, '\0');
+        for (char& c : s)
+            c = static_cast<char>(rng());
+        return s;
+    };
+    std::string registre;
+    while (registre.size() < (1 << 20))
+        registre += "Le 26 messidor an II, par-devant nous au Champ-de-Mars, " + bytes(40) +
+                    " l'an deux de la République, le 3 thermidor, 14/07/1794 (" + bytes(3) +
+                    ") 18 brumaire an VIII (9 novembre 1799)\r\n";
+    std::string nuls;
+    while (nuls.size() < (1 << 20))
+        nuls += "26 mess\0idor an II \0 18 brumaire\0 an VIII (9 novembre\0 1799)\n";
+    std::string million;
+    million.reserve(11000000);
+    for (int i = 0; i < 1000000; ++i)
+        million += "14/07/1794 ";
+    struct Texte {
+        const char* nom;
+        std::string octets;
+        long dates = -1;     // how many `trouver` finds, when the text says so
+        bool annoter = true; // annotated too; the longest are only searched, to keep this short
+    };
+    const Texte textes[] = {
+        {"binary", bytes(1 << 20)},
+        {"register", std::move(registre)},
+        {"nul", std::move(nuls)},
+        {"million", std::move(million), 1000000, false},
+    };
+    const std::string empty = dir + "/empty";
+    std::ofstream{empty};
+    long memoireRegistre = 0;
+    // The sanitizer's quarantine of freed memory would hide what the program itself keeps.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    setenv(
+        "ASAN_OPTIONS",
+        ((options ? std::string(options) + ":" : std::string()) + "quarantine_size_mb=4").c_str(),
+        1);
+    for (const Texte& t : textes) {
+        const std::string path = dir + "/" + t.nom;
+        Write(path, t.octets);
+        for (const char* commande : {"trouver", "annoter"}) {
+            if (std::string_view(commande) == "annoter" && !t.annoter)
+                continue;
+            const Run run = Spawn(program, {commande, path}, empty, dir);
+            const std::string what = std::string(commande) + " " + t.nom + ": ";
+            if (run.status != 0 && run.status != 1)
+                Fail(what + "exit status " + std::to_string(run.status));
+            if (!run.err.empty())
+                Fail(what + "standard error: " + run.err.substr(0, 500));
+            if (std::string_view(commande) == "annoter") {
+                if (run.out.size() < t.octets.size())
+                    Fail(what + "shorter than the text");
+                continue;
+            }
+            const std::vector<std::string> lines = Lines(run.out);
+            for (const std::string& line : lines)
+                if (!ValidUtf8(line) || std::ranges::count(line, '\t') != 3) {
+                    Fail(what + "line [" + line.substr(0, 200) + "]");
+                    break;
+                }
+            if (t.dates >= 0 && static_cast<long>(lines.size()) != t.dates)
+                Fail(what + std::to_string(lines.size()) + " dates found, not " +
+                     std::to_string(t.dates));
+            if (std::string_view(t.nom) == "register")
+                memoireRegistre = run.memoire;
+            // Eleven times the bytes of the register, all in one line: the same memory, give or
+            // take a few blocks.
+            if (t.dates == 1000000 && run.memoire > memoireRegistre + 16 * 1024)
+                Fail(what + std::to_string(run.memoire) + " kB, against " +
+                     std::to_string(memoireRegistre) + " kB for a text of 1 MB");
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -442,6 +531,9 @@ int main(int argc, char** argv) {
     }
 
     CheckGedcom(program, dir, seed);
+
+    std::mt19937 rng(seed);
+    HostileTexts(program, dir, rng);
 
     std::filesystem::remove_all(dir);
     if (failures)

@@ -368,4 +368,18 @@ TEST_F(ConverterWindow, PastingAWholeDateFillsItsCalendar) {
     EXPECT_EQ(Texts(0), "11 Nivôse VIII");
 }
 
+// A line copied from a transcription that holds exactly one date fills that date's fields; a
+// line of two dates is pasted as any text is.
+TEST_F(ConverterWindow, PastingALineWithOneDate) {
+    Paste(JourGreg, "Il fut arrêté le 18 brumaire an VIII (9 novembre 1799) à Saint-Cloud");
+    EXPECT_EQ(Snapshot()[0], (FieldState{17, "18"}));
+    EXPECT_EQ(Snapshot()[1], (FieldState{1, "Brumaire"}));
+    EXPECT_EQ(Snapshot()[2], (FieldState{7, "VIII"}));
+    EXPECT_FALSE(Press(Valider));
+    EXPECT_EQ(Texts(3), "9 Novembre 1799");
+
+    Paste(MoisGreg, "le 3 messidor an II et le 5 messidor an II");
+    EXPECT_EQ(Texts(0), "18 Brumaire VIII");
+}
+
 } // namespace

@@ -4,11 +4,12 @@
 #include "Unit3.h"
 #include "Unit5.h"
 #include "Unit6.h"
-#include "platform/application.h"
-#include "records/format.h"
-#include "icons/window.xpm"
-#include "reader/reader.h"
 #include "date/tables.h"
+#include "document/text_document.h"
+#include "icons/window.xpm"
+#include "platform/application.h"
+#include "reader/reader.h"
+#include "records/format.h"
 
 using namespace calendar;
 
@@ -96,10 +97,11 @@ void TForm1::HideComplet() {
         field->setToolTip({});
 }
 
-// A whole date pasted into any field fills the three fields of its own calendar, as picks would,
-// and empties the other calendar's; any other text is left to the field.
+// A whole date pasted into any field, or a line holding one date, fills the three fields of its
+// own calendar, as picks would, and empties the other calendar's; any other text is left to the
+// field.
 bool TForm1::Coller(const QString& texte) {
-    const auto date = JourEntier(texte.toStdString());
+    const auto date = JourCite(texte.toStdString());
     if (!date)
         return false;
     const bool rep = date->calendrier == Calendrier::Republicain;

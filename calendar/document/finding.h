@@ -24,7 +24,8 @@ struct Trouvaille {
     std::string texte;        // as written, each run of blanks as one space
     std::string reponse;      // the answer in the format asked for, or the refusal or warning
     Etat etat = Etat::Converti;
-    std::string ou; // GEDCOM: the record and the event; empty in a text
+    std::string ou;              // GEDCOM: the record and the event; empty in a text
+    bool avecEquivalent = false; // the text gives its equivalent beside it: one finding
 };
 
 // Called now and then while a long document is read, with the bytes read so far and in all;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/finding.h"
+#include "reader/reader.h"
 #include "records/format.h"
 
 namespace calendar {
@@ -21,7 +22,13 @@ TexteLu TrouverDansTexte(std::string_view octets, Format format,
                          const Progression& progression = {});
 
 // The bytes of `octets` with " [RÉPONSE]" inserted after each date found, in the file's own
-// encoding; nothing else changes.
-std::string AnnoterTexte(std::string_view octets, Format format);
+// encoding; nothing else changes. A date whose equivalent the text gives is annotated only when
+// the two disagree. `refus`, when given, tells whether any date found was refused.
+std::string AnnoterTexte(std::string_view octets, Format format, bool* refus = nullptr);
+
+// What a line pasted into the window names: a whole date by itself, or the one date found in
+// it ("Il fut arrêté le 18 brumaire an VIII (9 novembre 1799) à Saint-Cloud"), as JourEntier
+// gives it.
+std::optional<DateLue> JourCite(std::string_view ligne);
 
 } // namespace calendar

@@ -78,7 +78,7 @@ public:
 
     std::variant<Lecture, Echec> Lire() {
         Lecture l;
-        if (!Tout(l))
+        if (!Tout(l) || !Gloses(l))
             return Echouer();
         if (k_ < fin_) {
             Manque(k_, t_.Cite(e_[k_]) + " est de trop après la date");
@@ -90,6 +90,42 @@ public:
     }
 
 private:
+    // What may follow a date without being a second one: the Republic's year after a Gregorian
+    // day, "l'an deuxième de la République", and the words that say the date's calendar.
+    bool Gloses(const Lecture& l) {
+        const DateLue& d = l.date;
+        const bool jour = !l.fin && d.jour && d.mois;
+        if (jour && d.calendrier == Calendrier::Gregorien && Est(Role::An) &&
+            EstA(k_ + 1, Role::Nombre)) {
+            const int an = e_[k_ + 1].valeur;
+            if (!AnDeLaRepublique(d, an))
+                return Manque(k_, "l'an " + nombres::EcrireRomain(an) +
+                                      " de la République ne va pas avec " + Ecrite(d));
+            k_ += 2;
+        }
+        if (Est(Role::Style)) {
+            const Element& style = e_[k_];
+            const bool rep = d.calendrier == Calendrier::Republicain;
+            if (style.calendrier != d.calendrier)
+                return Manque(k_, t_.Cite(style) + " ne va pas avec une date " +
+                                      (rep ? "républicaine" : "grégorienne"));
+            ++k_;
+        }
+        return true;
+    }
+
+    // Whether An `an` is the Republic's year of the Gregorian day `d`: counted from 22 September
+    // 1792, then from 1 January 1793 until the calendar began, and then as the calendar counts,
+    // from a new year that fell between 22 and 24 September.
+    static bool AnDeLaRepublique(const DateLue& d, int an) {
+        const int annee = d.an + 1792;
+        const bool avantNouvelAn = *d.mois < 8 || (*d.mois == 8 && *d.jour < 23);
+        const bool apresNouvelAn = *d.mois > 8 || (*d.mois == 8 && *d.jour >= 21);
+        return (annee <= 1793 && an == annee - 1791) ||
+               (annee >= 1793 && avantNouvelAn && an == annee - 1792) ||
+               (annee >= 1794 && apresNouvelAn && an == annee - 1791);
+    }
+
     // The first fault in the text's order: a word before the first Erreur part, or else that
     // part's own reason.
     Echec Echouer() {
@@ -197,7 +233,9 @@ private:
             if (!Mois(d, calendrier))
                 return false;
             d.jour = e.valeur - 1;
-            return Annee(d, e_[k_ - 1]);
+            if (!Annee(d, e_[k_ - 1]))
+                return false;
+            return e.dernierJour ? DernierJour(d, e) : true;
         }
         if (e.role == Role::Mois) {
             if (!Mois(d, calendrier))
@@ -209,6 +247,15 @@ private:
         if (e.role == Role::Nombre)
             return Manque(k_ + 1, "il manque le mois après " + t_.Cite(e));
         return Manque(k_, t_.Cite(e) + " n'est pas à sa place");
+    }
+
+    // "le dernier jour complémentaire an X": the fifth or the sixth, as the year had.
+    bool DernierJour(DateLue& d, const Element& dernier) {
+        if (d.calendrier != Calendrier::Republicain || d.mois != 12)
+            return Manque(k_, t_.Cite(dernier) + " ne se dit que des jours complémentaires");
+        const bool connue = d.an >= 0 && d.an + 1 < static_cast<int>(JoursCompl.size());
+        d.jour = (connue ? JoursCompl[static_cast<std::size_t>(d.an + 1)] : 5) - 1;
+        return true;
     }
 
     bool Mois(DateLue& d, std::optional<Calendrier> calendrier) {

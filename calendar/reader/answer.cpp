@@ -32,16 +32,6 @@ void Remplir(ListField& field, int i, int nombre) {
         field.SetText(std::to_string(nombre));
 }
 
-// A month or a year alone: its range of days, or the command's refusal for its first day.
-ResultatPlage CouvrirLue(const DateLue& d) {
-    const bool rep = d.calendrier == Calendrier::Republicain;
-    const ItemList mois = rep ? items::MoisRep : items::MoisGreg;
-    const ItemList ans = rep ? items::AnRep : items::AnGreg;
-    if (DansLaListe(d.an, ans) && DansLaListe(d.mois.value_or(0), mois))
-        return Couvrir(d.calendrier, d.mois, d.an);
-    return std::get<Refus>(ConvertirLue({d.calendrier, 0, d.mois.value_or(0), d.an}));
-}
-
 // Either end of a span: its one day, or the days of its month or year.
 ResultatPlage Etendue(const DateLue& d) {
     if (!Entiere(d))
@@ -118,14 +108,26 @@ Resultat ConvertirLue(const DateLue& d) {
     return Valider(form, d.calendrier);
 }
 
+ResultatPlage CouvrirLue(const DateLue& d) {
+    const bool rep = d.calendrier == Calendrier::Republicain;
+    const ItemList mois = rep ? items::MoisRep : items::MoisGreg;
+    const ItemList ans = rep ? items::AnRep : items::AnGreg;
+    if (DansLaListe(d.an, ans) && DansLaListe(d.mois.value_or(0), mois))
+        return Couvrir(d.calendrier, d.mois, d.an);
+    return std::get<Refus>(ConvertirLue({d.calendrier, 0, d.mois.value_or(0), d.an}));
+}
+
+Issue RepondreLue(const Lecture& l, Format format, std::string& out) {
+    return l.fin ? Portee(l, format, out) : Date(l, format, out);
+}
+
 Issue RepondreLecture(std::string_view texte, Format format, std::string& out) {
     const Lu lu = Lire(texte);
     if (const auto* erreur = std::get_if<ErreurLecture>(&lu)) {
         out.append(kLecture).append(erreur->raison);
         return Issue::Refusee;
     }
-    const Lecture& l = std::get<Lecture>(lu);
-    return l.fin ? Portee(l, format, out) : Date(l, format, out);
+    return RepondreLue(std::get<Lecture>(lu), format, out);
 }
 
 } // namespace calendar

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "command/conversion.h"
+#include "command/range.h"
 #include "reader/reader.h"
 #include "records/format.h"
 
@@ -19,6 +20,12 @@ Resultat ConvertirLue(const DateLue& date);
 // Whether an answer is a converted date or range, or a refusal: the command's, or why a text
 // names no date.
 enum class Issue { Convertie, Refusee };
+
+// A month or a year alone: its range of days, or the command's refusal for its first day.
+ResultatPlage CouvrirLue(const DateLue& date);
+
+// Answers a date read with one line appended to `out`, as RepondreLecture does.
+Issue RepondreLue(const Lecture& lecture, Format format, std::string& out);
 
 // Answers a text read as a date with one line appended to `out`: the date converted as a whole
 // date's three words are, its qualifier kept; a month or a year alone as its range of days; a BET

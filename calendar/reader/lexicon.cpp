@@ -1,6 +1,7 @@
 #include "reader/lexicon.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "date/tables.h"
 #include "records/day_names.h"
 #include "records/format.h"
+#include "records/month_words.h"
 #include "text/folding.h"
 #include "text/text.h"
 
@@ -40,11 +42,14 @@ constexpr MotSimple kMotsSimples[] = {
     {"fete", Classe::Jour},
     {"fetes", Classe::Jour},
     {"mois", Classe::MotMois},
+    {"annee", Classe::Annee},
+    {"dernier", Classe::Dernier},
     {"sans", Classe::Sans},
     {"culottide", Classe::Culottide},
     {"culottides", Classe::Culottide},
     {"republique", Classe::Republique},
     {"francaise", Classe::Francaise},
+    {"francoise", Classe::Francaise}, // as the period spelt it
     {"indivisible", Classe::Indivisible},
     {"julian", Classe::AutreCalendrier}, // GEDCOM 7's other calendars
     {"hebrew", Classe::AutreCalendrier},
@@ -64,27 +69,6 @@ constexpr MotSimple kMotsSimples[] = {
     {"l", Classe::Article}, // "l'" whose apostrophe was lost
 };
 
-struct MotMois {
-    const char* mot;
-    int mois;
-};
-
-// Abbreviations beside the first four letters of each Republican month.
-constexpr MotMois kAbregesRep[] = {
-    {"niv", 3},
-    {"prair", 8},
-    {"therm", 10},
-    {"fruct", 11},
-    {"complementaires", 12},
-    {"sansculottide", 12},
-    {"sansculottides", 12},
-};
-// French abbreviations, and the old "Xbre" for décembre.
-constexpr MotMois kAbregesGreg[] = {
-    {"janv", 0}, {"fevr", 1}, {"fev", 1},  {"avr", 3},  {"juil", 6},
-    {"sept", 8}, {"oct", 9},  {"nov", 10}, {"dec", 11}, {"xbre", 11},
-};
-
 void MotsDesMois(std::vector<Entree>& mots) {
     using C = Calendrier;
     for (int i = 0; i < 13; ++i) {
@@ -94,15 +78,15 @@ void MotsDesMois(std::vector<Entree>& mots) {
         mots.push_back({PlierItem(gedcom::kMoisRep[static_cast<std::size_t>(i)]),
                         {Classe::Mois, i, C::Republicain}});
     }
-    for (const auto& [mot, i] : kAbregesRep)
-        mots.push_back({mot, {Classe::Mois, i, C::Republicain}});
     for (int i = 0; i < 12; ++i) {
         mots.push_back({PlierItem(items::MoisGreg[i]), {Classe::Mois, i, C::Gregorien}});
         mots.push_back({PlierItem(gedcom::kMoisGreg[static_cast<std::size_t>(i)]),
                         {Classe::Mois, i, C::Gregorien}});
     }
-    for (const auto& [mot, i] : kAbregesGreg)
-        mots.push_back({mot, {Classe::Mois, i, C::Gregorien}});
+    using Liste = std::span<const mots_des_mois::Mot>;
+    for (const Liste liste : {Liste(mots_des_mois::kAbreges), Liste(mots_des_mois::kGraphies)})
+        for (const auto& [mot, i, calendrier] : liste)
+            mots.push_back({std::string(mot), {Classe::Mois, i, calendrier}});
 }
 
 void MotsDesJours(std::vector<Entree>& mots) {

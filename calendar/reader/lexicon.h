@@ -31,6 +31,8 @@ enum class Classe : unsigned char {
     Republique,
     Francaise,
     Indivisible,
+    Annee,   // "année", after its number: "la deuxième année"
+    Dernier, // "dernier jour complémentaire"
 };
 
 struct Sens {

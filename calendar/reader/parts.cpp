@@ -50,6 +50,13 @@ bool Decoupage::Suivant(int& i) {
     case Jeton::Barre:
     case Jeton::Tiret:
         return Erreur(Defaut::Caractere, i, i);
+    case Jeton::Glose:
+        // after the month it glosses, and only there
+        if (n_ == 0 || e_[n_ - 1].role != Role::Mois ||
+            e_[n_ - 1].calendrier != Calendrier::Republicain || e_[n_ - 1].valeur != j.valeur)
+            return Erreur(Defaut::Place, i, i);
+        ++i;
+        return true;
     }
     return false;
 }
@@ -103,6 +110,8 @@ bool Decoupage::Mot(int& i) {
     }
     if (EstChiffre(i))
         return MotsDeNombre(i);
+    if (Style(i))
+        return true;
     const Sens* s = p_[i].sens;
     if (!s) {
         if (p_[i].romain)
@@ -158,13 +167,12 @@ bool Decoupage::Mot(int& i) {
         return true;
     case Classe::Jour:
         return Jour(i);
-    case Classe::MotMois: {
-        const Sens* apres = SensDe(SansArticle(i + 1));
-        if (!apres || apres->classe != Classe::Mois)
-            return Erreur(Defaut::Place, i, i);
-        ++i;
-        return true;
-    }
+    case Classe::MotMois:
+        return MotMois(i);
+    case Classe::Annee:
+        return Annee(i);
+    case Classe::Dernier:
+        return Pousser({.role = Role::Nombre, .premier = i, .dernier = i, .dernierJour = true}, i);
     case Classe::Sans:
         if (ClasseDe(i + 1, Classe::Article) != Classe::Culottide)
             return Erreur(Defaut::MotInconnu, i, i);
@@ -172,7 +180,7 @@ bool Decoupage::Mot(int& i) {
         e.valeur = 12;
         return Pousser(e, i);
     case Classe::Republique:
-        i += EstMot(i + 1, "francaise") ? 2 : 1;
+        i += ClasseDe(i + 1, Classe::Article) == Classe::Francaise ? 2 : 1;
         return true;
     case Classe::Culottide:
     case Classe::Francaise:
@@ -180,6 +188,45 @@ bool Decoupage::Mot(int& i) {
         return Erreur(Defaut::Place, i, i);
     }
     return false;
+}
+
+bool Decoupage::Style(int& i) {
+    Element e{.role = Role::Style, .premier = i, .dernier = i + 1};
+    if ((EstMot(i, "vieux") && EstMot(i + 1, "style")) ||
+        (EstMot(i, "ere") && EstMot(i + 1, "vulgaire")) ||
+        (EstMot(i, "calendrier") && EstMot(i + 1, "gregorien")))
+        e.calendrier = Calendrier::Gregorien;
+    else if (EstMot(i, "calendrier") &&
+             (EstMot(i + 1, "revolutionnaire") || EstMot(i + 1, "republicain")))
+        e.calendrier = Calendrier::Republicain;
+    else
+        return false;
+    return Pousser(e, i);
+}
+
+bool Decoupage::MotMois(int& i) {
+    const Sens* apres = SensDe(SansArticle(i + 1));
+    if (apres && apres->classe == Classe::Mois) {
+        ++i;
+        return true;
+    }
+    if (n_ == 0 || e_[n_ - 1].role != Role::Nombre || !e_[n_ - 1].ordinal ||
+        e_[n_ - 1].valeur < 1 || e_[n_ - 1].valeur > 12)
+        return Erreur(Defaut::Place, i, i);
+    Element& mois = e_[n_ - 1];
+    mois = {.role = Role::Mois, .premier = mois.premier, .dernier = i, .valeur = mois.valeur - 1};
+    ++i;
+    return true;
+}
+
+bool Decoupage::Annee(int& i) {
+    if (n_ == 0 || e_[n_ - 1].role != Role::Nombre)
+        return Pousser({.role = Role::An, .premier = i, .dernier = i}, i);
+    e_[n_] = e_[n_ - 1];
+    e_[n_ - 1] = {.role = Role::An, .premier = i, .dernier = i};
+    ++n_;
+    ++i;
+    return true;
 }
 
 bool Decoupage::Jour(int& i) {
@@ -217,7 +264,8 @@ bool Decoupage::MotsDeNombre(int& i) {
                     .premier = i,
                     .dernier = k - 1,
                     .valeur = v->valeur,
-                    .forme = Forme::Mots},
+                    .forme = Forme::Mots,
+                    .ordinal = v->ordinal},
                    i);
 }
 
@@ -234,7 +282,9 @@ bool Decoupage::Nombre(int& i) {
     const std::string_view s = j.plie;
     if (s.empty())
         return Pousser(e, i);
-    if (((s == "er" || s == "re") && j.valeur == 1) || s == "e" || s == "eme" || s == "ieme")
+    e.ordinal = true;
+    if (((s == "er" || s == "re") && j.valeur == 1) || s == "e" || s == "eme" || s == "ieme" ||
+        s == "me")
         return Pousser(e, i);
     if (s == "bre" && j.valeur >= 7 && j.valeur <= 10) // 7bre: septembre
         return Pousser({.role = Role::Mois,

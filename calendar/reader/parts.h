@@ -35,6 +35,7 @@ enum class Role : unsigned char {
     From,
     To,
     Chiffres, // 14/07/1794, 1794-07-14
+    Style,    // words that say a date's calendar after it: "vieux style"
     Erreur,
 };
 
@@ -45,7 +46,9 @@ struct Element {
     int premier, dernier; // its tokens
     int valeur = 0;       // as Sens::valeur; Nombre: the number; Qualif: a Qualificatif
     Forme forme = Forme::Chiffres;
-    int chiffres = 0; // Nombre in figures
+    int chiffres = 0;         // Nombre in figures
+    bool ordinal = false;     // Nombre: "premier", "neuvième", "1er", "2°"
+    bool dernierJour = false; // Nombre: "dernier", the last complementary day
     Calendrier calendrier = Calendrier::Republicain;
     int jour = 0, mois = 0, an = 0;     // Chiffres: as written, from 1
     Defaut defaut = Defaut::MotInconnu; // Erreur
@@ -88,6 +91,10 @@ private:
 
     bool Mot(int& i);
 
+    // "vieux style", "de l'ère vulgaire", "du calendrier révolutionnaire": the calendar the date
+    // before is of; false when the words at i are none of these.
+    bool Style(int& i);
+
     // "jour" and "fête" say nothing by themselves: "jour de la Vertu", "1er jour
     // complémentaire", "le vingt-sixième jour de messidor".
     bool Jour(int& i);
@@ -95,6 +102,13 @@ private:
     // A run of number words: "vingt-six", "mil sept cent quatre-vingt-quatorze". "et" belongs
     // to it only inside "vingt et un"; a comma ends it.
     bool MotsDeNombre(int& i);
+
+    // "mois" after an ordinal: the months as the first registers of the calendar counted them,
+    // "le premier mois" being vendémiaire; before a month's name, a word that says nothing.
+    bool MotMois(int& i);
+
+    // "année" after its number is "an" before it: "la seconde année" is "an second".
+    bool Annee(int& i);
 
     bool Nombre(int& i);
 

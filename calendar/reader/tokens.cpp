@@ -1,7 +1,10 @@
 #include "reader/tokens.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
+#include "records/month_words.h"
 #include "text/folding.h"
 #include "text/text.h"
 
@@ -54,6 +57,8 @@ bool Lexeur::Avancer() {
         return LireArobase(debut);
     if (*c == '/')
         return Pousser(Jeton{.sorte = Jeton::Barre}, debut);
+    if (*c == '(')
+        return LireGlose(debut);
     return Faute(EstControle(*c) ? Defaut::Controle : Defaut::Caractere, debut, *c);
 }
 
@@ -133,10 +138,54 @@ bool Lexeur::LireNombre(std::size_t debut) {
         return Pousser(Jeton{.sorte = Jeton::Invalide,
                              .defaut = tropGrand ? Defaut::TropGrand : Defaut::MotInconnu},
                        debut);
+    if (longueur == 0)
+        MarqueOrdinale(longueur);
     Marquer(j, longueur);
     j.plie = std::string_view(plie_.data() + np_, longueur);
     np_ += longueur;
     return Pousser(j, debut);
+}
+
+void Lexeur::MarqueOrdinale(std::size_t& longueur) {
+    std::size_t suite = pos_;
+    const auto c = pos_ < t_.size() ? Suivant(t_, suite) : std::nullopt;
+    if (c && (*c == 0xB0 || *c == 0xBA)) { // 1°, 1º
+        pos_ = suite;
+        plie_[np_ + longueur++] = 'e';
+        return;
+    }
+    if (!c || *c != '.')
+        return;
+    // 2.e, 2.me: the letters after the full stop, if they are an ordinal's and end the word.
+    const std::size_t point = pos_;
+    pos_ = suite;
+    if (!PlierLettres(longueur)) {
+        pos_ = point;
+        longueur = 0;
+        return;
+    }
+    const std::string_view lettres(plie_.data() + np_, longueur);
+    if (lettres != "e" && lettres != "me" && lettres != "eme" && lettres != "er") {
+        pos_ = point;
+        longueur = 0;
+    }
+}
+
+bool Lexeur::LireGlose(std::size_t debut) {
+    const std::size_t fin = t_.find(')', pos_);
+    if (fin == std::string_view::npos || fin - pos_ > kMaxMot)
+        return Faute(Defaut::Caractere, debut, '(');
+    std::string plie;
+    for (char c : PlierTexte(t_.substr(pos_, fin - pos_)))
+        if (c != ' ' || (!plie.empty() && plie.back() != ' '))
+            plie += c;
+    if (!plie.empty() && plie.back() == ' ')
+        plie.pop_back();
+    const auto sens = std::ranges::find(mots_des_mois::kSens, plie, &mots_des_mois::Mot::plie);
+    if (sens == std::end(mots_des_mois::kSens))
+        return Faute(Defaut::Caractere, debut, '(');
+    pos_ = fin + 1;
+    return Pousser(Jeton{.sorte = Jeton::Glose, .valeur = sens->mois}, debut);
 }
 
 bool Lexeur::LireArobase(std::size_t debut) {

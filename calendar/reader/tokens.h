@@ -28,7 +28,7 @@ enum class Defaut : unsigned char {
 };
 
 struct Jeton {
-    enum Sorte : unsigned char { Mot, Nombre, Arobase, Barre, Tiret, Invalide };
+    enum Sorte : unsigned char { Mot, Nombre, Arobase, Barre, Tiret, Glose, Invalide };
     Sorte sorte;
     Defaut defaut = Defaut::MotInconnu; // Invalide only
     bool colle = false;                 // nothing separates it from the token before
@@ -36,7 +36,7 @@ struct Jeton {
     bool point = false;                 // a full stop follows it directly
     std::string_view plie = {};         // Mot and Arobase folded; Nombre: its letters ("er")
     std::string_view brut = {};         // as written, UTF-8
-    int valeur = 0;                     // Nombre
+    int valeur = 0;                     // Nombre; Glose: the month it glosses
     int chiffres = 0;                   // Nombre: digits written
     char32_t caractere = 0;             // Invalide, Controle and Caractere
 };
@@ -68,9 +68,16 @@ private:
 
     bool LireNombre(std::size_t debut);
 
+    // After figures without letters: the marks that make them an ordinal ("1°", "2.e"), read
+    // as the letter "e".
+    void MarqueOrdinale(std::size_t& longueur);
+
     // "@#DFRENCH R@": the folded letters between the two signs, one space between words, as
     // PlierTexte folds them.
     bool LireArobase(std::size_t debut);
+
+    // "(mois des vendanges)": what a month's name means, within brackets.
+    bool LireGlose(std::size_t debut);
 
     std::string_view t_;
     std::size_t pos_ = 0;

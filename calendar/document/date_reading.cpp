@@ -1,0 +1,276 @@
+#include "document/date_reading.h"
+
+#include <array>
+#include <chrono>
+#include <variant>
+
+#include "command/range.h"
+#include "date/tables.h"
+#include "text/text.h"
+
+namespace calendar {
+
+namespace {
+
+using namespace std::chrono;
+
+// A date read alone, neither qualified nor a span: what one half of a pair may be.
+std::optional<DateLue> Moitie(std::string_view texte) {
+    const Lu lu = Lire(texte);
+    const Lecture* l = std::get_if<Lecture>(&lu);
+    if (!l || l->fin || l->qualificatif != Qualificatif::Aucun)
+        return std::nullopt;
+    return l->date;
+}
+
+bool Entiere(const DateLue& d) {
+    return d.jour && d.mois;
+}
+
+// The days a half names, or the command's refusal of it.
+ResultatPlage Jours(const DateLue& d) {
+    if (!Entiere(d))
+        return CouvrirLue(d);
+    const Resultat r = ConvertirLue(d);
+    if (const Refus* refus = std::get_if<Refus>(&r))
+        return *refus;
+    return Plage{std::get<Jour>(r), std::get<Jour>(r)};
+}
+
+sys_days Jusque(const Jour& j) {
+    return year(1792 + j.greg.an) / (j.greg.mois + 1) / (j.greg.jour + 1);
+}
+
+bool Contient(const Plage& p, const Plage& q) {
+    return Jusque(p.premier) <= Jusque(q.premier) && Jusque(q.dernier) <= Jusque(p.dernier);
+}
+
+bool SeCroisent(const Plage& p, const Plage& q) {
+    return Jusque(p.premier) <= Jusque(q.dernier) && Jusque(q.premier) <= Jusque(p.dernier);
+}
+
+Calendrier Autre(Calendrier c) {
+    return c == Calendrier::Republicain ? Calendrier::Gregorien : Calendrier::Republicain;
+}
+
+// "le 22 fructidor an III" in its own calendar, "le 8 septembre 1795" in the other.
+std::string LeJour(const Jour& j, bool autre) {
+    const Jour ecrit{j.rep, j.greg, autre ? j.donne : Autre(j.donne)};
+    return "le " + Ecrire(ecrit, Format::Prose);
+}
+
+// "brumaire an IV", "octobre 1795", "l'an IV", "1795".
+std::string Partielle(const DateLue& d) {
+    const bool rep = d.calendrier == Calendrier::Republicain;
+    const std::string an = Cp1252ToUtf8((rep ? items::AnRep : items::AnGreg)[d.an]);
+    if (!d.mois)
+        return rep ? "l'an " + an : an;
+    std::string mois = Cp1252ToUtf8((rep ? items::MoisRep : items::MoisGreg)[*d.mois]);
+    mois[0] = static_cast<char>(mois[0] - 'A' + 'a');
+    return mois + (rep ? " an " : " ") + an;
+}
+
+DateDite Refusee(const Refus& refus, const DateLue& premiere) {
+    DateDite d{.etat = Etat::Refuse,
+               .reponse = {},
+               .calendrier = premiere.calendrier,
+               .jour = Entiere(premiere)};
+    d.reponse = Ecrire(refus);
+    return d;
+}
+
+DateDite Desaccord(std::string raison, const DateLue& premiere) {
+    return {.etat = Etat::Refuse,
+            .reponse = std::string(kLecture) + raison,
+            .calendrier = premiere.calendrier,
+            .jour = Entiere(premiere)};
+}
+
+DateDite Converti(const DateLue& lue, const DateLue& premiere, Format format) {
+    DateDite d{.reponse = {}, .calendrier = premiere.calendrier, .jour = Entiere(premiere)};
+    RepondreLue(Lecture{.date = lue}, format, d.reponse);
+    return d;
+}
+
+// Two halves of other calendars that both exist: the more precise one converted when they
+// agree, or why they do not.
+DateDite Accorder(const DateLue& a, const Plage& pa, const DateLue& b, const Plage& pb,
+                  Format format) {
+    if (Entiere(a) && Entiere(b)) {
+        if (Jusque(pa.premier) == Jusque(pb.premier))
+            return Converti(a, a, format);
+        return Desaccord(LeJour(pa.premier, false) + " est " + LeJour(pa.premier, true) + ", pas " +
+                             LeJour(pb.premier, false),
+                         a);
+    }
+    if (Entiere(a) || Entiere(b)) {
+        const bool aEntiere = Entiere(a);
+        const Plage& jour = aEntiere ? pa : pb;
+        const Plage& plage = aEntiere ? pb : pa;
+        if (Contient(plage, jour))
+            return Converti(aEntiere ? a : b, a, format);
+        return Desaccord(LeJour(jour.premier, false) + " est " + LeJour(jour.premier, true) +
+                             ", pas en " + Partielle(aEntiere ? b : a),
+                         a);
+    }
+    if (SeCroisent(pa, pb))
+        return Converti(a, a, format);
+    return Desaccord(Partielle(a) + " et " + Partielle(b) + " n'ont aucun jour en commun", a);
+}
+
+bool Blanc(char c) {
+    return std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos;
+}
+
+std::string_view Rogner(std::string_view t) {
+    while (!t.empty() && Blanc(t.front()))
+        t.remove_prefix(1);
+    while (!t.empty() && Blanc(t.back()))
+        t.remove_suffix(1);
+    return t;
+}
+
+// The words that say the second half is the first one's equivalent.
+constexpr std::array<std::string_view, 4> kAutrementDit = {"soit", "ou", "c'est-à-dire",
+                                                           "c’est-à-dire"};
+
+std::string_view SansMotDevant(std::string_view t) {
+    for (std::string_view mot : kAutrementDit)
+        if (t.starts_with(mot) && t.size() > mot.size() && Blanc(t[mot.size()]))
+            return Rogner(t.substr(mot.size()));
+    return t;
+}
+
+// What may part a date from its equivalent; brackets close after it.
+struct Coupure {
+    std::string_view signe;
+    char ferme = 0;
+};
+constexpr std::array<Coupure, 7> kCoupures = {{
+    {"(", ')'}, {"[", ']'}, {","}, {"-"}, {"–"}, {"—"}, {" "}, // before "soit", "ou",
+                                                               // "c'est-à-dire"
+}};
+
+// The halves of `texte` when it is cut at `pos` by `coupure`; none when they cannot be a date
+// and its equivalent.
+std::optional<std::array<std::string_view, 2>> Couper(std::string_view texte, std::size_t pos,
+                                                      const Coupure& coupure) {
+    std::string_view gauche = Rogner(texte.substr(0, pos));
+    std::string_view droite = Rogner(texte.substr(pos + coupure.signe.size()));
+    if (coupure.signe == " ") {
+        const std::string_view sans = SansMotDevant(droite);
+        if (sans.size() == droite.size())
+            return std::nullopt;
+        droite = sans;
+    } else if (coupure.signe == ",") {
+        droite = SansMotDevant(droite);
+    }
+    if (coupure.ferme) {
+        if (droite.empty() || droite.back() != coupure.ferme)
+            return std::nullopt;
+        droite = Rogner(droite.substr(0, droite.size() - 1));
+    }
+    if (gauche.empty() || droite.empty())
+        return std::nullopt;
+    return std::array{gauche, droite};
+}
+
+// A text of two dates tries at most this many cuts.
+constexpr int kMaxCoupures = 16;
+
+// The first of the ways to cut `texte` in two at which `essai` gives an answer.
+template <typename Essai>
+auto EnDeux(std::string_view texte, Essai&& essai) -> decltype(essai(texte, texte)) {
+    int essais = 0;
+    for (std::size_t pos = 0; pos < texte.size() && essais < kMaxCoupures; ++pos)
+        for (const Coupure& coupure : kCoupures) {
+            if (texte.substr(pos, coupure.signe.size()) != coupure.signe)
+                continue;
+            const auto moities = Couper(texte, pos, coupure);
+            if (!moities)
+                continue;
+            ++essais;
+            if (auto r = essai((*moities)[0], (*moities)[1]))
+                return r;
+        }
+    return std::nullopt;
+}
+
+// "(samedi 9 novembre 1793)": a date within brackets reads as the date.
+std::string_view SansCrochets(std::string_view texte) {
+    const std::string_view t = Rogner(texte);
+    if (t.size() >= 2 &&
+        ((t.front() == '(' && t.back() == ')') || (t.front() == '[' && t.back() == ']')))
+        return t.substr(1, t.size() - 2);
+    return texte;
+}
+
+Issue IssueDe(Etat etat) {
+    return etat == Etat::Converti ? Issue::Convertie : Issue::Refusee;
+}
+
+} // namespace
+
+std::optional<DateDite> LireDate(std::string_view texte, Format format, bool raison) {
+    const Lu lu = Lire(texte);
+    const Lecture* l = std::get_if<Lecture>(&lu);
+    if (!l && raison)
+        return DateDite{.etat = Etat::Refuse,
+                        .reponse = std::string(kLecture) + std::get<ErreurLecture>(lu).raison,
+                        .calendrier = Calendrier::Republicain,
+                        .illisible = true};
+    if (!l)
+        return std::nullopt;
+    DateDite d{
+        .reponse = {}, .calendrier = l->date.calendrier, .jour = !l->fin && Entiere(l->date)};
+    d.etat = RepondreLue(*l, format, d.reponse) == Issue::Convertie ? Etat::Converti : Etat::Refuse;
+    return d;
+}
+
+std::optional<DateDite> LireEquivalents(std::string_view premiere, std::string_view seconde,
+                                        Format format) {
+    const auto a = Moitie(premiere);
+    if (!a)
+        return std::nullopt;
+    const auto b = Moitie(seconde);
+    if (!b || a->calendrier == b->calendrier)
+        return std::nullopt;
+    const ResultatPlage ja = Jours(*a);
+    if (const Refus* refus = std::get_if<Refus>(&ja))
+        return Refusee(*refus, *a);
+    const ResultatPlage jb = Jours(*b);
+    if (const Refus* refus = std::get_if<Refus>(&jb))
+        return Refusee(*refus, *a);
+    return Accorder(*a, std::get<Plage>(ja), *b, std::get<Plage>(jb), format);
+}
+
+Issue RepondreDate(std::string_view texte, Format format, std::string& out) {
+    const std::string_view t = SansCrochets(texte);
+    const Lu lu = Lire(t);
+    if (const Lecture* l = std::get_if<Lecture>(&lu))
+        return RepondreLue(*l, format, out);
+    const auto d = EnDeux(t, [format](std::string_view a, std::string_view b) {
+        return LireEquivalents(a, b, format);
+    });
+    if (d) {
+        out += d->reponse;
+        return IssueDe(d->etat);
+    }
+    out.append(kLecture).append(std::get<ErreurLecture>(lu).raison);
+    return Issue::Refusee;
+}
+
+std::optional<DateLue> JourEntierDit(std::string_view texte) {
+    const std::string_view t = SansCrochets(texte);
+    if (auto jour = JourEntier(t))
+        return jour;
+    return EnDeux(t, [](std::string_view a, std::string_view b) -> std::optional<DateLue> {
+        const auto paire = LireEquivalents(a, b, Format::Court);
+        if (!paire || paire->etat != Etat::Converti)
+            return std::nullopt;
+        auto jour = JourEntier(a);
+        return jour ? jour : JourEntier(b);
+    });
+}
+
+} // namespace calendar

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "date/days.h"
+#include "document/finding.h"
+#include "reader/answer.h"
+#include "reader/reader.h"
+#include "records/format.h"
+
+namespace calendar {
+
+// A date that a text names, alone or beside its equivalent in the other calendar, read through
+// the reader of dates. The only door from the readers of whole documents to that reader.
+
+struct DateDite {
+    Etat etat = Etat::Converti;
+    std::string reponse;    // as `lire` answers it, refusals included
+    Calendrier calendrier;  // of the date given first
+    bool jour = true;       // a whole day, not a month or a year
+    bool illisible = false; // `reponse` is why the text names no date
+};
+
+// What `texte` names by itself; none when it names no date, or with `raison`, why.
+std::optional<DateDite> LireDate(std::string_view texte, Format format, bool raison = false);
+
+// A date and its equivalent, which must name the same day, or a span holding it. None when
+// either names no date, or both are of one calendar: then they are not a date and its
+// equivalent.
+std::optional<DateDite> LireEquivalents(std::string_view premiere, std::string_view seconde,
+                                        Format format);
+
+// Answers "lire TEXTE" as RepondreLecture does, and a date given with its equivalent after
+// "(", "[", a dash, a comma, "soit", "ou" or "c'est-à-dire" as that one date.
+Issue RepondreDate(std::string_view texte, Format format, std::string& out);
+
+// The day a text names by itself or beside its equivalent, as JourEntier gives it: the whole
+// half of the two when they agree.
+std::optional<DateLue> JourEntierDit(std::string_view texte);
+
+} // namespace calendar

@@ -1,0 +1,53 @@
+#include "document/encoding.h"
+
+#include "text/text.h"
+
+namespace calendar {
+
+bool EstUtf8(std::string_view octets) {
+    std::size_t pos = 0;
+    while (pos < octets.size()) {
+        if (static_cast<unsigned char>(octets[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        if (!NextUtf8(octets, pos))
+            return false;
+    }
+    return true;
+}
+
+Codage CodageDe(std::string_view octets) {
+    if (octets.starts_with(kBom))
+        return EstUtf8(octets.substr(kBom.size())) ? Codage::Utf8Bom : Codage::Cp1252;
+    return EstUtf8(octets) ? Codage::Utf8 : Codage::Cp1252;
+}
+
+std::string EnUtf8(std::string_view octets, Codage codage) {
+    switch (codage) {
+    case Codage::Utf8:
+        return std::string(octets);
+    case Codage::Utf8Bom:
+        return std::string(octets.substr(kBom.size()));
+    case Codage::Cp1252:
+        return Cp1252ToUtf8(octets);
+    }
+    return {};
+}
+
+std::string EnCodage(std::string_view utf8, Codage codage) {
+    if (codage != Codage::Cp1252)
+        return std::string(utf8);
+    if (auto cp1252 = Utf8ToCp1252(utf8))
+        return std::move(*cp1252);
+    std::string out;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t debut = pos;
+        const auto c = NextUtf8(utf8, pos);
+        const auto octet = c ? Utf8ToCp1252(utf8.substr(debut, pos - debut)) : std::nullopt;
+        out += octet ? *octet : "?";
+    }
+    return out;
+}
+
+} // namespace calendar

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// How a text file's bytes are written: UTF-8, with or without a byte-order mark, or else
+// Windows-1252, as French files of the Revolution's transcriptions often are.
+namespace calendar {
+
+enum class Codage { Utf8, Utf8Bom, Cp1252 };
+
+inline constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// Whether every byte is strict UTF-8.
+bool EstUtf8(std::string_view octets);
+
+// The encoding of the whole of `octets`: UTF-8 when every byte after a mark is strict UTF-8.
+Codage CodageDe(std::string_view octets);
+
+// The text as UTF-8, without its byte-order mark.
+std::string EnUtf8(std::string_view octets, Codage codage);
+
+// The file's bytes holding the UTF-8 text `utf8`, in `codage`, a mark left out; each character
+// Windows-1252 lacks is written as "?".
+std::string EnCodage(std::string_view utf8, Codage codage);
+
+} // namespace calendar

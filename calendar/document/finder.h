@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "document/finding.h"
+#include "records/format.h"
+
+namespace calendar {
+
+// Finds the dates of a running UTF-8 text, given block by block, in time linear in the text
+// and memory bounded by the largest block: each date found is reported as soon as the text
+// after it can no longer change it, in the text's order.
+class Chercheur {
+public:
+    using Rapport = std::function<void(Trouvaille&&)>;
+
+    Chercheur(Format format, Rapport rapport);
+
+    // The next bytes of the text, cut anywhere, even inside a character.
+    void Ajouter(std::string_view bloc);
+    // The end of the text: what is left is searched through.
+    void Finir();
+
+private:
+    void Chercher(bool fin);
+    void Signaler(std::size_t debut, std::size_t fin, Trouvaille&& trouvaille);
+    void Compter(std::size_t jusque);
+
+    Format format_;
+    Rapport rapport_;
+    std::string texte_;      // the text not yet left behind, from byte base_ of the whole
+    std::size_t base_ = 0;   // of the whole text
+    std::size_t vu_ = 0;     // of the whole text: every date that starts before has been tried
+    std::size_t libre_ = 0;  // of the whole text: the end of the last date found
+    std::size_t compte_ = 0; // of the whole text: where ligne_ and colonne_ are counted to
+    int ligne_ = 1;
+    int colonne_ = 1;
+};
+
+} // namespace calendar
