@@ -5,9 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "records/format.h"
+#include "command/conversion.h"
 #include "command/list_field.h"
 #include "command/valider.h"
+#include "records/format.h"
 
 using namespace calendar;
 

@@ -65,9 +65,14 @@ Statut Batch(Format format, Output& out) {
             out.Flush(); // whoever feeds the input may be waiting for these answers
         const std::size_t searched = pending.size(); // holds no newline
         const bool more = ReadBlock(pending);
-        if (first && pending.starts_with(kBom))
-            pending.erase(0, kBom.size());
-        first = false;
+        if (first) {
+            // The mark may come split across reads: wait for the whole of it.
+            if (more && pending.size() < kBom.size() && kBom.starts_with(pending))
+                continue;
+            if (pending.starts_with(kBom))
+                pending.erase(0, kBom.size());
+            first = false;
+        }
         std::size_t start = 0;
         for (std::size_t end;
              (end = pending.find('\n', std::max(start, searched))) != std::string::npos;

@@ -109,8 +109,6 @@ std::string Cause(int erreur) {
     switch (erreur) {
     case ENOSPC:
         return "plus de place sur le disque";
-    case EPIPE:
-        return "la sortie est fermée";
     case EIO:
         return "erreur d'entrée-sortie";
     case ENOENT:

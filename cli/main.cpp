@@ -11,6 +11,7 @@
 // Each word is typed into its field as at the keyboard, so it may be the beginning of an item,
 // in any case and with or without accents. Input and output are UTF-8.
 
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -22,6 +23,7 @@
 #include "gedcom_command.h"
 #include "help.h"
 #include "request.h"
+#include "text/text.h"
 
 using namespace calendar;
 
@@ -36,7 +38,7 @@ struct Appel {
     std::string erreur;
 };
 
-Appel Lire(int argc, char** argv) {
+Appel AppelDe(int argc, char** argv) {
     Appel appel;
     int i = 1;
     for (; i < argc && argv[i][0] == '-'; ++i) {
@@ -93,6 +95,9 @@ bool Ecrit(const Output& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A closed output ends the program as it ends any filter, even under a parent that ignores
+    // the signal: no write ever fails with EPIPE.
+    std::signal(SIGPIPE, SIG_DFL);
     Output out;
     if (const auto text = argc > 1 ? InfoText(argv[1]) : std::nullopt) {
         out.Buffer() = *text;
@@ -103,7 +108,7 @@ int main(int argc, char** argv) {
         return *statut;
     if (const auto statut = CommandeDeTexte(argc, argv))
         return *statut;
-    const Appel appel = Lire(argc, argv);
+    const Appel appel = AppelDe(argc, argv);
     if (!appel.erreur.empty()) {
         std::cerr << appel.erreur << '\n' << kAide << '\n';
         return kMauvaisAppel;

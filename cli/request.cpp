@@ -5,8 +5,9 @@
 #include <span>
 
 #include "command/conversion.h"
-#include "command/list_field.h"
 #include "command/range.h"
+#include "date/tables.h"
+#include "keyboard.h"
 #include "document/read_text.h"
 #include "reader/answer.h"
 #include "text/folding.h"
@@ -21,11 +22,14 @@ constexpr std::string_view kLire = "lire";
 
 // Takes the next word off the front of `rest`; empty once there is none.
 std::string_view NextWord(std::string_view& rest) {
-    const auto blank = [](char c) { return kBlancs.find(c) != std::string_view::npos; };
-    const auto start = std::find_if_not(rest.begin(), rest.end(), blank);
-    const auto end = std::find_if(start, rest.end(), blank);
-    const std::string_view word(start, end);
-    rest = std::string_view(end, rest.end());
+    std::size_t start = 0;
+    while (start < rest.size() && EstBlanc(rest[start]))
+        ++start;
+    std::size_t end = start;
+    while (end < rest.size() && !EstBlanc(rest[end]))
+        ++end;
+    const std::string_view word = rest.substr(start, end - start);
+    rest.remove_prefix(end);
     return word;
 }
 
@@ -44,6 +48,11 @@ Statut Usage(std::string& out) {
 constexpr std::array<std::string_view, 2> kCalendriers = {"rep", "greg"};
 
 std::optional<Calendrier> CalendrierNomme(std::string_view word) {
+    // The words in full, as most lines give them, need no completing.
+    if (word == kCalendriers[0])
+        return Calendrier::Republicain;
+    if (word == kCalendriers[1])
+        return Calendrier::Gregorien;
     const auto text = Utf8ToCp1252(word);
     if (!text)
         return std::nullopt;
@@ -56,32 +65,38 @@ std::optional<Calendrier> CalendrierNomme(std::string_view word) {
 
 constexpr std::array<std::string_view, 3> kNomsDesMots = {"JOUR", "MOIS", "AN"};
 
-// The day, month and year fields of `donne`.
-std::array<ListField*, 3> Champs(ListForm& form, Calendrier donne) {
-    if (donne == Calendrier::Republicain)
-        return {&form.JourRep, &form.MoisRep, &form.AnRep};
-    return {&form.JourGreg, &form.MoisGreg, &form.AnGreg};
+// The keyboard of each of the six fields, day, month and year of each calendar.
+Clavier& ClavierDe(Calendrier donne, std::size_t champ) {
+    static std::array<Clavier, 6> claviers = {Clavier(items::JourRep),  Clavier(items::MoisRep),
+                                              Clavier(items::AnRep),    Clavier(items::JourGreg),
+                                              Clavier(items::MoisGreg), Clavier(items::AnGreg)};
+    return claviers[(donne == Calendrier::Republicain ? 0 : 3) + champ];
+}
+
+std::array<EtatChamp*, 3> EtatsDe(Releve& releve, Calendrier donne) {
+    const Champs champs = ChampsDe(releve, donne);
+    return {&champs.jour, &champs.mois, &champs.an};
 }
 
 // Types the date words into the last fields of `donne` (one word: the year; two: the month and
 // the year; three: all); kConverti when they all went in.
-Statut Taper(ListForm& form, Calendrier donne, std::span<const std::string_view> words,
+Statut Taper(Releve& releve, Calendrier donne, std::span<const std::string_view> words,
              std::string& out) {
     const std::size_t first = 3 - words.size();
-    const std::array<ListField*, 3> fields = Champs(form, donne);
+    const std::array<EtatChamp*, 3> etats = EtatsDe(releve, donne);
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const auto text = Utf8ToCp1252(words[i]);
-        if (!text)
+        const std::optional<Frappe>& frappe = ClavierDe(donne, first + i).Taper(words[i]);
+        if (!frappe)
             return MauvaisAppel(out, std::string(kNomsDesMots[first + i]) +
                                          " n'est pas un texte UTF-8 représentable en Windows-1252");
-        fields[first + i]->Type(*text, Match::IgnoreCaseAndAccents);
+        *etats[first + i] = {frappe->texte.empty(), frappe->index};
     }
     return kConverti;
 }
 
 // A whole date, a month or a year: the answer for its day or its days, or the refusal.
 template <typename Converti>
-Statut Ecrire(const std::variant<Converti, Refus>& resultat, Format format, std::string& out) {
+Statut Repondu(const std::variant<Converti, Refus>& resultat, Format format, std::string& out) {
     if (const auto* refus = std::get_if<Refus>(&resultat)) {
         out += Ecrire(*refus);
         return kRefuse;
@@ -92,15 +107,16 @@ Statut Ecrire(const std::variant<Converti, Refus>& resultat, Format format, std:
 
 // A month or a year typed alone: the range of its days. A field the words left without an item
 // gets the refusal the command gives for the first day, typed as such.
-Statut MoisOuAn(ListForm& form, Calendrier donne, bool avecMois, Format format, std::string& out) {
-    const std::array<ListField*, 3> fields = Champs(form, donne);
-    Select(*fields[0], 0);
+Statut MoisOuAn(Releve& releve, Calendrier donne, bool avecMois, Format format, std::string& out) {
+    const bool rep = donne == Calendrier::Republicain;
+    const std::array<EtatChamp*, 3> etats = EtatsDe(releve, donne);
+    *etats[0] = Choisi(rep ? items::JourRep : items::JourGreg, 0);
     if (!avecMois)
-        Select(*fields[1], 0);
-    if (fields[1]->ItemIndex() == -1 || fields[2]->ItemIndex() == -1)
-        return Ecrire(Valider(form, donne), format, out);
-    const std::optional<int> mois = avecMois ? std::optional(fields[1]->ItemIndex()) : std::nullopt;
-    return Ecrire(Couvrir(donne, mois, fields[2]->ItemIndex()), format, out);
+        *etats[1] = Choisi(rep ? items::MoisRep : items::MoisGreg, 0);
+    if (etats[1]->index == -1 || etats[2]->index == -1)
+        return Repondu(Valider(releve), format, out);
+    const std::optional<int> mois = avecMois ? std::optional(etats[1]->index) : std::nullopt;
+    return Repondu(Couvrir(donne, mois, etats[2]->index), format, out);
 }
 
 } // namespace
@@ -129,11 +145,11 @@ Statut Repondre(std::string_view ligne, Format format, std::string& out) {
     if (count == 0 || count == words.size())
         return Usage(out);
 
-    ListForm form;
+    Releve releve;
     const std::span<const std::string_view> date(words.data(), count);
-    if (const Statut typed = Taper(form, *donne, date, out); typed != kConverti)
+    if (const Statut typed = Taper(releve, *donne, date, out); typed != kConverti)
         return typed;
     if (count == 3)
-        return Ecrire(Valider(form, *donne), format, out);
-    return MoisOuAn(form, *donne, count == 2, format, out);
+        return Repondu(Valider(releve), format, out);
+    return MoisOuAn(releve, *donne, count == 2, format, out);
 }

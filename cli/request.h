@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,18 @@ bool EstCommande(std::string_view mot, std::string_view commande);
 
 // What separates the words of a request.
 inline constexpr std::string_view kBlancs = " \t\n\v\f\r";
+
+// Whether `c` is one of kBlancs, from a table rather than a search through them for every byte
+// of a line.
+inline constexpr std::array<bool, 256> kEstBlanc = [] {
+    std::array<bool, 256> blanc{};
+    for (char c : kBlancs)
+        blanc[static_cast<unsigned char>(c)] = true;
+    return blanc;
+}();
+constexpr bool EstBlanc(char c) {
+    return kEstBlanc[static_cast<unsigned char>(c)];
+}
 
 // The usage line of a wrong call, UTF-8.
 inline constexpr std::string_view kUsage =

@@ -10,9 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/combobox.h"
 #include "field_cases.h"
+#include "platform/combobox.h"
 #include "platform/qtext.h"
+#include "typing_cases.h"
 #include "window_support.h"
 
 using namespace calendar;
@@ -63,22 +64,30 @@ struct Typing : ::testing::Test {
     }
 };
 
-TEST_F(Typing, EachCompletionThatChangesTheItemSelects) {
-    jour->setFocus();
-    QTest::keyClicks(jour, "15");
-    EXPECT_EQ(StateOf(*jour), (FieldState{14, "15"}));
-    EXPECT_EQ(jourSelects->count(), 2);
-}
+// The typing table, one key event a character.
+struct ComboTypist : Typing {
+    void TestBody() override {}
+    TComboBox* Field(bool m) { return m ? mois : jour; }
+    void Type(bool m, std::string_view keys) {
+        Field(m)->setFocus();
+        for (char c : keys) {
+            if (c == '\b')
+                QTest::keyClick(Field(m), Qt::Key_Backspace);
+            else
+                QTest::keyClicks(Field(m), QString(QChar(c)));
+        }
+    }
+    FieldState State(bool m) { return StateOf(*Field(m)); }
+    std::string Highlighted(bool m) { return Field(m)->lineEdit()->selectedText().toStdString(); }
+    int Selects(bool m) const { return static_cast<int>((m ? moisSelects : jourSelects)->count()); }
+};
 
-TEST_F(Typing, CompletionHighlightsTheRestOfTheItem) {
-    mois->setFocus();
-    QTest::keyClick(mois, Qt::Key_V, Qt::ShiftModifier);
-    EXPECT_EQ(StateOf(*mois), (FieldState{0, W("Vendémiaire")}));
-    EXPECT_EQ(mois->lineEdit()->selectedText(), "endémiaire");
-    QTest::keyClicks(mois, "en");
-    EXPECT_EQ(StateOf(*mois), (FieldState{0, W("Vendémiaire")}));
-    EXPECT_EQ(mois->lineEdit()->selectedText(), "démiaire");
-    EXPECT_EQ(moisSelects->count(), 1);
+TEST(TComboBox, AnswersTheTypingTable) {
+    RunTypingCases([] {
+        auto typist = std::make_unique<ComboTypist>();
+        typist->SetUp();
+        return typist;
+    });
 }
 
 TEST_F(Typing, AccentedLettersByKeyAndByInputMethod) {
@@ -98,26 +107,6 @@ TEST_F(Typing, AccentedLettersByKeyAndByInputMethod) {
     accent.setCommitString("É");
     QApplication::sendEvent(mois, &accent);
     EXPECT_EQ(StateOf(*mois), (FieldState{-1, W("É")}));
-}
-
-TEST_F(Typing, TextPastEveryItemLeavesNoSelection) {
-    jour->setFocus();
-    QTest::keyClicks(jour, "31");
-    EXPECT_EQ(StateOf(*jour), (FieldState{-1, "31"}));
-    EXPECT_EQ(jourSelects->count(), 1);
-}
-
-TEST_F(Typing, BackspaceDropsTheSelectionSilently) {
-    mois->setFocus();
-    QTest::keyClick(mois, Qt::Key_B, Qt::ShiftModifier);
-    QTest::keyClick(mois, Qt::Key_Backspace);
-    EXPECT_EQ(StateOf(*mois), (FieldState{-1, "B"}));
-    jour->setFocus();
-    QTest::keyClicks(jour, "12");
-    QTest::keyClick(jour, Qt::Key_Backspace);
-    EXPECT_EQ(StateOf(*jour), (FieldState{-1, "1"}));
-    EXPECT_EQ(moisSelects->count(), 1);
-    EXPECT_EQ(jourSelects->count(), 2);
 }
 
 TEST_F(Typing, ArrowsPickAndSelect) {

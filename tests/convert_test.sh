@@ -192,6 +192,13 @@ done <<<"$help"
 "$convert" --help >/dev/full 2>/dev/null
 [[ $? == 2 ]] || fail "help into a full disk: exit not 2"
 
+# A byte-order mark that arrives in two reads is skipped all the same.
+got=$( (printf '\xef'; sleep 0.3; printf '\xbb\xbfrep 26 mess II\n') | "$convert" 2>"$errfile")
+[[ $? == 0 && $got == "14 Juillet 1794" && ! -s $errfile ]] || fail "split-bom: [$got] [$(cat "$errfile")]"
+# A reader that stops reading ends the batch as it ends any filter, by SIGPIPE.
+yes "rep 26 mess II" | head -n 200000 | "$convert" 2>"$errfile" | head -1 >/dev/null
+[[ ${PIPESTATUS[2]} == 141 && ! -s $errfile ]] || fail "closed output: [$(cat "$errfile")]"
+
 # A failure to write the answers is an error.
 for args in "rep 26 mess II" ""; do
     echo "rep 26 mess II" | "$convert" $args >/dev/full 2>"$errfile"

@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "field_cases.h"
 #include "command/list_field.h"
+#include "field_cases.h"
+#include "typing_cases.h"
 
 using namespace calendar;
 
@@ -14,6 +15,33 @@ namespace {
 TEST(ListField, AnswersTheFieldTable) {
     RunFieldCases([] { return std::make_unique<ListField>(items::MoisRep); });
     ExpectItemReads(ListField(items::MoisRep));
+}
+
+// The two fields of the typing table, typed into as at the keyboard.
+struct ListTypist {
+    ListField jour{items::JourRep};
+    ListField mois{items::MoisRep};
+    int jourSelects = 0;
+    int moisSelects = 0;
+
+    ListTypist() {
+        jour.OnSelect = [this] { ++jourSelects; };
+        mois.OnSelect = [this] { ++moisSelects; };
+    }
+    ListField& Field(bool m) { return m ? mois : jour; }
+    void Type(bool m, std::string_view keys) {
+        for (char c : keys)
+            c == '\b' ? Field(m).Backspace() : Field(m).Type(c);
+    }
+    FieldState State(bool m) { return StateOf(Field(m)); }
+    std::string Highlighted(bool m) {
+        return Cp1252ToUtf8(Field(m).Text().substr(Field(m).Typed().size()));
+    }
+    int Selects(bool m) const { return m ? moisSelects : jourSelects; }
+};
+
+TEST(ListField, AnswersTheTypingTable) {
+    RunTypingCases([] { return std::make_unique<ListTypist>(); });
 }
 
 struct Typing : ::testing::Test {
@@ -27,39 +55,10 @@ struct Typing : ::testing::Test {
     }
 };
 
-TEST_F(Typing, EachCompletionThatChangesTheItemSelects) {
-    jour.Type('1');
-    EXPECT_EQ(StateOf(jour), (FieldState{0, "1"}));
-    jour.Type('5');
-    EXPECT_EQ(StateOf(jour), (FieldState{14, "15"}));
-    EXPECT_EQ(selects, 2);
-}
-
-TEST_F(Typing, CompletionShowsTheRestOfTheItem) {
-    mois.Type('V');
-    EXPECT_EQ(StateOf(mois), (FieldState{0, W("Vendémiaire")}));
-    EXPECT_EQ(mois.Typed(), "V");
-    mois.Type("en");
-    EXPECT_EQ(StateOf(mois), (FieldState{0, W("Vendémiaire")}));
-    EXPECT_EQ(mois.Typed(), "Ven");
-    EXPECT_EQ(selects, 1);
-    mois.Type('t');
-    EXPECT_EQ(StateOf(mois), (FieldState{5, W("Ventôse")}));
-    EXPECT_EQ(selects, 2);
-}
-
 TEST_F(Typing, CaseOfTheItemIsShown) {
     mois.Type(W("VENDÉ"));
     EXPECT_EQ(StateOf(mois), (FieldState{0, W("Vendémiaire")}));
     EXPECT_EQ(selects, 1);
-}
-
-TEST_F(Typing, TextPastEveryItemLeavesNoSelection) {
-    jour.Type("31");
-    EXPECT_EQ(StateOf(jour), (FieldState{-1, "31"}));
-    mois.Type("Messidorx");
-    EXPECT_EQ(StateOf(mois), (FieldState{-1, "Messidorx"}));
-    EXPECT_EQ(selects, 2); // "3" and "M"
 }
 
 TEST_F(Typing, TheLongestItemCompletesToItsLastCharacter) {
@@ -100,21 +99,6 @@ TEST_F(Typing, WritingTheTextEndsTheCompletion) {
         f.Type('x');
         EXPECT_EQ(StateOf(f), (FieldState{-1, W("Vendémiairex")}));
     }
-}
-
-TEST_F(Typing, BackspaceDropsTheSelectionSilently) {
-    mois.Type('V');
-    mois.Backspace(); // the highlighted completion
-    EXPECT_EQ(StateOf(mois), (FieldState{-1, "V"}));
-    mois.Backspace();
-    EXPECT_EQ(StateOf(mois), (FieldState{-1, ""}));
-    jour.Type("12");
-    jour.Backspace();
-    EXPECT_EQ(StateOf(jour), (FieldState{-1, "1"}));
-    EXPECT_EQ(selects, 3);
-    jour.Type('2');
-    EXPECT_EQ(StateOf(jour), (FieldState{11, "12"}));
-    EXPECT_EQ(selects, 4);
 }
 
 TEST_F(Typing, AccentsOptionalOnRequest) {

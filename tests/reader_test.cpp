@@ -9,10 +9,11 @@
 
 #include "calendar_days.h"
 #include "day_words.h"
-#include "records/format.h"
-#include "records/number_words.h"
+#include "message_texts.h"
 #include "reader/answer.h"
 #include "reader/reader.h"
+#include "records/format.h"
+#include "records/number_words.h"
 
 using namespace calendar;
 
@@ -20,19 +21,11 @@ namespace {
 
 using namespace histoire;
 
-constexpr std::string_view kRepInvalide =
-    "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier "
-    "républicain ou l'un des champs n'est pas valide";
-constexpr std::string_view kGregInvalide =
-    "Erreur de saisie: La date saisie se situe hors du champ de validité du calendrier "
-    "républicain ou l'un des champs n'est pas valide";
-constexpr std::string_view kFin = "Date limite: Le calendrier républicain a cessé d'exister le "
-                                  "1er Janvier 1806 (11 Nivôse An XIV)";
-constexpr std::string_view kDebut =
-    "Date grégorienne invalide: Le calendrier Républicain a commencé (rétroactivement) le 22 "
-    "septembre 1792 (1er Vendémaire de l'An I)";
-constexpr std::string_view kMoisCourt =
-    "Date invalide: Le mois choisi ne comporte pas tant de jours";
+const std::string kRepInvalide = texte::Refus(texte::kErreurSaisie, texte::kRepInvalide);
+const std::string kGregInvalide = texte::Refus(texte::kErreurSaisie, texte::kGregInvalide);
+const std::string kFin = texte::Refus(texte::kDateLimite, texte::kFin);
+const std::string kDebut = texte::Refus(texte::kGregorienneInvalide, texte::kDebut);
+const std::string kMoisCourt = texte::Refus(texte::kDateInvalide, texte::kMoisCourt);
 
 std::string Repondre(std::string_view texte, Format format = Format::Court) {
     std::string out;
@@ -121,8 +114,7 @@ TEST(Lire, TextsAndTheirAnswers) {
              {"BET 1794 AND 1795", "BET @#DFRENCH R@ 12 NIVO 2 AND @#DFRENCH R@ 10 NIVO 4",
               Format::Gedcom},
              // Read, but refused by the command as the three words of the same date are
-             {"jour de la Révolution an II",
-              "Erreur de date: Cette année n'a comporté que 5 jours complémentaires"},
+             {"jour de la Révolution an II", texte::Refus(texte::kErreurDate, texte::kCinqJours)},
              {"11 nivôse an XIV", kFin},
              {"1er vendémiaire an XV", kRepInvalide},
              {"31 messidor an II", kRepInvalide},

@@ -7,9 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "command/list_field.h"
+#include "command/valider.h"
+#include "message_texts.h"
 #include "reader/answer.h"
 #include "support.h"
-#include "command/valider.h"
 
 using namespace calendar;
 
@@ -106,7 +107,7 @@ TEST(Sweep, SelectedButEmptiedGregorianField) {
     ValiderClick({rep.JourRep, rep.MoisRep, rep.AnRep, jour, mois, an}, log);
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_EQ(log.entries[0],
-              (MessageLog::Entry{"Veuillez remplir tous les champs", "erreur", 16}));
+              (MessageLog::Entry{std::string(texte::kRemplir), std::string(texte::kErreur), 16}));
 }
 
 // Texts no register holds, read under the sanitizers: each gets one line, of valid UTF-8, and
@@ -144,8 +145,8 @@ TEST(Sweep, HostileTexts) {
              {"26 mess\xc3", "Lecture: le texte n'est pas en UTF-8"},
              {"@#DFRENCH R" + megabyte, "Lecture: le caractère « @ »"},
              {std::string(1000, '@'), "Lecture: « @@ »"},
-             {"an 999999999", "Erreur de saisie"},
-             {"32 juillet 999999999", "Erreur de saisie"},
+             {"an 999999999", texte::kErreurSaisie},
+             {"32 juillet 999999999", texte::kErreurSaisie},
          }) {
         std::string out;
         RepondreLecture(texte, Format::Court, out);

@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support.h"
-#include "date/tables.h"
-#include "text/text.h"
 #include "command/valider.h"
+#include "date/tables.h"
+#include "message_texts.h"
+#include "support.h"
+#include "text/text.h"
 
 using namespace calendar;
 
@@ -135,26 +136,20 @@ TEST(Texts, ItemsAsWritten) {
 TEST(Texts, MessagesAsWritten) {
     using namespace messages;
     const std::pair<std::string, std::string_view> texts[] = {
-        {std::string(kRemplir), "Veuillez remplir tous les champs"},
-        {std::string(kErreur), "erreur"},
-        {std::string(kRepInvalide),
-         "La date saisie ne se situe pas dans la période de validité du calendrier républicain ou "
-         "l'un des champs n'est pas valide"},
-        {std::string(kErreurSaisie), "Erreur de saisie"},
-        {TropDeJoursCompl(5), "Cette année n'a comporté que 5 jours complémentaires"},
-        {TropDeJoursCompl(6), "Cette année n'a comporté que 6 jours complémentaires"},
-        {std::string(kErreurDate), "Erreur de date"},
-        {std::string(kFin),
-         "Le calendrier républicain a cessé d'exister le 1er Janvier 1806 (11 Nivôse An XIV)"},
-        {std::string(kDateLimite), "Date limite"},
-        {std::string(kGregInvalide),
-         "La date saisie se situe hors du champ de validité du calendrier républicain ou l'un des "
-         "champs n'est pas valide"},
-        {std::string(kMoisCourt), "Le mois choisi ne comporte pas tant de jours"},
-        {std::string(kDateInvalide), "Date invalide"},
-        {std::string(kDebut), "Le calendrier Républicain a commencé (rétroactivement) le 22 "
-                              "septembre 1792 (1er Vendémaire de l'An I)"},
-        {std::string(kGregorienneInvalide), "Date grégorienne invalide"},
+        {std::string(kRemplir), texte::kRemplir},
+        {std::string(kErreur), texte::kErreur},
+        {std::string(kRepInvalide), texte::kRepInvalide},
+        {std::string(kErreurSaisie), texte::kErreurSaisie},
+        {TropDeJoursCompl(5), texte::kCinqJours},
+        {TropDeJoursCompl(6), texte::kSixJours},
+        {std::string(kErreurDate), texte::kErreurDate},
+        {std::string(kFin), texte::kFin},
+        {std::string(kDateLimite), texte::kDateLimite},
+        {std::string(kGregInvalide), texte::kGregInvalide},
+        {std::string(kMoisCourt), texte::kMoisCourt},
+        {std::string(kDateInvalide), texte::kDateInvalide},
+        {std::string(kDebut), texte::kDebut},
+        {std::string(kGregorienneInvalide), texte::kGregorienneInvalide},
     };
     for (const auto& [cp1252, utf8] : texts)
         EXPECT_EQ(Cp1252ToUtf8(cp1252), utf8);

@@ -7,9 +7,11 @@
 
 #include "calendar_days.h"
 #include "command/list_field.h"
-#include "support.h"
-#include "date/tables.h"
 #include "command/valider.h"
+#include "date/arithmetic.h"
+#include "date/tables.h"
+#include "message_texts.h"
+#include "support.h"
 
 using namespace calendar;
 
@@ -162,46 +164,36 @@ TEST(Valider, Refusals) {
         std::string_view caption, text; // UTF-8
         unsigned emptied;
     };
-    constexpr std::string_view remplir = "Veuillez remplir tous les champs";
-    constexpr std::string_view repInvalide =
-        "La date saisie ne se situe pas dans la période de validité du calendrier républicain ou "
-        "l'un des champs n'est pas valide";
-    constexpr std::string_view cinq = "Cette année n'a comporté que 5 jours complémentaires";
-    constexpr std::string_view six = "Cette année n'a comporté que 6 jours complémentaires";
-    constexpr std::string_view fin =
-        "Le calendrier républicain a cessé d'exister le 1er Janvier 1806 (11 Nivôse An XIV)";
-    constexpr std::string_view gregInvalide =
-        "La date saisie se situe hors du champ de validité du calendrier républicain ou l'un des "
-        "champs n'est pas valide";
-    constexpr std::string_view moisCourt = "Le mois choisi ne comporte pas tant de jours";
-    constexpr std::string_view debut = "Le calendrier Républicain a commencé (rétroactivement) le "
-                                       "22 septembre 1792 (1er Vendémaire de l'An I)";
+    using namespace texte;
+    constexpr std::string_view remplir = kRemplir, repInvalide = kRepInvalide, cinq = kCinqJours,
+                               six = kSixJours, fin = kFin, gregInvalide = kGregInvalide,
+                               moisCourt = kMoisCourt, debut = kDebut;
 
     for (const auto& [typed, caption, text, emptied] : std::initializer_list<Case>{
-             {{"14"}, "erreur", remplir, 0},
-             {{"1", "", "II", "5"}, "erreur", remplir, 0},
-             {{"", "Messidor", "II"}, "erreur", remplir, 0},
-             {{"31", "Messidor", "II"}, "Erreur de saisie", repInvalide, 0},
-             {{"1", "Messidorx", "II", "5"}, "Erreur de saisie", repInvalide, 0},
-             {{"1", "Messidor", "XV"}, "Erreur de saisie", repInvalide, 0},
-             {{"31", "Compl", "XV"}, "Erreur de saisie", repInvalide, 0},
-             {{"6", "Compl", "II", "5", "Mai"}, "Erreur de date", cinq, kJourRep},
-             {{"30", "Compl", "I"}, "Erreur de date", cinq, kJourRep},
-             {{"6", "Compl", "XIV"}, "Erreur de date", cinq, kJourRep},
-             {{"7", "Compl", "III", "", "", "1795"}, "Erreur de date", six, kJourRep},
-             {{"7", "Compl", "XI"}, "Erreur de date", six, kJourRep},
-             {{"11", "Niv", "XIV", "5"}, "Date limite", fin, kGreg},
-             {{"5", "Compl", "XIV"}, "Date limite", fin, kGreg},
-             {{"", "", "", "14", "Juil"}, "Erreur de saisie", gregInvalide, 0},
-             {{"", "", "", "32", "Juil", "1794"}, "Erreur de saisie", gregInvalide, 0},
-             {{"", "", "", "", "Juil", "1794"}, "Erreur de saisie", gregInvalide, 0},
-             {{"", "", "", "31", "Avril", "1795"}, "Date invalide", moisCourt, kJourGreg},
-             {{"", "", "", "31", "Juin", "1792"}, "Date invalide", moisCourt, kJourGreg},
-             {{"", "", "", "29", "Fév", "1792"}, "Date invalide", moisCourt, kJourGreg},
-             {{"", "", "", "29", "Fév", "1797"}, "Date invalide", moisCourt, kJourGreg},
-             {{"", "", "", "29", "Fév", "1800"}, "Date invalide", moisCourt, kJourGreg},
-             {{"", "", "", "21", "Sep", "1792"}, "Date grégorienne invalide", debut, 0},
-             {{"", "", "", "1", "Jan", "1792"}, "Date grégorienne invalide", debut, 0},
+             {{"14"}, kErreur, remplir, 0},
+             {{"1", "", "II", "5"}, kErreur, remplir, 0},
+             {{"", "Messidor", "II"}, kErreur, remplir, 0},
+             {{"31", "Messidor", "II"}, kErreurSaisie, repInvalide, 0},
+             {{"1", "Messidorx", "II", "5"}, kErreurSaisie, repInvalide, 0},
+             {{"1", "Messidor", "XV"}, kErreurSaisie, repInvalide, 0},
+             {{"31", "Compl", "XV"}, kErreurSaisie, repInvalide, 0},
+             {{"6", "Compl", "II", "5", "Mai"}, kErreurDate, cinq, kJourRep},
+             {{"30", "Compl", "I"}, kErreurDate, cinq, kJourRep},
+             {{"6", "Compl", "XIV"}, kErreurDate, cinq, kJourRep},
+             {{"7", "Compl", "III", "", "", "1795"}, kErreurDate, six, kJourRep},
+             {{"7", "Compl", "XI"}, kErreurDate, six, kJourRep},
+             {{"11", "Niv", "XIV", "5"}, kDateLimite, fin, kGreg},
+             {{"5", "Compl", "XIV"}, kDateLimite, fin, kGreg},
+             {{"", "", "", "14", "Juil"}, kErreurSaisie, gregInvalide, 0},
+             {{"", "", "", "32", "Juil", "1794"}, kErreurSaisie, gregInvalide, 0},
+             {{"", "", "", "", "Juil", "1794"}, kErreurSaisie, gregInvalide, 0},
+             {{"", "", "", "31", "Avril", "1795"}, kDateInvalide, moisCourt, kJourGreg},
+             {{"", "", "", "31", "Juin", "1792"}, kDateInvalide, moisCourt, kJourGreg},
+             {{"", "", "", "29", "Fév", "1792"}, kDateInvalide, moisCourt, kJourGreg},
+             {{"", "", "", "29", "Fév", "1797"}, kDateInvalide, moisCourt, kJourGreg},
+             {{"", "", "", "29", "Fév", "1800"}, kDateInvalide, moisCourt, kJourGreg},
+             {{"", "", "", "21", "Sep", "1792"}, kGregorienneInvalide, debut, 0},
+             {{"", "", "", "1", "Jan", "1792"}, kGregorienneInvalide, debut, 0},
          }) {
         SCOPED_TRACE(testing::Message()
                      << caption << " for " << typed.words[0] << ' ' << typed.words[1] << ' '
@@ -271,7 +263,7 @@ TEST(Valider, EmptiedGregorianFieldCountsAsUnselected) {
     MessageLog log;
     ValiderClick(f.Fields(), log);
     ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_EQ(log.entries[0].caption, "Erreur de saisie");
+    EXPECT_EQ(log.entries[0].caption, W(texte::kErreurSaisie));
 }
 
 TEST(Valider, FebruaryFollowsTheYearAtHand) {
@@ -280,14 +272,14 @@ TEST(Valider, FebruaryFollowsTheYearAtHand) {
     MessageLog log;
     ValiderClick(f.Fields(), log);
     EXPECT_EQ(Texts(f.JourRep, f.MoisRep, f.AnRep), "9 Ventôse XII");
-    EXPECT_EQ(JoursMois[1], 29);
+    EXPECT_EQ(JoursDuMois(1, 12), 29);
 
     ListForm g;
     Type(g, {{"", "", "", "29", "Fév", "1805"}});
     ValiderClick(g.Fields(), log);
-    EXPECT_EQ(JoursMois[1], 28);
+    EXPECT_EQ(JoursDuMois(1, 13), 28);
     ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_EQ(log.entries[0].caption, "Date invalide");
+    EXPECT_EQ(log.entries[0].caption, W(texte::kDateInvalide));
 
     ListForm h;
     Type(h, {{"10", "Ventô", "XII"}});

@@ -21,6 +21,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
+#include "message_texts.h"
 #include "platform/application.h"
 #include "platform/combobox.h"
 #include "support.h"
@@ -176,43 +177,28 @@ TEST_F(ConverterWindow, EffacerEmptiesAllAndValiderThenDoesNothing) {
 TEST_F(ConverterWindow, EachMessageBox) {
     struct Case {
         std::array<const char*, 6> typed;
-        const char* caption;
-        const char* text;
+        std::string_view caption, text; // UTF-8
     };
+    using namespace texte;
     const Case cases[] = {
-        {{"14"}, "erreur", "Veuillez remplir tous les champs"},
-        {{"31", "mess", "II"},
-         "Erreur de saisie",
-         "La date saisie ne se situe pas dans la période de validité du calendrier républicain ou "
-         "l'un des champs n'est pas valide"},
-        {{"6", "compl", "II"},
-         "Erreur de date",
-         "Cette année n'a comporté que 5 jours complémentaires"},
-        {{"7", "compl", "III"},
-         "Erreur de date",
-         "Cette année n'a comporté que 6 jours complémentaires"},
-        {{"", "", "", "14", "juil"},
-         "Erreur de saisie",
-         "La date saisie se situe hors du champ de validité du calendrier républicain ou l'un des "
-         "champs n'est pas valide"},
-        {{"", "", "", "31", "avr", "1795"},
-         "Date invalide",
-         "Le mois choisi ne comporte pas tant de jours"},
-        {{"", "", "", "21", "sep", "1792"},
-         "Date grégorienne invalide",
-         "Le calendrier Républicain a commencé (rétroactivement) le 22 septembre 1792 (1er "
-         "Vendémaire de l'An I)"},
+        {{"14"}, kErreur, kRemplir},
+        {{"31", "mess", "II"}, kErreurSaisie, kRepInvalide},
+        {{"6", "compl", "II"}, kErreurDate, kCinqJours},
+        {{"7", "compl", "III"}, kErreurDate, kSixJours},
+        {{"", "", "", "14", "juil"}, kErreurSaisie, kGregInvalide},
+        {{"", "", "", "31", "avr", "1795"}, kDateInvalide, kMoisCourt},
+        {{"", "", "", "21", "sep", "1792"}, kGregorienneInvalide, kDebut},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.caption);
+        SCOPED_TRACE(std::string(c.caption));
         Press(Effacer);
         for (int i = 0; i < 6; ++i)
             if (c.typed[i] && *c.typed[i])
                 Type(Fields()[i], c.typed[i]);
         const auto seen = Press(Valider);
         ASSERT_TRUE(seen);
-        EXPECT_EQ(seen->caption, QString(c.caption));
-        EXPECT_EQ(seen->text, QString(c.text));
+        EXPECT_EQ(seen->caption, QString::fromUtf8(c.caption));
+        EXPECT_EQ(seen->text, QString::fromUtf8(c.text));
         EXPECT_EQ(seen->icon, QMessageBox::Critical);
         EXPECT_EQ(seen->buttons, QMessageBox::Ok);
         EXPECT_TRUE(seen->applicationModal);
@@ -227,9 +213,8 @@ TEST_F(ConverterWindow, DateLimitShowsTheDateUntilDismissed) {
     Type(AnRep, "XIV");
     const auto seen = Press(Valider);
     ASSERT_TRUE(seen);
-    EXPECT_EQ(seen->caption, "Date limite");
-    EXPECT_EQ(seen->text, "Le calendrier républicain a cessé d'exister le 1er Janvier 1806 "
-                          "(11 Nivôse An XIV)");
+    EXPECT_EQ(seen->caption, QString::fromUtf8(texte::kDateLimite));
+    EXPECT_EQ(seen->text, QString::fromUtf8(texte::kFin));
     EXPECT_EQ(seen->behind[3], (FieldState{0, "1"}));
     EXPECT_EQ(seen->behind[4], (FieldState{0, "Janvier"}));
     EXPECT_EQ(Texts(3), "  ");

@@ -288,6 +288,11 @@ case_registres_a_window_for_each_file() {
     ends_with_status_0
 }
 
+# True once the file holds something other than this text (it is written whole, then renamed).
+differs_from() {
+    [[ -s $1 && $(cat "$1") != "$2" ]]
+}
+
 # "Enregistrer la copie annotée…" onto another file: its dialog asks first, as a second window
 # of the same title; "Non" keeps the file, "Oui" replaces it whole.
 case_registres_save_asks_before_replacing() {
@@ -307,9 +312,40 @@ case_registres_save_asks_before_replacing() {
     wait_for "the question" test "$(xdotool search --onlyvisible --name "^$title\$" | wc -l)" -eq 2
     xdotool key alt+o # "&Oui": Qt's own buttons are in French
     hidden "$title"
-    [[ -s $other && $(cat "$other") != "un autre fichier" ]] || fail "the file was not replaced"
+    # The dialog is gone before the program has written the file.
+    wait_for "the file to be replaced" differs_from "$other" "un autre fichier"
     running
     rm -f "$other"
+}
+
+# What a screen reader reads, through AT-SPI on a bus of the case's own: the list cell by cell
+# under its column headers, each menu entry with its key, and no control that takes the focus
+# without a name. The expected rows are the fixture's lines read by hand.
+case_registres_read_through_atspi() {
+    [[ -n ${WM_TEST_OWN_BUS:-} ]] ||
+        exec dbus-run-session -- env WM_TEST_OWN_BUS=1 bash "$0" "$command" "$state" "$program" \
+            "$fixtures"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    launch_registres "$fixtures/acte.txt"
+    local read
+    read=$(timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi_read.py" "$pid" \
+        "acte.txt — Ovantel Registres") || fail "AT-SPI: ${read:-nothing read}"
+    expect "the column headers" "$(grep '^colonnes: ' <<<"$read")" \
+        "colonnes: Ligne | Texte | Réponse | État"
+    expect "the first row" "$(grep -m 1 '^rangée: ' <<<"$read")" \
+        "rangée: 3 | 26 messidor an II | 14 juillet 1794 | Converti"
+    expect "the row of line 12" "$(grep '^rangée: 12 | ' <<<"$read")" \
+        "rangée: 12 | 18 brumaire an VIII | 9 novembre 1799 | Converti"
+    expect "the row of line 9" "$(grep -o '^rangée: 9 | .* | Refusé' <<<"$read")" \
+        "rangée: 9 | 31 ventôse an II |  | Refusé"
+    local entry
+    for entry in "Fichier › Ouvrir… [Ctrl+O]" "Fichier › Enregistrer la copie annotée… [Ctrl+S]" \
+        "Fichier › Exporter la liste… [Ctrl+E]" "Édition › Coller comme document [Ctrl+Shift+V]"; do
+        grep -qxF "menu: $entry" <<<"$read" || fail "no menu entry '$entry' in: $read"
+    done
+    expect "the menu entries without a key" "$(grep '^menu: .* \[\]$' <<<"$read")" ""
+    expect "the controls without a name" "$(grep '^sans nom: ' <<<"$read")" ""
+    running
 }
 
 case "$command" in

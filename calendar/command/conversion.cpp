@@ -1,46 +1,38 @@
 #include "command/conversion.h"
 
+#include "date/tables.h"
+
 namespace calendar {
 
-namespace {
-
-// Collects the one box the command may show.
-class FirstBox : public MessageBoxHost {
-public:
-    void MessageBox(std::string_view text, std::string_view caption, int) override {
-        if (!refus)
-            refus = Refus{std::string(caption), std::string(text)};
-    }
-    std::optional<Refus> refus;
-};
-
-bool Selected(const DateField& f) {
-    return f.ItemIndex() >= 0 && f.ItemIndex() < f.Items().Count();
+Resultat Valider(const Releve& releve) {
+    const Decision d = Decider(releve);
+    if (d.refus)
+        return *d.refus;
+    if (!d.jour) // there was nothing to convert
+        return Refus{std::string(messages::kErreur), std::string(messages::kRemplir)};
+    return *d.jour;
 }
 
-} // namespace
+EtatChamp Choisi(ItemList items, int i) {
+    if (i < 0 || i >= items.Count())
+        return {};
+    return {false, i};
+}
 
-Resultat Valider(ListForm& f, Calendrier donne) {
-    FirstBox box;
-    ValiderClick(f.Fields(), box);
-    if (box.refus)
-        return *box.refus;
-    for (const DateField* field :
-         {&f.JourRep, &f.MoisRep, &f.AnRep, &f.JourGreg, &f.MoisGreg, &f.AnGreg})
-        if (!Selected(*field)) // the command did nothing: there was nothing to convert
-            return Refus{std::string(messages::kErreur), std::string(messages::kRemplir)};
-    return Jour{{f.JourRep.ItemIndex(), f.MoisRep.ItemIndex(), f.AnRep.ItemIndex()},
-                {f.JourGreg.ItemIndex(), f.MoisGreg.ItemIndex(), f.AnGreg.ItemIndex()},
-                donne};
+Champs ChampsDe(Releve& r, Calendrier donne) {
+    if (donne == Calendrier::Republicain)
+        return {r.jourRep, r.moisRep, r.anRep};
+    return {r.jourGreg, r.moisGreg, r.anGreg};
 }
 
 Resultat Convertir(Calendrier donne, int jour, int mois, int an) {
-    ListForm f;
     const bool rep = donne == Calendrier::Republicain;
-    Select(rep ? f.JourRep : f.JourGreg, jour);
-    Select(rep ? f.MoisRep : f.MoisGreg, mois);
-    Select(rep ? f.AnRep : f.AnGreg, an);
-    return Valider(f, donne);
+    Releve r;
+    const Champs champs = ChampsDe(r, donne);
+    champs.jour = Choisi(rep ? items::JourRep : items::JourGreg, jour);
+    champs.mois = Choisi(rep ? items::MoisRep : items::MoisGreg, mois);
+    champs.an = Choisi(rep ? items::AnRep : items::AnGreg, an);
+    return Valider(r);
 }
 
 Resultat Convertir(const DateRep& d) {

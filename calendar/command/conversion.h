@@ -1,22 +1,33 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <variant>
 
-#include "command/list_field.h"
+#include "command/valider.h"
 #include "date/days.h"
 
 namespace calendar {
 
 using Resultat = std::variant<Jour, Refus>;
 
-// Runs "Valider" on a form of which only the calendar `donne` has been filled in.
-Resultat Valider(ListForm& form, Calendrier donne);
+// What "Valider" gives for fields read as `releve`: the converted day, or the one box; with
+// nothing to convert, the box that asks to fill in every field.
+Resultat Valider(const Releve& releve);
 
-// Selects the three items in the fields of `donne`, then runs "Valider".
+// "Valider" with the three items selected in the fields of `donne`, the others empty. An index
+// outside its list leaves its field empty.
 Resultat Convertir(Calendrier donne, int jour, int mois, int an);
 Resultat Convertir(const DateRep& date);
 Resultat Convertir(const DateGreg& date);
+
+// The state Select(field, i) leaves in a field of `items` that was empty.
+EtatChamp Choisi(ItemList items, int i);
+
+// The three fields of `donne` in `releve`.
+struct Champs {
+    EtatChamp& jour;
+    EtatChamp& mois;
+    EtatChamp& an;
+};
+Champs ChampsDe(Releve& releve, Calendrier donne);
 
 } // namespace calendar

@@ -2,18 +2,12 @@
 
 #include <tuple>
 
+#include "date/arithmetic.h"
 #include "date/tables.h"
 
 namespace calendar {
 
 namespace {
-
-// The converter's period: 1 Vendémiaire I (22 September 1792) to 10 Nivôse XIV (31 December
-// 1805), as item indexes.
-constexpr DateRep kDebutRep{0, 0, 0};
-constexpr DateRep kFinRep{9, 3, 13};
-constexpr DateGreg kDebutGreg{21, 8, 0};
-constexpr DateGreg kFinGreg{30, 11, 13};
 
 bool Dans(ItemList items, int i) {
     return i >= 0 && i < items.Count();
@@ -24,7 +18,8 @@ template <typename Date> bool Avant(const Date& a, const Date& b) {
 }
 
 template <typename Date>
-ResultatPlage Entre(const Date& premier, const Date& dernier, const Date& debut, const Date& fin) {
+ResultatPlage PlageDansLaPeriode(const Date& premier, const Date& dernier, const Date& debut,
+                                 const Date& fin) {
     const bool dehors = Avant(dernier, debut) || Avant(fin, premier);
     const Resultat a = Convertir(dehors || Avant(debut, premier) ? premier : debut);
     const Resultat b = dehors ? a : Convertir(Avant(dernier, fin) ? dernier : fin);
@@ -39,8 +34,8 @@ ResultatPlage CouvrirRep(std::optional<int> mois, int an) {
     if (!Dans(items::AnRep, an) || !Dans(items::MoisRep, premier.mois))
         return std::get<Refus>(Convertir(premier)); // a field without an item: always refused
     const int dernierMois = mois.value_or(12);
-    const int jours = dernierMois == 12 ? JoursCompl[static_cast<std::size_t>(an + 1)] : 30;
-    return Entre(premier, DateRep{jours - 1, dernierMois, an}, kDebutRep, kFinRep);
+    const int jours = dernierMois == 12 ? JoursComplementaires(an) : 30;
+    return PlageDansLaPeriode(premier, DateRep{jours - 1, dernierMois, an}, kDebutRep, kFinRep);
 }
 
 ResultatPlage CouvrirGreg(std::optional<int> mois, int an) {
@@ -48,9 +43,8 @@ ResultatPlage CouvrirGreg(std::optional<int> mois, int an) {
     if (!Dans(items::AnGreg, an) || !Dans(items::MoisGreg, premier.mois))
         return std::get<Refus>(Convertir(premier)); // a field without an item: always refused
     const int dernierMois = mois.value_or(11);
-    SetFevrier(an);
-    const int jours = JoursMois[static_cast<std::size_t>(dernierMois)];
-    return Entre(premier, DateGreg{jours - 1, dernierMois, an}, kDebutGreg, kFinGreg);
+    const int jours = JoursDuMois(dernierMois, an);
+    return PlageDansLaPeriode(premier, DateGreg{jours - 1, dernierMois, an}, kDebutGreg, kFinGreg);
 }
 
 } // namespace

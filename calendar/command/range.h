@@ -7,14 +7,6 @@
 
 namespace calendar {
 
-// The days from `premier` to `dernier`, both given in the same calendar: a month or a year given
-// alone, or any two ends a reader found.
-struct Plage {
-    Jour premier;
-    Jour dernier;
-    bool operator==(const Plage&) const = default;
-};
-
 using ResultatPlage = std::variant<Plage, Refus>;
 
 // The month `mois` (its item index in the calendar's month field; none for the whole year) of the

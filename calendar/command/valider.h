@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "command/field.h"
 #include "command/message_box.h"
+#include "date/days.h"
 
 namespace calendar {
 
@@ -17,6 +19,37 @@ struct DateFields {
     DateField& MoisGreg;
     DateField& AnGreg;
 };
+
+// What the command reads of one field: whether its text is empty, and its item index, -1 for
+// none or for an index outside the field's list.
+struct EtatChamp {
+    bool vide = true;
+    int index = -1;
+};
+
+struct Releve {
+    EtatChamp jourRep, moisRep, anRep;
+    EtatChamp jourGreg, moisGreg, anGreg;
+};
+
+// What the command does to the fields once its box is dismissed.
+enum class Apres {
+    Rien,
+    EffacerJourRep,     // the text of the Republican day
+    EffacerJourGreg,    // the text of the Gregorian day
+    DeselectionnerGreg, // the three Gregorian fields
+};
+
+// What "Valider" does with what it read: the day it writes into the other calendar's fields
+// first (a Gregorian year index 14 is past 1805 and writes no year), then the one box if any,
+// then the fields it empties. Neither a day nor a box: there was nothing to convert.
+struct Decision {
+    std::optional<Jour> jour;
+    std::optional<Refus> refus;
+    Apres apres = Apres::Rien;
+};
+
+Decision Decider(const Releve& releve);
 
 // The "Valider" command: converts whichever calendar the user filled in into the other one, or
 // shows why it cannot, with one message box.

@@ -29,6 +29,14 @@ struct Jour {
     bool operator==(const Jour&) const = default;
 };
 
+// The days from `premier` to `dernier`, both given in the same calendar: a month or a year given
+// alone, or any two ends a reader found.
+struct Plage {
+    Jour premier;
+    Jour dernier;
+    bool operator==(const Plage&) const = default;
+};
+
 // The one message box the command showed instead of converting. Windows-1252.
 struct Refus {
     std::string titre;

@@ -1,29 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string_view>
 
 #include "date/item_list.h"
 
 namespace calendar {
-
-// Gregorian month lengths, Janvier first. February is rewritten from the year at hand before
-// every use (SetFevrier), so nothing else may rely on its value.
-extern std::array<std::int32_t, 12> JoursMois;
-
-// Index g is the Gregorian year 1792 + g (1792..1807): the day of Nivôse on which 1 January falls.
-inline constexpr std::array<std::int32_t, 16> JourNivose = {12, 12, 12, 12, 11, 12, 12, 12,
-                                                            11, 11, 11, 11, 10, 11, 11, 11};
-
-// Index g is the Gregorian year 1792 + g (1792..1806): the complementary days of the Republican
-// year that ends in September of that year. The 1792 entry is a filler that keeps the
-// arithmetic right for that year.
-inline constexpr std::array<std::int32_t, 15> JoursCompl = {5, 5, 5, 6, 5, 5, 5, 6,
-                                                            5, 5, 5, 6, 5, 5, 5};
-
-// g is AnGreg's item index; -1 (no year) counts as a common year, and so does 1792.
-void SetFevrier(int g);
 
 // The six fields' item lists, Windows-1252.
 namespace items {

@@ -1,10 +1,11 @@
 #include "reader/analysis.h"
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 
+#include "date/arithmetic.h"
 #include "date/tables.h"
+#include "reader/reasons.h"
 #include "records/day_names.h"
 #include "records/number_words.h"
 #include "text/folding.h"
@@ -13,43 +14,6 @@
 namespace calendar::lecteur {
 
 namespace {
-
-std::string CodePoint(char32_t c) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out = "U+";
-    for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
-        out += kHex[(c >> shift) & 0xF];
-    return out;
-}
-
-std::string Raison(Defaut defaut, const Texte& t, const Element& e) {
-    const Jeton& j = t.jetons[e.premier];
-    switch (defaut) {
-    case Defaut::Utf8:
-        return "le texte n'est pas en UTF-8";
-    case Defaut::Controle:
-        return "le texte contient un caractère de contrôle (" + CodePoint(j.caractere) + ")";
-    case Defaut::Caractere:
-        return "le caractère " + t.Cite(e.premier, e.premier) + " n'a pas sa place dans une date";
-    case Defaut::TropLong:
-        return "le texte est trop long pour une date";
-    case Defaut::MotInconnu:
-        return t.Cite(e) + " n'est ni un jour, ni un mois, ni une année";
-    case Defaut::TropGrand:
-        return t.Cite(e) + " est un nombre trop grand";
-    case Defaut::Forme:
-        return t.Cite(e) + " : une date en chiffres s'écrit 14/07/1794 ou 1794-07-14";
-    case Defaut::NombreInvalide:
-        return t.Cite(e) + " n'est pas un nombre";
-    case Defaut::CalendrierNonLu:
-        return t.Cite(e) + " : seuls les calendriers républicain et grégorien sont lus";
-    case Defaut::Interprete:
-        return t.Cite(e) + " : une date interprétée n'est pas lue";
-    case Defaut::Place:
-        return t.Cite(e) + " n'est pas à sa place";
-    }
-    return {};
-}
 
 // The year item of An `an` or of the Gregorian year `an`, outside the list for one it lacks.
 int IndexAn(Calendrier c, int an) {
@@ -253,8 +217,8 @@ private:
     bool DernierJour(DateLue& d, const Element& dernier) {
         if (d.calendrier != Calendrier::Republicain || d.mois != 12)
             return Manque(k_, t_.Cite(dernier) + " ne se dit que des jours complémentaires");
-        const bool connue = d.an >= 0 && d.an + 1 < static_cast<int>(JoursCompl.size());
-        d.jour = (connue ? JoursCompl[static_cast<std::size_t>(d.an + 1)] : 5) - 1;
+        const bool connue = d.an >= 0 && d.an < items::AnRep.Count();
+        d.jour = (connue ? JoursComplementaires(d.an) : 5) - 1;
         return true;
     }
 
@@ -340,15 +304,7 @@ private:
         return *d.jour % 10;
     }
     static std::optional<int> Semaine(const DateLue& d) {
-        using namespace std::chrono;
-        const int an = d.an + 1792;
-        if (an < 1 || an > 9999 || *d.jour < 0 || *d.mois < 0)
-            return std::nullopt;
-        const year_month_day ymd{year(an), month(static_cast<unsigned>(*d.mois + 1)),
-                                 day(static_cast<unsigned>(*d.jour + 1))};
-        if (!ymd.ok())
-            return std::nullopt;
-        return static_cast<int>(weekday(sys_days(ymd)).c_encoding());
+        return JourDeLaSemaine(d.an + 1792, *d.mois + 1, *d.jour + 1);
     }
 
     const Texte& t_;

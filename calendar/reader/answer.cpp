@@ -3,8 +3,8 @@
 #include <array>
 #include <tuple>
 
-#include "command/list_field.h"
 #include "command/range.h"
+#include "date/tables.h"
 
 namespace calendar {
 
@@ -23,17 +23,14 @@ bool DansLaListe(int i, ItemList items) {
     return i >= 0 && i < items.Count();
 }
 
-// Selects item i, or, for an i outside the list, shows the number it stands for as a text no
+// Item i selected, or, for an i outside the list, the number it stands for shown as a text no
 // item begins with: the state that typing that number leaves.
-void Remplir(ListField& field, int i, int nombre) {
-    if (DansLaListe(i, field.Items()))
-        Select(field, i);
-    else
-        field.SetText(std::to_string(nombre));
+EtatChamp Saisi(ItemList items, int i) {
+    return DansLaListe(i, items) ? EtatChamp{false, i} : EtatChamp{false, -1};
 }
 
 // Either end of a span: its one day, or the days of its month or year.
-ResultatPlage Etendue(const DateLue& d) {
+ResultatPlage PlageDe(const DateLue& d) {
     if (!Entiere(d))
         return CouvrirLue(d);
     const Resultat r = ConvertirLue(d);
@@ -67,11 +64,11 @@ Issue Ecrire(const Plage& plage, Bornes bornes, Format format, std::string& out)
     return Issue::Convertie;
 }
 
-Issue Portee(const Lecture& l, Format format, std::string& out) {
-    const ResultatPlage debut = Etendue(l.date);
+Issue RepondrePlage(const Lecture& l, Format format, std::string& out) {
+    const ResultatPlage debut = PlageDe(l.date);
     if (const Refus* refus = std::get_if<Refus>(&debut))
         return Refuse(*refus, out);
-    const ResultatPlage fin = Etendue(*l.fin);
+    const ResultatPlage fin = PlageDe(*l.fin);
     if (const Refus* refus = std::get_if<Refus>(&fin))
         return Refuse(*refus, out);
     const Plage plage{std::get<Plage>(debut).premier, std::get<Plage>(fin).dernier};
@@ -97,15 +94,12 @@ Issue Date(const Lecture& l, Format format, std::string& out) {
 
 Resultat ConvertirLue(const DateLue& d) {
     const bool rep = d.calendrier == Calendrier::Republicain;
-    if (DansLaListe(*d.jour, rep ? items::JourRep : items::JourGreg) &&
-        DansLaListe(*d.mois, rep ? items::MoisRep : items::MoisGreg) &&
-        DansLaListe(d.an, rep ? items::AnRep : items::AnGreg))
-        return Convertir(d.calendrier, *d.jour, *d.mois, d.an);
-    ListForm form;
-    Remplir(rep ? form.JourRep : form.JourGreg, *d.jour, *d.jour + 1);
-    Remplir(rep ? form.MoisRep : form.MoisGreg, *d.mois, *d.mois + 1);
-    Remplir(rep ? form.AnRep : form.AnGreg, d.an, rep ? d.an + 1 : d.an + 1792);
-    return Valider(form, d.calendrier);
+    Releve r;
+    const Champs champs = ChampsDe(r, d.calendrier);
+    champs.jour = Saisi(rep ? items::JourRep : items::JourGreg, *d.jour);
+    champs.mois = Saisi(rep ? items::MoisRep : items::MoisGreg, *d.mois);
+    champs.an = Saisi(rep ? items::AnRep : items::AnGreg, d.an);
+    return Valider(r);
 }
 
 ResultatPlage CouvrirLue(const DateLue& d) {
@@ -118,7 +112,7 @@ ResultatPlage CouvrirLue(const DateLue& d) {
 }
 
 Issue RepondreLue(const Lecture& l, Format format, std::string& out) {
-    return l.fin ? Portee(l, format, out) : Date(l, format, out);
+    return l.fin ? RepondrePlage(l, format, out) : Date(l, format, out);
 }
 
 Issue RepondreLecture(std::string_view texte, Format format, std::string& out) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "command/conversion.h"
+#include "date/days.h"
 
 namespace calendar {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "date/arithmetic.h"
 #include "date/tables.h"
 #include "records/day_names.h"
 #include "text/folding.h"
@@ -60,22 +61,9 @@ void Quantieme(Ligne& out, int jour) {
     out << (jour == 0 ? "1er" : items::kJours[static_cast<std::size_t>(jour)]);
 }
 
-// Index r: the days from 1 Vendémiaire I to 1 Vendémiaire of An r+1.
-constexpr std::array<int, 14> kDebutAn = [] {
-    std::array<int, 14> debut{};
-    for (std::size_t r = 1; r < debut.size(); ++r)
-        debut[r] = debut[r - 1] + 360 + JoursCompl[r];
-    return debut;
-}();
-
-// Days from 1 Vendémiaire I to `d`.
-int Numero(const DateRep& d) {
-    return kDebutAn[static_cast<std::size_t>(d.an)] + 30 * d.mois + d.jour;
-}
-
-// 1 Vendémiaire I, 22 September 1792, was a Saturday.
-std::string_view JourDeLaSemaine(const DateRep& d) {
-    return noms::kSemaine[static_cast<std::size_t>((Numero(d) + 6) % 7)];
+std::string_view NomSemaine(const DateGreg& d) {
+    const int semaine = JourDeLaSemaine(1792 + d.an, d.mois + 1, d.jour + 1).value_or(0);
+    return noms::kSemaine[static_cast<std::size_t>(semaine)];
 }
 
 // "sextidi 26 messidor an II", "1er jour complémentaire an II"
@@ -92,9 +80,9 @@ void Long(Ligne& out, const DateRep& d) {
     out << " an " << items::AnRep[d.an];
 }
 
-// "lundi 14 juillet 1794"; `rep` is the same day, whose count gives the weekday.
-void Long(Ligne& out, const DateGreg& d, const DateRep& rep) {
-    out << JourDeLaSemaine(rep) << ' ';
+// "lundi 14 juillet 1794"
+void Long(Ligne& out, const DateGreg& d) {
+    out << NomSemaine(d) << ' ';
     Quantieme(out, d.jour);
     out << ' ';
     EnMinuscule(out, items::MoisGreg[d.mois]);
@@ -125,7 +113,7 @@ void Complet(Ligne& out, const Jour& jour) {
     Long(out, jour.rep);
     const noms::Fete& fete = noms::FeteDu(jour.rep);
     out << ", jour " << fete.article << fete.nom << " ; ";
-    Long(out, jour.greg, jour.rep);
+    Long(out, jour.greg);
 }
 
 void Gedcom(Ligne& out, const Jour& jour, std::string_view calendrier) {
@@ -168,14 +156,15 @@ void Ecrire(Ligne& out, const Jour& jour, Format format) {
 
 // One end of a range in `complet`: the other calendar's long form, without the day's names,
 // after "du" or "au", which become "de l'" and "à l'" before a vowel ("de l'octidi").
-void Bout(Ligne& out, const Jour& jour, std::string_view devant, std::string_view elide) {
-    Ligne bout;
+void Extremite(Ligne& out, const Jour& jour, std::string_view devant, std::string_view elide) {
+    Ligne extremite;
     if (Rep(jour))
-        Long(bout, jour.greg, jour.rep);
+        Long(extremite, jour.greg);
     else
-        Long(bout, jour.rep);
-    const bool voyelle = std::string_view("aeiou").find(bout.Texte()[0]) != std::string_view::npos;
-    out << (voyelle ? elide : devant) << bout.Texte();
+        Long(extremite, jour.rep);
+    const bool voyelle =
+        std::string_view("aeiou").find(extremite.Texte()[0]) != std::string_view::npos;
+    out << (voyelle ? elide : devant) << extremite.Texte();
 }
 
 } // namespace
@@ -214,8 +203,8 @@ std::string Ecrire(const Plage& plage, Format format) {
         Ecrire(out, plage.dernier, format);
         break;
     case Format::Complet:
-        Bout(out, plage.premier, "du ", "de l'");
-        Bout(out, plage.dernier, " au ", " \xE0 l'");
+        Extremite(out, plage.premier, "du ", "de l'");
+        Extremite(out, plage.dernier, " au ", " \xE0 l'");
         break;
     case Format::Prose:
         out << "du ";

@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "command/conversion.h"
-#include "command/range.h"
+#include "date/days.h"
 
 namespace calendar {
 

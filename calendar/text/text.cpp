@@ -144,6 +144,9 @@ std::optional<char32_t> NextUtf8(std::string_view s, std::size_t& pos) {
 }
 
 std::string Cp1252ToUtf8(std::string_view cp1252) {
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (std::all_of(cp1252.begin(), cp1252.end(), ascii))
+        return std::string(cp1252); // the same bytes in both
     // Room for the longest form, three bytes a character, and the padding of the last one; cut
     // to what was written.
     std::string out(3 * cp1252.size() + 1, '\0');

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFont>
+#include <QFutureWatcher>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "document.h"
+
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+
+// A document read off the window's thread. After about half a second its progress shows in the
+// status bar, with "Annuler".
+class Lecture : public QObject {
+    Q_OBJECT
+
+public:
+    using Resultat = std::shared_ptr<Ouverture>;
+
+    explicit Lecture(QStatusBar* etat);
+    ~Lecture() override;
+
+    // Reads `octets`, or the file at `chemin` when there is one; a read under way ends first,
+    // and only the last one asked for is told.
+    void Lancer(std::string octets, const QString& nom, const QString& chemin, const QFont& police);
+    void Annuler();
+    void Attendre(); // cancels the read under way and waits for its end
+    bool EnCours() const { return travail_.isRunning(); }
+    const QString& Nom() const { return nom_; } // the document being read, or last read
+
+signals:
+    void Avance(int pourcent); // 0..100, while the progress shows
+    void Arretee();            // the progress is hidden
+    void Finie(const Lecture::Resultat& resultat);
+
+private:
+    void Fini();
+    void MontrerAvancement();
+    void Suivre();
+
+    QFutureWatcher<Resultat> travail_;
+    std::shared_ptr<Avancement> avancement_;
+    QString nom_;
+    std::function<void()> ensuite_; // a read asked for while another was ending
+    QTimer attente_;                // until the progress bar shows
+    QTimer suivi_;                  // the progress bar's refresh
+    QProgressBar* barre_ = nullptr;
+    QPushButton* annuler_ = nullptr;
+};

@@ -1,0 +1,57 @@
+#include "reperes.h"
+
+#include <QHelpEvent>
+#include <QPlainTextEdit>
+#include <QToolTip>
+#include <algorithm>
+#include <numeric>
+
+Reperes::Reperes(QPlainTextEdit* texte) : QObject(texte), texte_(texte) {
+    texte_->viewport()->installEventFilter(this);
+}
+
+void Reperes::Indexer(const Document* document) {
+    document_ = document;
+    parPosition_.resize(document_->positions.size());
+    std::iota(parPosition_.begin(), parPosition_.end(), 0);
+    std::stable_sort(parPosition_.begin(), parPosition_.end(), [this](int a, int b) {
+        return document_->positions[a] < document_->positions[b];
+    });
+}
+
+int Reperes::TrouvailleA(int position) const {
+    if (!document_)
+        return -1;
+    const auto& debuts = document_->positions;
+    auto apres = std::upper_bound(parPosition_.begin(), parPosition_.end(), position,
+                                  [&](int p, int i) { return p < debuts[i]; });
+    if (apres == parPosition_.begin())
+        return -1;
+    const int i = *std::prev(apres);
+    return position < debuts[i] + document_->longueurs[i] ? i : -1;
+}
+
+void Reperes::Choisir(int trouvaille) {
+    const auto i = std::size_t(trouvaille);
+    QTextCursor curseur(texte_->document());
+    curseur.setPosition(document_->positions[i]);
+    curseur.setPosition(document_->positions[i] + document_->longueurs[i], QTextCursor::KeepAnchor);
+    texte_->setTextCursor(curseur);
+    texte_->centerCursor();
+}
+
+bool Reperes::eventFilter(QObject* objet, QEvent* event) {
+    if (objet != texte_->viewport() || event->type() != QEvent::ToolTip)
+        return QObject::eventFilter(objet, event);
+    const auto* aide = static_cast<QHelpEvent*>(event);
+    const QTextCursor curseur = texte_->cursorForPosition(aide->pos());
+    // The nearest gap between two characters: the one hovered may be the one before it.
+    const int avant = texte_->cursorRect(curseur).left() > aide->pos().x() ? 1 : 0;
+    const int i = TrouvailleA(curseur.position() - avant);
+    if (i >= 0)
+        QToolTip::showText(aide->globalPos(), Bulle(document_->trouvailles[std::size_t(i)]),
+                           texte_);
+    else
+        QToolTip::hideText();
+    return true;
+}
