@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <poll.h>
 #include <unistd.h>
+#include <unordered_map>
 
 using namespace calendar;
 
@@ -31,10 +33,50 @@ bool ReadBlock(std::string& pending) {
     return got > 0;
 }
 
-Statut Answer(std::string_view line, Format format, Output& out) {
+// The answers to the lines already seen: an answer depends on nothing but its line and the
+// format, and a batch repeats the same dates over and over. Bounded: it starts over when full,
+// and long lines, which seldom repeat, are not kept.
+class Answers {
+public:
+    explicit Answers(Format format) : format_(format) {}
+
+    Statut Append(std::string_view line, std::string& out) {
+        if (line.size() > kLongest)
+            return Repondre(line, format_, out);
+        if (const auto found = known_.find(line); found != known_.end()) {
+            out += found->second.text;
+            return found->second.statut;
+        }
+        if (known_.size() >= kMost)
+            known_.clear();
+        const std::size_t start = out.size();
+        const Statut statut = Repondre(line, format_, out);
+        known_.emplace(std::string(line), Known{out.substr(start), statut});
+        return statut;
+    }
+
+private:
+    static constexpr std::size_t kLongest = 64; // bytes
+    static constexpr std::size_t kMost = 16384;
+    struct Known {
+        std::string text;
+        Statut statut;
+    };
+    // Looks a line up without copying it.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    Format format_;
+    std::unordered_map<std::string, Known, Hash, std::equal_to<>> known_;
+};
+
+Statut Answer(std::string_view line, Answers& answers, Output& out) {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    const Statut statut = Repondre(line, format, out.Buffer());
+    const Statut statut = answers.Append(line, out.Buffer());
     out.Buffer() += '\n';
     if (out.Buffer().size() >= kBlock)
         out.Flush();
@@ -58,6 +100,7 @@ bool Output::Flush() {
 
 Statut Batch(Format format, Output& out) {
     Statut worst = kConverti;
+    Answers answers(format);
     std::string pending; // the input not answered yet: never more than one line and one block
     bool first = true;
     for (;;) {
@@ -77,13 +120,13 @@ Statut Batch(Format format, Output& out) {
         for (std::size_t end;
              (end = pending.find('\n', std::max(start, searched))) != std::string::npos;
              start = end + 1)
-            worst = std::max(worst, Answer({pending.data() + start, end - start}, format, out));
+            worst = std::max(worst, Answer({pending.data() + start, end - start}, answers, out));
         pending.erase(0, start);
         if (!more)
             break;
     }
     if (!pending.empty()) // a last line without its newline
-        worst = std::max(worst, Answer(pending, format, out));
+        worst = std::max(worst, Answer(pending, answers, out));
     out.Flush();
     return worst;
 }

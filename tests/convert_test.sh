@@ -100,6 +100,9 @@ expect quote-long 2 "" "ovantel-convert : calendrier inconnu « $(printf 'é%.0s
 
 input=$'rep 26 mess II\r\ngreg 31 avril 1795\nbad\ngreg 1 jan 1804\n'
 expect batch 2 $'14 Juillet 1794\nDate invalide: Le mois choisi ne comporte pas tant de jours\novantel-convert : calendrier inconnu « bad » (rep ou greg)\n10 Nivôse XII' ""
+# A line seen again gets the same answer, however it was answered the first time.
+input=$'greg 31 avril 1795\nrep 26 mess II\ngreg 31 avril 1795\nrep 26 mess II\r\n'
+expect batch-repeated 1 $'Date invalide: Le mois choisi ne comporte pas tant de jours\n14 Juillet 1794\nDate invalide: Le mois choisi ne comporte pas tant de jours\n14 Juillet 1794' ""
 input=$'\xef\xbb\xbfrep 26 mess II\n\ngreg 1 jan 1804'
 expect batch-bom-no-last-newline 2 $'14 Juillet 1794\n'"$usage"$'\n10 Nivôse XII' ""
 
