@@ -209,17 +209,6 @@ case_empty_paste() {
 
 # --- the document window -----------------------------------------------------------------
 
-# The id of the shown window whose whole title matches the extended regular expression.
-shown_matching() {
-    local id i
-    for ((i = 0; i < 200; i++)); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-        [[ -n $id ]] && echo "$id" && return 0
-        sleep 0.05
-    done
-    fail "no window matching '$1' after 10 s"
-}
-
 # Starts the document window on these files, with settings of its own, and waits for the first
 # to be shown.
 launch_registres() {
@@ -261,12 +250,12 @@ case_registres_cancel_a_long_read() {
     { yes "$(cat "$fixtures/acte.txt")" || true; } | head -c 40000000 >"$big" # yes ends on SIGPIPE
     launch_registres "$fixtures/acte.txt"
     open_with_the_dialog "$big"
-    shown_matching "$reading" >/dev/null
+    shown "$reading" >/dev/null
     xdotool key ctrl+o
     shown "Ouvrir un document" >/dev/null
     xdotool key Escape
     hidden "Ouvrir un document"
-    shown_matching "$reading" >/dev/null # still reading
+    shown "$reading" >/dev/null # still reading
     timeout 5 xdotool windowactivate --sync "$main"
     xdotool key Escape
     shown "acte.txt — Ovantel Registres" >/dev/null

@@ -27,16 +27,6 @@ bool Entiere(const DateLue& d) {
     return d.jour && d.mois;
 }
 
-// The days a half names, or the command's refusal of it.
-ResultatPlage Jours(const DateLue& d) {
-    if (!Entiere(d))
-        return CouvrirLue(d);
-    const Resultat r = ConvertirLue(d);
-    if (const Refus* refus = std::get_if<Refus>(&r))
-        return *refus;
-    return Plage{std::get<Jour>(r), std::get<Jour>(r)};
-}
-
 sys_days Jusque(const Jour& j) {
     return year(1792 + j.greg.an) / (j.greg.mois + 1) / (j.greg.jour + 1);
 }
@@ -242,10 +232,10 @@ std::optional<DateDite> LireEquivalents(std::string_view premiere, std::string_v
     const auto b = Moitie(seconde);
     if (!b || a->calendrier == b->calendrier)
         return std::nullopt;
-    const ResultatPlage ja = Jours(*a);
+    const ResultatPlage ja = PlageDe(*a);
     if (const Refus* refus = std::get_if<Refus>(&ja))
         return Refusee(*refus, *a);
-    const ResultatPlage jb = Jours(*b);
+    const ResultatPlage jb = PlageDe(*b);
     if (const Refus* refus = std::get_if<Refus>(&jb))
         return Entiere(*a) ? Inexistante(std::get<Plage>(ja).premier, seconde, *a)
                            : Refusee(*refus, *a);

@@ -29,16 +29,6 @@ EtatChamp Saisi(ItemList items, int i) {
     return DansLaListe(i, items) ? EtatChamp{false, i} : EtatChamp{false, -1};
 }
 
-// Either end of a span: its one day, or the days of its month or year.
-ResultatPlage PlageDe(const DateLue& d) {
-    if (!Entiere(d))
-        return CouvrirLue(d);
-    const Resultat r = ConvertirLue(d);
-    if (const Refus* refus = std::get_if<Refus>(&r))
-        return *refus;
-    return Plage{std::get<Jour>(r), std::get<Jour>(r)};
-}
-
 Issue Refuse(const Refus& refus, std::string& out) {
     out += Ecrire(refus);
     return Issue::Refusee;
@@ -100,6 +90,15 @@ Resultat ConvertirLue(const DateLue& d) {
     champs.mois = Saisi(rep ? items::MoisRep : items::MoisGreg, *d.mois);
     champs.an = Saisi(rep ? items::AnRep : items::AnGreg, d.an);
     return Valider(r);
+}
+
+ResultatPlage PlageDe(const DateLue& d) {
+    if (!Entiere(d))
+        return CouvrirLue(d);
+    const Resultat r = ConvertirLue(d);
+    if (const Refus* refus = std::get_if<Refus>(&r))
+        return *refus;
+    return Plage{std::get<Jour>(r), std::get<Jour>(r)};
 }
 
 ResultatPlage CouvrirLue(const DateLue& d) {

@@ -24,6 +24,10 @@ enum class Issue { Convertie, Refusee };
 // A month or a year alone: its range of days, or the command's refusal for its first day.
 ResultatPlage CouvrirLue(const DateLue& date);
 
+// The days a date read names: its one day, or the days of its month or year; or the command's
+// refusal of it.
+ResultatPlage PlageDe(const DateLue& date);
+
 // Answers a date read with one line appended to `out`, as RepondreLecture does.
 Issue RepondreLue(const Lecture& lecture, Format format, std::string& out);
 
