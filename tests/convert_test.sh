@@ -2,26 +2,13 @@
 # End-to-end runs of ovantel-convert: its output streams and exit codes.
 set -u
 convert=$1 version=$2
-failures=0
 errfile=$(mktemp)
 outfile=$(mktemp)
 trap 'rm -f "$errfile" "$outfile"' EXIT
 usage="ovantel-convert : usage : ovantel-convert [--format FORMAT] rep|greg [[JOUR] MOIS] AN | lire TEXTE"
 hint="Essayez « ovantel-convert --help »."
 
-# expect NAME CODE STDOUT STDERR [ARGS...] ; standard input comes from $input
-expect() {
-    local name=$1 code=$2 out=$3 err=$4
-    shift 4
-    local got_out got_err got_code
-    got_out=$(printf '%s' "${input-}" | "$convert" "$@" 2>"$errfile")
-    got_code=$?
-    got_err=$(cat "$errfile")
-    if [[ $got_code != "$code" || $got_out != "$out" || $got_err != "$err" ]]; then
-        echo "FAIL $name: exit $got_code, stdout [$got_out], stderr [$got_err]"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/expect.sh"
 
 expect rep 0 "14 Juillet 1794" "" rep 26 mess II
 expect greg 0 "26 Messidor II" "" greg 14 juil 1794
@@ -176,10 +163,6 @@ expect annoter-unreadable 2 "" "ovantel-convert : impossible de lire « $textdir
 unset input
 expect version 0 "ovantel-convert $version" "" --version
 # The help names every form of call and fits a terminal of 80 columns.
-fail() {
-    echo "FAIL $*"
-    failures=$((failures + 1))
-}
 help=$("$convert" --help 2>"$errfile")
 [[ $? == 0 && ! -s $errfile ]] || fail "help: exit or stderr"
 for form in "rep|greg JOUR MOIS AN" "rep|greg [MOIS] AN" "lire TEXTE..." "< LIGNES" \

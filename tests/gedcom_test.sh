@@ -6,15 +6,11 @@
 #   gedcom_test.sh PROGRAM
 set -u
 convert=$1
-failures=0
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
+errfile=$dir/err.txt
+source "$(dirname "$0")/expect.sh"
 cd "$dir" || exit 1
-
-fail() {
-    echo "FAIL $*"
-    failures=$((failures + 1))
-}
 
 # A short 5.5.1 file; each line of the listing is LIGNE, VALEUR, RÉPONSE and OÙ.
 printf '%s\n' "0 HEAD" "1 GEDC" "2 VERS 5.5.1" "1 CHAR UTF-8" "0 @I1@ INDI" \
@@ -28,19 +24,6 @@ printf 'Bonjour\n' >texte.txt
 cp court.ged ./-tiret.ged
 hint="Essayez « ovantel-convert --help »."
 usage="ovantel-convert : usage : ovantel-convert [-f FORMAT] gedcom FICHIER | ovantel-convert gedcom --annoter SORTIE FICHIER"
-
-# expect NAME CODE STDOUT STDERR ARGS...
-expect() {
-    local name=$1 code=$2 out=$3 err=$4
-    shift 4
-    local got_out got_err got_code
-    got_out=$("$convert" "$@" 2>err.txt)
-    got_code=$?
-    got_err=$(cat err.txt)
-    if [[ $got_code != "$code" || $got_out != "$out" || $got_err != "$err" ]]; then
-        fail "$name: exit $got_code, stdout [$got_out], stderr [$got_err]"
-    fi
-}
 
 # The files this program may have written in the folder, besides the ones it was given.
 left_behind() {
