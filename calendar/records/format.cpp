@@ -170,16 +170,9 @@ void Extremite(Ligne& out, const Jour& jour, std::string_view devant, std::strin
 } // namespace
 
 std::optional<Format> FormatNomme(std::string_view name) {
-    if (name == "court")
-        return Format::Court;
-    if (name == "complet")
-        return Format::Complet;
-    if (name == "gedcom")
-        return Format::Gedcom;
-    if (name == "gedcom7")
-        return Format::Gedcom7;
-    if (name == "prose")
-        return Format::Prose;
+    for (std::size_t i = 0; i < kNomsDesFormats.size(); ++i)
+        if (kNomsDesFormats[i] == name)
+            return static_cast<Format>(i);
     return std::nullopt;
 }
 

@@ -18,9 +18,14 @@ enum class Format {
     Prose,   // the other calendar as French prose writes it: "14 juillet 1794"
 };
 
-// The format a command line names: "court", "complet", "gedcom", "gedcom7" or "prose".
-std::optional<Format> FormatNomme(std::string_view name);
+// The name a command line gives each format. Index: Format.
+inline constexpr std::array<std::string_view, 5> kNomsDesFormats = {"court", "complet", "gedcom",
+                                                                    "gedcom7", "prose"};
+// The same names in a sentence, for messages.
 inline constexpr std::string_view kFormats = "court, complet, gedcom, gedcom7 ou prose";
+
+// The format a command line names with one of kNomsDesFormats.
+std::optional<Format> FormatNomme(std::string_view name);
 
 // What a record says of how sure the date is.
 enum class Qualificatif { Aucun, Vers, Calcule, Estime, Avant, Apres };
