@@ -312,6 +312,40 @@ TEST(Records, BlocksOfAnySize) {
     }
 }
 
+// One date a line, whatever the lines' length: from a few bytes to several of the finder's
+// blocks, in texts of megabytes, every date is found on its own line and column. Each line is
+// "Le 26 messidor an II, " then filler words, so the last date of a block may end well before
+// the bytes the finder keeps.
+TEST(Records, EveryDateWhateverTheLinesLength) {
+    constexpr std::string_view kDate = "26 messidor an II";
+    std::vector<std::size_t> longueurs;
+    for (std::size_t l = 22; l < 1200; l += 37)
+        longueurs.push_back(l);
+    for (std::size_t l : {2047u, 2048u, 4095u, 4097u, 9000u, 70000u, 1500000u})
+        longueurs.push_back(l);
+    for (std::size_t longueur : longueurs) {
+        std::string ligne = "Le " + std::string(kDate) + ", ";
+        while (ligne.size() + 4 < longueur)
+            ligne += "mot ";
+        ligne.resize(longueur - 1, '.');
+        ligne += '\n';
+        const std::size_t lignes = std::max<std::size_t>(3, (3u << 20) / ligne.size());
+        std::string texte;
+        texte.reserve(lignes * ligne.size());
+        for (std::size_t i = 0; i < lignes; ++i)
+            texte += ligne;
+        const TexteLu lu = TrouverDansTexte(texte, Format::Court);
+        ASSERT_EQ(lu.trouvailles.size(), lignes) << "lines of " << longueur << " bytes";
+        for (std::size_t i = 0; i < lignes; ++i) {
+            const Trouvaille& t = lu.trouvailles[i];
+            ASSERT_EQ(std::pair(t.ligne, t.colonne), std::pair(static_cast<int>(i) + 1, 4))
+                << "lines of " << longueur << " bytes";
+            ASSERT_EQ(t.texte, kDate);
+            ASSERT_EQ(t.reponse, "14 Juillet 1794");
+        }
+    }
+}
+
 // The annotated text without its insertions, each " [" up to the next "]": the register holds
 // no bracket of its own.
 std::string SansInsertions(std::string_view annote) {

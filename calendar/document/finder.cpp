@@ -32,7 +32,9 @@ std::size_t DebutDeFenetre(std::string_view t, std::size_t i, std::size_t libre,
 
 // The date around the word at `i`, read first from a few tokens around it, then from a wider
 // window when those were not enough.
-std::optional<Trouve> Essayer(std::string_view t, std::size_t i, std::size_t libre, Format format) {
+// `suite`: the bytes before `libre` are text, not a date just found.
+std::optional<Trouve> Essayer(std::string_view t, std::size_t i, std::size_t libre, bool suite,
+                              Format format) {
     constexpr std::array<std::array<std::size_t, 2>, 2> kFenetres = {
         {{48, 160}, {kRecul, kAvance}}};
     std::optional<Trouve> trouve;
@@ -45,12 +47,23 @@ std::optional<Trouve> Essayer(std::string_view t, std::size_t i, std::size_t lib
         const auto a = std::ranges::find(jetons, i, &Jeton::debut);
         if (a == jetons.end())
             return std::nullopt;
-        Analyse analyse(t, jetons, format, debut > libre, coupee);
+        Analyse analyse(t, jetons, format, debut > libre || suite, coupee);
         trouve = analyse.Autour(static_cast<int>(a - jetons.begin()));
         if (!analyse.ABesoinDePlus())
             break;
     }
     return trouve;
+}
+
+// `pos`, moved back to the start of the word it falls in: the text kept never starts inside a
+// word. A run of more than 64 word bytes is no date's word, and may be cut.
+std::size_t DebutDeMot(std::string_view t, std::size_t pos) {
+    const auto mot = [&t](std::size_t k) {
+        return EstLettreAscii(t[k]) || EstChiffre(t[k]) || static_cast<unsigned char>(t[k]) >= 0x80;
+    };
+    for (std::size_t recul = 0; pos > 0 && recul < 64 && mot(pos - 1) && mot(pos); ++recul)
+        --pos;
+    return pos;
 }
 
 std::string Replie(std::string_view texte) {
@@ -107,7 +120,9 @@ void Chercheur::Chercher(bool fin) {
             lettre ? Candidat(t, i, finMot - i)
                    : finMot < n && (t[finMot] == '/' || t[finMot] == '-' || t[finMot] == 'b');
         if (ancre && base_ + i >= libre_ && Plausible(t, i, finMot)) {
-            if (auto trouve = Essayer(t, i, libre_ - base_, format_)) {
+            // The last date may end in the bytes left behind: the window may start anywhere.
+            const bool suite = libre_ < base_;
+            if (auto trouve = Essayer(t, i, suite ? 0 : libre_ - base_, suite, format_)) {
                 Trouvaille trouvaille;
                 trouvaille.reponse = std::move(trouve->date.reponse);
                 trouvaille.etat = trouve->date.etat;
@@ -122,7 +137,8 @@ void Chercheur::Chercher(bool fin) {
     }
     vu_ = base_ + i;
     const std::size_t garde =
-        fin ? base_ + n : std::max(libre_, base_ + (limite > kRecul ? limite - kRecul : 0));
+        fin ? base_ + n
+            : std::max(libre_, DebutDeMot(t, limite > kRecul ? limite - kRecul : 0) + base_);
     Compter(garde);
     texte_.erase(0, garde - base_);
     base_ = garde;
