@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "date/days.h"
 
 // What the readers of whole documents (running text, GEDCOM files) report of each date they
 // find, for the command line's listings and the document window alike. Texts are UTF-8.
@@ -17,12 +20,13 @@ enum class Etat {
 };
 
 struct Trouvaille {
-    int ligne = 0;            // 1.., the document's line where the date starts
-    int colonne = 0;          // 1.., in characters, where the date starts on that line
-    std::size_t debut = 0;    // byte offset of the date in the document's UTF-8 text
-    std::size_t longueur = 0; // its length in bytes there
-    std::string texte;        // as written, each run of blanks as one space
-    std::string reponse;      // the answer in the format asked for, or the refusal or warning
+    int ligne = 0;              // 1.., the document's line where the date starts
+    int colonne = 0;            // 1.., in characters, where the date starts on that line
+    std::size_t debut = 0;      // byte offset of the date in the document's UTF-8 text
+    std::size_t longueur = 0;   // its length in bytes there
+    std::string texte;          // as written, each run of blanks as one space
+    std::string reponse;        // the answer in the format asked for, or the refusal or warning
+    std::optional<Plage> jours; // the days it names (one day: premier == dernier); none if refused
     Etat etat = Etat::Converti;
     std::string ou;              // GEDCOM: the record and the event; empty in a text
     bool avecEquivalent = false; // the text gives its equivalent beside it: one finding
