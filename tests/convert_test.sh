@@ -123,6 +123,22 @@ expect trouver-files 1 "$textdir/a.txt${tab}1${tab}4${tab}26 messidor an II${tab
 $textdir/a.txt${tab}2${tab}28${tab}18 brumaire an VIII (9 novembre 1799)${tab}9 Novembre 1799
 $textdir/b.txt${tab}1${tab}14${tab}22 thermidor an 5${tab}9 Août 1797
 $textdir/b.txt${tab}2${tab}4${tab}12 nivôse an XIV${tab}$refus_fin" "" trouver "$textdir/a.txt" "$textdir/b.txt"
+# Each input is read once: a process substitution, a FIFO and a pipe give what a file gives, in
+# either encoding, alone and beside a file.
+found_b="1${tab}14${tab}22 thermidor an 5${tab}9 Août 1797"$'\n'"2${tab}4${tab}12 nivôse an XIV${tab}$refus_fin"
+expect trouver-substitution 0 "$found_a" "" trouver <(cat "$textdir/a.txt")
+expect trouver-substitution-cp1252 1 "$found_b" "" trouver <(cat "$textdir/b.txt")
+mkfifo "$textdir/fifo"
+cat "$textdir/b.txt" >"$textdir/fifo" &
+got=$(timeout 10 "$convert" trouver "$textdir/fifo" "$textdir/a.txt" 2>"$errfile")
+code=$?
+[[ $code == 1 && $got == "$(sed "s|^|$textdir/fifo$tab|" <<<"$found_b")"$'\n'"$(sed "s|^|$textdir/a.txt$tab|" <<<"$found_a")" && ! -s $errfile ]] ||
+    fail "trouver-fifo: exit $code, stdout [$got], stderr [$(cat "$errfile")]"
+wait
+input=$(cat "$textdir/b.txt")
+expect trouver-stdin-cp1252 1 "$found_b" "" trouver -
+unset input
+expect annoter-substitution 0 "$("$convert" annoter "$textdir/a.txt")" "" annoter <(cat "$textdir/a.txt")
 expect trouver-option-after 0 "1${tab}4${tab}26 messidor an II${tab}14 JUL 1794"$'\n'"2${tab}28${tab}18 brumaire an VIII (9 novembre 1799)${tab}9 NOV 1799" "" trouver "$textdir/a.txt" -f gedcom
 expect trouver-option-before 0 "1${tab}4${tab}26 messidor an II${tab}14 juillet 1794"$'\n'"2${tab}28${tab}18 brumaire an VIII (9 novembre 1799)${tab}9 novembre 1799" "" --format=prose trouver "$textdir/a.txt"
 cp "$textdir/a.txt" "$textdir/-f"
