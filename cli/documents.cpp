@@ -8,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "appel.h"
 #include "batch.h"
 #include "document/encoding.h"
 #include "document/finder.h"
 #include "document/text_document.h"
 #include "entree.h"
-#include "fichiers.h"
+#include "messages.h"
 #include "records/format.h"
 #include "request.h"
 #include "text/text.h"
@@ -22,12 +23,11 @@ using namespace calendar;
 
 namespace {
 
-constexpr std::string_view kAide = "Essayez « ovantel-convert --help ».";
 constexpr std::size_t kBloc = 1 << 20;
 
 enum class Commande { Trouver, Annoter };
 
-struct Appel {
+struct Demande {
     Commande commande;
     Format format;
     std::vector<std::string> fichiers; // none: standard input
@@ -44,18 +44,20 @@ std::optional<Commande> CommandeNommee(std::string_view mot) {
 
 // The command word, in any case; then its options and files as every command that takes files
 // reads them. None when the command word is not one of these.
-std::optional<Appel> LireAppel(int argc, char** argv) {
-    const std::string_view mot = MotDeCommande(argc, argv, {});
-    const auto commande = CommandeNommee(mot);
+std::optional<Demande> LireDemande(int argc, char** argv) {
+    const auto commande = CommandeNommee(MotDeCommande(argc, argv, {}));
     if (!commande)
         return std::nullopt;
-    AppelFichiers lu = LireAppelFichiers(argc, argv, mot, {});
+    Appel lu = LireAppel(argc, argv, Ordre::Partout);
     const Format defaut = *commande == Commande::Annoter ? Format::Prose : Format::Court;
-    Appel appel{*commande, lu.formatNomme ? lu.format : defaut, std::move(lu.fichiers),
-                std::move(lu.erreur)};
-    if (appel.erreur.empty() && appel.commande == Commande::Annoter && appel.fichiers.size() > 1)
-        appel.erreur = "ovantel-convert : annoter ne prend qu'un FICHIER";
-    return appel;
+    if (!lu.mots.empty())
+        lu.mots.erase(lu.mots.begin()); // the command word
+    Demande demande{*commande, lu.formatNomme ? lu.format : defaut, std::move(lu.mots),
+                    std::move(lu.erreur)};
+    if (demande.erreur.empty() && demande.commande == Commande::Annoter &&
+        demande.fichiers.size() > 1)
+        demande.erreur = "ovantel-convert : annoter ne prend qu'un FICHIER";
+    return demande;
 }
 
 // Strict UTF-8 through blocks cut anywhere: a sequence cut at a block's end waits for the
@@ -177,7 +179,7 @@ Statut Pire(Statut a, Etat etat) {
     return etat == Etat::Converti ? a : std::max(a, kRefuse);
 }
 
-int Trouver(const Appel& appel, Output& out) {
+int Trouver(const Demande& appel, Output& out) {
     std::vector<std::string> noms = appel.fichiers;
     if (noms.empty())
         noms.emplace_back();
@@ -217,7 +219,7 @@ int Trouver(const Appel& appel, Output& out) {
     return statut;
 }
 
-int Annoter(const Appel& appel, Output& out) {
+int Annoter(const Demande& appel, Output& out) {
     const std::string nom = appel.fichiers.empty() ? std::string() : appel.fichiers[0];
     const auto entree = EstEntree(nom) ? std::make_unique<Entree>() : std::make_unique<Entree>(nom);
     std::string octets;
@@ -235,18 +237,18 @@ int Annoter(const Appel& appel, Output& out) {
 } // namespace
 
 std::optional<int> CommandeDeTexte(int argc, char** argv) {
-    const auto appel = LireAppel(argc, argv);
+    const auto appel = LireDemande(argc, argv);
     if (!appel)
         return std::nullopt;
     if (!appel->erreur.empty()) {
-        std::cerr << appel->erreur << '\n' << kAide << '\n';
+        SignalerAppel(appel->erreur);
         return kMauvaisAppel;
     }
     Output out;
     const int statut =
         appel->commande == Commande::Trouver ? Trouver(*appel, out) : Annoter(*appel, out);
     if (!out.Flush()) {
-        std::cerr << "ovantel-convert : écriture impossible, " << Cause(out.Error()) << '\n';
+        std::cerr << EcritureImpossible(out.Error()) << '\n';
         return kMauvaisAppel;
     }
     return statut;

@@ -6,17 +6,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <iostream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
+#include "appel.h"
 #include "batch.h"
 #include "entree.h"
-#include "fichiers.h"
 #include "gedcom/fichier.h"
+#include "messages.h"
 #include "request.h"
 #include "text/text.h"
 
@@ -26,11 +26,10 @@ namespace {
 
 constexpr std::string_view kCommande = "gedcom";
 constexpr std::string_view kAnnoter = "--annoter";
-constexpr std::array<OptionFichiers, 1> kOptions = {{{kAnnoter}}};
+constexpr std::array<OptionAValeur, 1> kOptions = {{{kAnnoter}}};
 constexpr std::string_view kUsageGedcom =
     "ovantel-convert : usage : ovantel-convert [-f FORMAT] gedcom FICHIER | "
     "ovantel-convert gedcom --annoter SORTIE FICHIER";
-constexpr std::string_view kAide = "Essayez « ovantel-convert --help ».";
 constexpr std::size_t kBloc = 64 * 1024;
 
 // The temporary copy, whose name the signal handler must reach: removed unless renamed.
@@ -215,16 +214,12 @@ std::optional<int> CommandeGedcom(int argc, char** argv) {
     const std::string_view mot = MotDeCommande(argc, argv, kOptions);
     if (!EstCommande(mot, kCommande))
         return std::nullopt;
-    const AppelFichiers appel = LireAppelFichiers(argc, argv, mot, kOptions);
-    if (!appel.erreur.empty()) {
-        std::cerr << appel.erreur << '\n' << kAide << '\n';
-        return kMauvaisAppel;
-    }
-    if (appel.fichiers.size() != 1) {
-        std::cerr << kUsageGedcom << '\n' << kAide << '\n';
+    const Appel appel = LireAppel(argc, argv, Ordre::Partout, kOptions);
+    if (!appel.erreur.empty() || appel.mots.size() != 2) { // the command word and its file
+        SignalerAppel(appel.erreur.empty() ? kUsageGedcom : appel.erreur);
         return kMauvaisAppel;
     }
     if (const std::string* sortie = appel.Valeur(kAnnoter))
-        return Annoter(appel.fichiers.front(), *sortie);
-    return Lister(appel.fichiers.front(), appel.format);
+        return Annoter(appel.mots[1], *sortie);
+    return Lister(appel.mots[1], appel.format);
 }

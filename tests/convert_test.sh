@@ -28,6 +28,19 @@ expect blank-word 2 "" "$usage"$'\n'"$hint" rep 26 " " II
 expect unknown-option 2 "" "ovantel-convert : option inconnue « -x »"$'\n'"$hint" -x rep 26 mess II
 expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7 ou prose)"$'\n'"$hint" -f long rep 26 mess II
 
+# One reader of options for every command: each fault gets one message, whatever the command.
+formats="court, complet, gedcom, gedcom7 ou prose"
+# A request's options stand before its words: alone here, its words could only be a value.
+for call in "" "trouver /dev/null" "annoter /dev/null" "gedcom /dev/null"; do
+    for fault in "-f|l'option -f attend un FORMAT ($formats)" \
+        "--format|l'option --format attend un FORMAT ($formats)" \
+        "-x|option inconnue « -x »" "--vite=oui|option inconnue « --vite »" \
+        "--format=long|format inconnu « long » ($formats)"; do
+        option=${fault%%|*}
+        expect "option [$call] [$option]" 2 "" "ovantel-convert : ${fault#*|}"$'\n'"$hint" $call "$option"
+    done
+done
+
 # Each format, for the single call.
 complet="sextidi 26 messidor an II, jour de la sauge ; lundi 14 juillet 1794"
 expect court 0 "14 Juillet 1794" "" --format court rep 26 mess II
