@@ -143,20 +143,28 @@ std::optional<char32_t> NextUtf8(std::string_view s, std::size_t& pos) {
     return cp;
 }
 
-std::string Cp1252ToUtf8(std::string_view cp1252) {
+void AjouterEnUtf8(std::string& out, std::string_view cp1252) {
     const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-    if (std::all_of(cp1252.begin(), cp1252.end(), ascii))
-        return std::string(cp1252); // the same bytes in both
+    if (std::all_of(cp1252.begin(), cp1252.end(), ascii)) {
+        out.append(cp1252); // the same bytes in both
+        return;
+    }
     // Room for the longest form, three bytes a character, and the padding of the last one; cut
     // to what was written.
-    std::string out(3 * cp1252.size() + 1, '\0');
-    char* end = out.data();
+    const std::size_t debut = out.size();
+    out.resize(debut + 3 * cp1252.size() + 1);
+    char* end = out.data() + debut;
     for (char c : cp1252) {
         const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(c)];
         std::memcpy(end, form.bytes.data(), form.bytes.size());
         end += form.size;
     }
     out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+std::string Cp1252ToUtf8(std::string_view cp1252) {
+    std::string out;
+    AjouterEnUtf8(out, cp1252);
     return out;
 }
 
