@@ -7,12 +7,13 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "text/codage.h"
+
 using namespace calendar;
 
 namespace {
 
 constexpr std::size_t kBlock = 64 * 1024;
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 // True when standard input has data, or its end, ready to be read without waiting.
 bool InputWaiting() {

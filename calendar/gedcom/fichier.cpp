@@ -5,6 +5,7 @@
 
 #include "gedcom/reponse.h"
 #include "gedcom/valeur_date.h"
+#include "text/codage.h"
 #include "text/text.h"
 
 namespace calendar {
@@ -110,13 +111,6 @@ void Juger(const ValeurFrancaise& v, Format format, Trouvaille& f) {
         f.etat = Etat::Avertissement;
         f.reponse = "Avertissement : " + v.avertissement + " ; lue en républicain : " + r.texte;
     }
-}
-
-std::size_t Caracteres(std::string_view utf8) {
-    std::size_t n = 0;
-    for (const char c : utf8)
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
 }
 
 // Where the DATE value begins and how long it is on its line, in the UTF-8 text.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/codage.h"
 #include "text/folding.h"
 
 namespace calendar {
@@ -33,22 +34,6 @@ std::optional<unsigned char> ByteOf(char32_t cp) {
     return std::nullopt;
 }
 
-// Writes the UTF-8 form of `cp`, below U+10000, at `at`; returns where it ends.
-constexpr char* EncodeUtf8(char* at, char32_t cp) {
-    auto put = [&at](std::uint32_t b) { *at++ = static_cast<char>(b); };
-    if (cp < 0x80) {
-        put(cp);
-    } else if (cp < 0x800) {
-        put(0xC0 | (cp >> 6));
-        put(0x80 | (cp & 0x3F));
-    } else {
-        put(0xE0 | (cp >> 12));
-        put(0x80 | ((cp >> 6) & 0x3F));
-        put(0x80 | (cp & 0x3F));
-    }
-    return at;
-}
-
 // The UTF-8 form of each Windows-1252 byte, padded to four bytes so that it is copied whole.
 struct Utf8Form {
     std::array<char, 4> bytes{};
@@ -60,15 +45,10 @@ constexpr std::array<Utf8Form, 256> kUtf8Forms = [] {
     for (std::size_t b = 0; b < forms.size(); ++b) {
         char* const start = forms[b].bytes.data();
         forms[b].size = static_cast<std::size_t>(
-            EncodeUtf8(start, CodePoint(static_cast<unsigned char>(b))) - start);
+            EncoderUtf8(start, CodePoint(static_cast<unsigned char>(b))) - start);
     }
     return forms;
 }();
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    char bytes[3];
-    out.append(bytes, EncodeUtf8(bytes, cp));
-}
 
 // Each accented letter of Windows-1252 as its base letter and combining accent: grave U+0300,
 // acute U+0301, circumflex U+0302, tilde U+0303, diaeresis U+0308, ring U+030A, cedilla U+0327,
@@ -204,7 +184,7 @@ std::string Citation(std::string_view text) {
             pos = start + 1; // one replacement for each byte that starts no character
         const bool control = cp && EstControle(*cp);
         if (!cp || control)
-            AppendUtf8(out, kNone);
+            AjouterUtf8(out, kNone);
         else
             out.append(text.substr(start, pos - start));
     }
