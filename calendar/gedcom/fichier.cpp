@@ -99,7 +99,9 @@ std::string Ou(const Qui& qui, const std::string& chemin) {
     std::string ou = qui.xref;
     ou.append(ou.empty() ? "" : " ").append(chemin);
     ou.append(qui.nom.empty() ? "" : " ").append(qui.nom);
-    return Resserrer(ou); // a tab in a tag or an xref would end the listing's field
+    // A tab in a tag or an xref would end the listing's field; a byte of a tag that is not
+    // UTF-8 is shown as U+FFFD, as in any text read.
+    return VersUtf8(Encodage::Utf8, Resserrer(ou));
 }
 
 // The warning, with the reading it would have as a French date.
