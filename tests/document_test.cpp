@@ -157,6 +157,14 @@ TEST(Records, FormsAndTheDaysTheyName) {
               "Lecture: « en » n'est ni un jour, ni un mois, ni une année"},
              {"vingt-six ans et deux mois", std::nullopt,
               "Lecture: « ans » n'est ni un jour, ni un mois, ni une année"},
+             // a text that names more than the one date found in it is not read as that date
+             {"BET @#DFRENCH R@ 1 VEND 3 AND 1 JAN 1796", std::nullopt,
+              "Lecture: les deux dates ne sont pas du même calendrier"},
+             {"le 3 ou le 5 nivôse an III", std::nullopt,
+              "Lecture: « ou » n'est ni un jour, ni un mois, ni une année"},
+             {"le décret du 4 frimaire an I1?", std::nullopt, // "an II", OCR'd
+              "Lecture: « décret » n'est ni un jour, ni un mois, ni une année"},
+             {"4 frimaire an I1", std::nullopt, "Lecture: « 1 » est de trop après la date"},
          }) {
         std::optional<Plage> jours;
         EXPECT_EQ(Lire(texte, &jours), jour ? jour->Texte() : std::string(refus)) << texte;
@@ -200,7 +208,8 @@ constexpr std::string_view kRegistre =
     "Pierre Lenoir, âgé de vingt-six ans et deux mois, lequel nous a déclaré que Marie sa femme\n"
     "est accouchée le 24 messidor an II d'un enfant mâle. Fait à sept heures du matin.\n"
     "\n"
-    "Germinal, le roman, parut bien plus tard ; en mai 1968 on le lisait encore (tome II).\n"
+    "Germinal, le roman, parut bien plus tard ; en mai 1968 on le lisait encore (tome II) ; le "
+    "décret du 4 frimaire an I1? est illisible.\n"
     "Le mois de mars fut froid ; l'an 2000 est loin ; en 1795 la disette régna.\n"
     "Vu la loi du 22 thermidor an 5 et l'arrêté du 18 brumaire an VIII (9 novembre 1799),\n"
     "le mariage fut célébré en mars 1795 et la vente faite le 30 ventôse an XII, 21 mars 1804.\n"

@@ -135,6 +135,14 @@ int Analyse::Gauche(int m) const {
 // The year that starts at k, after a month of `calendrier`; -1 for none. `an`: "an" or
 // "l'an" stands before it.
 int Analyse::Annee(int k, Calendrier calendrier, bool an) const {
+    const int fin = AnneeEcrite(k, calendrier, an);
+    // "an I1": figures or letters joined to a year make another word, an OCR'd one maybe
+    if (fin >= 0 && Colle(fin + 1) && j_[fin + 1].sorte != Jeton::Signe)
+        return -1;
+    return fin;
+}
+
+int Analyse::AnneeEcrite(int k, Calendrier calendrier, bool an) const {
     if (!Dans(k) || j_[k].alinea)
         return -1;
     const Jeton& j = j_[k];
