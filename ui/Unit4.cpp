@@ -8,6 +8,7 @@
 #include "document/text_document.h"
 #include "icons/window.xpm"
 #include "platform/application.h"
+#include "platform/message_box.h"
 #include "reader/reader.h"
 #include "records/format.h"
 
@@ -37,7 +38,7 @@ std::array<TComboBox*, 6> TForm1::Combos() const {
     return {JourRep, MoisRep, AnRep, JourGreg, MoisGreg, AnGreg};
 }
 
-DateFields TForm1::Fields() {
+Formulaire TForm1::Fields() {
     return {*JourRep, *MoisRep, *AnRep, *JourGreg, *MoisGreg, *AnGreg};
 }
 
@@ -118,7 +119,7 @@ bool TForm1::Coller(const QString& texte) {
 void TForm1::ValiderClick() {
     // With all six texts filled the command does nothing, and the tooltips stay as they are.
     const bool nothingToDo = AllFilled();
-    ::ValiderClick(Fields(), *Application);
+    calendar::Valider(Fields(), [](const Refus& refus) { ShowErrorBox(refus.texte, refus.titre); });
     if (!nothingToDo)
         ShowComplet();
 }

@@ -13,7 +13,7 @@ class TForm1 : public TForm, private Ui::TForm1 {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    calendar::DateFields Fields();
+    calendar::Formulaire Fields();
 
 public slots:
     void JourRepSelect();

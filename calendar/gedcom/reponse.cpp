@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <variant>
 
-#include "command/list_field.h"
 #include "command/range.h"
+#include "date/tables.h"
 #include "reader/answer.h"
 #include "reader/reader.h"
 

@@ -3,19 +3,15 @@
 #include <QEvent>
 #include <QFont>
 #include <QLibraryInfo>
-#include <QMessageBox>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <QWidget>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 #include <utility>
 
 #include "icons/application.xpm"
-#include "platform/qtext.h"
-
-using namespace calendar;
 
 TApplication* Application = nullptr;
 
@@ -138,14 +134,4 @@ int TApplication::Run() {
 
 void TApplication::Terminate() {
     QApplication::quit();
-}
-
-void TApplication::MessageBox(std::string_view text, std::string_view caption, int flags) {
-    const QPointer<QWidget> active = QApplication::activeWindow();
-    const auto icon = (flags & 0xF0) == MB_ICONERROR ? QMessageBox::Critical : QMessageBox::NoIcon;
-    QMessageBox box(icon, FromCp1252(caption), FromCp1252(text), QMessageBox::Ok, active);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-    if (active)
-        active->activateWindow();
 }

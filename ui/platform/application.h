@@ -6,15 +6,12 @@
 #include <optional>
 #include <vector>
 
-#include "command/message_box.h"
-
-// The program's application object: it creates the windows, runs the message loop and shows
-// the conversion's message boxes.
-class TApplication : public calendar::MessageBoxHost {
+// The program's application object: it creates the windows and runs the message loop.
+class TApplication {
 public:
     // The program takes no command line: only the executable's name is kept.
     explicit TApplication(char* executable);
-    ~TApplication() override;
+    ~TApplication();
 
     void Initialize();
 
@@ -47,10 +44,6 @@ public:
     int Run();
     void Terminate();
     QWidget* MainForm() const { return main_; }
-
-    // Application-modal: every other window is disabled until the user presses OK, and the
-    // window that was active is active again afterwards.
-    void MessageBox(std::string_view text, std::string_view caption, int flags) override;
 
 private:
     void WaitForMainForm();
