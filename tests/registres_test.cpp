@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -23,7 +22,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
 #include <QToolTip>
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +35,7 @@
 #include "document/text_document.h"
 #include "platform/application.h"
 #include "registres.h"
+#include "vue_texte.h"
 #include "window_support.h"
 
 using namespace calendar;
@@ -123,7 +122,7 @@ struct Boites {
 struct Fenetre : ::testing::Test {
     std::unique_ptr<Registres> fenetre = std::make_unique<Registres>();
     QTableView* liste = Child<QTableView>(fenetre.get(), "Liste");
-    QPlainTextEdit* texte = Child<QPlainTextEdit>(fenetre.get(), "Texte");
+    VueTexte* texte = Child<VueTexte>(fenetre.get(), "Texte");
     QTemporaryDir dossier;
 
     void SetUp() override {
@@ -169,7 +168,7 @@ struct Fenetre : ::testing::Test {
         std::vector<Rangee> rangees;
         bool operator==(const Vu&) const = default;
     };
-    Vu Maintenant() { return {fenetre->windowTitle(), texte->toPlainText(), Rangees()}; }
+    Vu Maintenant() { return {fenetre->windowTitle(), texte->Texte(), Rangees()}; }
 
     QString Temporaire(const char* nom) { return dossier.filePath(nom); }
 };
@@ -234,11 +233,11 @@ TEST_F(Fenetre, MarksEachDateInTheTextByItsState) {
         const Document* d = fenetre->Montre();
         QString attendu = DeUtf8(Octets(chemin));
         attendu.replace("\r\n", "\n");
-        EXPECT_EQ(texte->toPlainText(), attendu);
+        EXPECT_EQ(texte->Texte(), attendu);
         texte->setFocus();
         QTest::keyClicks(texte, "ajout");
         QTest::keyClick(texte, Qt::Key_Delete);
-        EXPECT_EQ(texte->toPlainText(), attendu) << "read-only";
+        EXPECT_EQ(texte->Texte(), attendu) << "read-only";
         std::vector<QTextCharFormat::UnderlineStyle> styles(attendu.size() + 1,
                                                             QTextCharFormat::NoUnderline);
         for (std::size_t i = 0; i < d->trouvailles.size(); ++i) {
@@ -250,12 +249,8 @@ TEST_F(Fenetre, MarksEachDateInTheTextByItsState) {
                                                         : QTextCharFormat::DotLine;
             std::fill_n(styles.begin() + d->positions[i], d->longueurs[i], style);
         }
-        for (QTextBlock b = texte->document()->begin(); b.isValid(); b = b.next())
-            for (auto it = b.begin(); !it.atEnd(); ++it)
-                for (int p = 0; p < it.fragment().length(); ++p)
-                    EXPECT_EQ(it.fragment().charFormat().underlineStyle(),
-                              styles[it.fragment().position() + p])
-                        << "at " << it.fragment().position() + p;
+        for (int p = 0; p < attendu.size(); ++p)
+            EXPECT_EQ(texte->FormatA(p).underlineStyle(), styles[p]) << "at " << p;
     }
 }
 
@@ -281,7 +276,7 @@ TEST_F(Fenetre, PlacesEachDateWhateverTheEncodingAndLineEnds) {
         const QString chemin = Temporaire(c.nom);
         EcrireFichier(chemin, c.octets);
         ASSERT_TRUE(Ouvrir(chemin)) << c.nom;
-        EXPECT_EQ(texte->toPlainText(), c.montre) << c.nom;
+        EXPECT_EQ(texte->Texte(), c.montre) << c.nom;
         const Document* d = fenetre->Montre();
         ASSERT_EQ(d->trouvailles.size(), DuLecteur(chemin).size());
         ASSERT_FALSE(d->trouvailles.empty()) << c.nom;
@@ -347,14 +342,12 @@ TEST_F(Fenetre, KeepsTheListAndTheTextTogether) {
     for (int r = 0; r < vue->rowCount(); ++r) {
         liste->setCurrentIndex(vue->index(r, 0));
         const int i = fenetre->TrouvailleDe(vue->index(r, 0));
-        EXPECT_EQ(texte->textCursor().selectedText().simplified(),
-                  DeUtf8(d->trouvailles[i].texte).simplified());
+        EXPECT_EQ(texte->Choisi().simplified(), DeUtf8(d->trouvailles[i].texte).simplified());
     }
     liste->sortByColumn(2, Qt::DescendingOrder);
     for (std::size_t i = 0; i < d->trouvailles.size(); ++i) {
-        QTextCursor c(texte->document());
-        c.setPosition(d->positions[i] + 1);
-        texte->setTextCursor(c);
+        const QPoint dans = texte->RectDe(d->positions[i] + 1).center() + QPoint(1, 0);
+        QTest::mouseClick(texte->viewport(), Qt::LeftButton, {}, dans);
         EXPECT_EQ(fenetre->TrouvailleDe(liste->currentIndex()), int(i));
     }
 }
@@ -395,9 +388,9 @@ TEST_F(Fenetre, CopiesTheTextOrTheRowsChosen) {
     };
     EXPECT_EQ(QApplication::clipboard()->text(), ligne(r[0]) + "\n" + ligne(r[1]));
     texte->setFocus();
-    QTextCursor c(texte->document());
-    c.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
-    texte->setTextCursor(c);
+    QTest::keyClick(texte, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(texte, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(fenetre.get(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "Registre ");
 }
@@ -421,9 +414,7 @@ TEST_F(Fenetre, HoveringADateShowsBothCalendars) {
                                  [](const Trouvaille& t) { return t.ligne == 3; });
     ASSERT_NE(it, d->trouvailles.end());
     const auto i = static_cast<std::size_t>(it - d->trouvailles.begin());
-    QTextCursor c(texte->document());
-    c.setPosition(d->positions[i] + 3);
-    const QPoint sur = texte->cursorRect(c).center() - QPoint(2, 0);
+    const QPoint sur = texte->RectDe(d->positions[i] + 3).center() - QPoint(2, 0);
     QHelpEvent aide(QEvent::ToolTip, sur, texte->viewport()->mapToGlobal(sur));
     QApplication::sendEvent(texte->viewport(), &aide);
     // The README's `complet` line for 26 messidor an II.
@@ -579,7 +570,7 @@ TEST_F(Fenetre, ReadsAPastedTextAsADocument) {
     EXPECT_EQ(Rangees(),
               Attendues(TrouverDansTexte(colle.toStdString(), Format::Prose).trouvailles, false));
     EXPECT_EQ(fenetre->windowTitle(), "Texte collé — Ovantel Registres");
-    EXPECT_EQ(texte->toPlainText(), colle);
+    EXPECT_EQ(texte->Texte(), colle);
     const Vu avant = Maintenant();
     QApplication::clipboard()->clear();
     Boites vide([&] { Action("actionColler")->trigger(); });

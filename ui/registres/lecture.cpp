@@ -48,35 +48,32 @@ void Lecture::Attendre() {
     travail_.waitForFinished();
 }
 
-void Lecture::Lancer(std::string octets, const QString& nom, const QString& chemin,
-                     const QFont& police) {
+void Lecture::Lancer(std::string octets, const QString& nom, const QString& chemin) {
     if (travail_.isRunning()) {
         Annuler();
         auto partage = std::make_shared<std::string>(std::move(octets));
-        ensuite_ = [this, partage, nom, chemin, police] {
-            Lancer(std::move(*partage), nom, chemin, police);
-        };
+        ensuite_ = [this, partage, nom, chemin] { Lancer(std::move(*partage), nom, chemin); };
         return;
     }
     avancement_ = std::make_shared<Avancement>();
     nom_ = nom;
-    travail_.setFuture(QtConcurrent::run([octets = std::move(octets), nom, chemin, police,
-                                          avancement = avancement_]() mutable {
-        const auto identite = IdentiteDe(chemin); // of the file read, whatever comes after
-        if (!chemin.isEmpty()) {
-            auto lus = LireFichier(chemin);
-            if (const auto* raison = std::get_if<QString>(&lus))
-                return std::make_shared<Ouverture>(*raison);
-            octets = std::get<std::string>(std::move(lus));
-        }
-        auto ouverture =
-            std::make_shared<Ouverture>(LireDocument(std::move(octets), nom, police, *avancement));
-        if (auto* document = std::get_if<Document>(ouverture.get())) {
-            document->chemin = chemin;
-            document->identite = identite;
-        }
-        return ouverture;
-    }));
+    travail_.setFuture(QtConcurrent::run(
+        [octets = std::move(octets), nom, chemin, avancement = avancement_]() mutable {
+            const auto identite = IdentiteDe(chemin); // of the file read, whatever comes after
+            if (!chemin.isEmpty()) {
+                auto lus = LireFichier(chemin);
+                if (const auto* raison = std::get_if<QString>(&lus))
+                    return std::make_shared<Ouverture>(*raison);
+                octets = std::get<std::string>(std::move(lus));
+            }
+            auto ouverture =
+                std::make_shared<Ouverture>(LireDocument(std::move(octets), nom, *avancement));
+            if (auto* document = std::get_if<Document>(ouverture.get())) {
+                document->chemin = chemin;
+                document->identite = identite;
+            }
+            return ouverture;
+        }));
     attente_.start();
 }
 

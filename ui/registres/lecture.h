@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QFutureWatcher>
 #include <QObject>
 #include <QTimer>
@@ -27,7 +26,7 @@ public:
 
     // Reads `octets`, or the file at `chemin` when there is one; a read under way ends first,
     // and only the last one asked for is told.
-    void Lancer(std::string octets, const QString& nom, const QString& chemin, const QFont& police);
+    void Lancer(std::string octets, const QString& nom, const QString& chemin);
     void Annuler();
     void Attendre(); // cancels the read under way and waits for its end
     bool EnCours() const { return travail_.isRunning(); }

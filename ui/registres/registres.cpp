@@ -82,7 +82,7 @@ Registres::Registres(QWidget* parent) : QMainWindow(parent) {
 
 Registres::~Registres() {
     lecture_->Attendre();
-    Texte->setDocument(nullptr); // the text view outlives document_, which holds its text
+    Texte->Montrer(nullptr, nullptr, nullptr); // the view outlives document_, which holds its text
 }
 
 void Registres::Relier() {
@@ -110,13 +110,12 @@ void Registres::Relier() {
     connect(lecture_, &Lecture::Finie, this, &Registres::Fini);
     connect(Liste->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& rangee) { MontrerDate(rangee); });
-    connect(Texte, &QPlainTextEdit::cursorPositionChanged, this, &Registres::ChoisirDansTexte);
+    connect(Texte, &VueTexte::cursorPositionChanged, this, &Registres::ChoisirDansTexte);
 }
 
 void Registres::Ouvrir(const QString& chemin) {
     RetenirDossier(chemin);
-    lecture_->Lancer({}, QFileInfo(chemin).fileName(), QFileInfo(chemin).absoluteFilePath(),
-                     Texte->font());
+    lecture_->Lancer({}, QFileInfo(chemin).fileName(), QFileInfo(chemin).absoluteFilePath());
 }
 
 void Registres::OuvrirTexte(const QString& texte) {
@@ -125,7 +124,7 @@ void Registres::OuvrirTexte(const QString& texte) {
         emit Lu(false);
         return;
     }
-    lecture_->Lancer(EnOctets(texte), "Texte collé", {}, Texte->font());
+    lecture_->Lancer(EnOctets(texte), "Texte collé", {});
 }
 
 void Registres::Fini(const Lecture::Resultat& resultat) {
@@ -147,7 +146,7 @@ void Registres::Fini(const Lecture::Resultat& resultat) {
 
 void Registres::Afficher(Document&& document) {
     auto montre = std::make_unique<Document>(std::move(document));
-    Texte->setDocument(montre->texte.get());
+    Texte->Montrer(&montre->texte, &montre->paragraphes, &montre->reperes);
     modele_.Montrer(&montre->trouvailles, montre->gedcom);
     std::swap(document_, montre); // the old text goes once the new one is shown
     reperes_->Indexer(document_.get());
@@ -202,7 +201,7 @@ void Registres::MontrerDate(const QModelIndex& rangee) {
 void Registres::ChoisirDansTexte() {
     if (choixEnCours_)
         return;
-    const int i = reperes_->TrouvailleA(Texte->textCursor().selectionStart());
+    const int i = reperes_->TrouvailleA(std::min(Texte->Curseur(), Texte->Ancre()));
     if (i < 0)
         return;
     const QModelIndex rangee = vue_.mapFromSource(modele_.index(i, 0));

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <utility>
 
-#include "document.h"
+#include "bulle.h"
 
 using namespace calendar;
 
