@@ -31,10 +31,12 @@
 
 #include <gtest/gtest.h>
 
+#include "date/arithmetic.h"
 #include "document/gedcom_document.h"
 #include "document/text_document.h"
 #include "platform/application.h"
 #include "registres.h"
+#include "table.h"
 #include "vue_texte.h"
 #include "window_support.h"
 
@@ -300,7 +302,7 @@ TEST_F(Fenetre, SortsByAnyColumn) {
     std::stable_sort(trouvailles.begin(), trouvailles.end(),
                      [](const Trouvaille& a, const Trouvaille& b) { return a.ligne > b.ligne; });
     EXPECT_EQ(Rangees(), Attendues(trouvailles, true));
-    for (int c = 1; c < fenetre->Vue()->columnCount(); ++c) {
+    for (int c = 3; c < fenetre->Vue()->columnCount(); ++c) {
         liste->sortByColumn(c, Qt::AscendingOrder);
         QStringList vus = Colonne(c).split('|');
         QStringList tries = vus;
@@ -317,6 +319,82 @@ TEST_F(Fenetre, SortsByAnyColumn) {
     QTest::keyClick(fenetre.get(), Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
     std::reverse(trouvailles.begin(), trouvailles.end());
     EXPECT_EQ(Rangees(), Attendues(trouvailles, true));
+}
+
+// A day by its place in time, read apart from the window: its Gregorian year, month and day.
+std::tuple<int, int, int> Quand(const Jour& j) {
+    return {j.greg.an, j.greg.mois, j.greg.jour};
+}
+
+// "Texte" and "Réponse" sort by the day named, a span by its first day; a refused date, which
+// names none, comes last in either order.
+TEST_F(Fenetre, SortsTheDatesInTheOrderOfTheirDays) {
+    ASSERT_TRUE(Ouvrir(kArbre));
+    const Document* d = fenetre->Montre();
+    QAbstractItemModel* vue = fenetre->Vue();
+    for (int c : {1, 2}) {
+        for (Qt::SortOrder ordre : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            liste->sortByColumn(c, ordre);
+            std::vector<const Trouvaille*> vus;
+            for (int r = 0; r < vue->rowCount(); ++r)
+                vus.push_back(
+                    &d->trouvailles[std::size_t(fenetre->TrouvailleDe(vue->index(r, 0)))]);
+            const auto refuse =
+                std::find_if(vus.begin(), vus.end(), [](const Trouvaille* t) { return !t->jours; });
+            ASSERT_NE(refuse, vus.begin());
+            EXPECT_TRUE(
+                std::all_of(refuse, vus.end(), [](const Trouvaille* t) { return !t->jours; }))
+                << "column " << c;
+            EXPECT_TRUE(std::is_sorted(vus.begin(), refuse,
+                                       [&](const Trouvaille* a, const Trouvaille* b) {
+                                           const auto qa = Quand(a->jours->premier);
+                                           const auto qb = Quand(b->jours->premier);
+                                           return ordre == Qt::AscendingOrder ? qa < qb : qb < qa;
+                                       }))
+                << "column " << c << " order " << ordre;
+        }
+    }
+}
+
+// The order the issue found wrong, alphabetical, and spans, on findings made by hand.
+TEST(VueTrouvailles, SortsByTheDayNamedThenByLine) {
+    auto jour = [](int an, int mois, int j) { // 1792 + an, mois 0..11, j 0..30
+        const DateGreg g{j, mois, an};
+        return Jour{VersRepublicain(g), g, Calendrier::Gregorien};
+    };
+    auto trouvaille = [](int ligne, const char* texte, std::optional<Plage> jours) {
+        Trouvaille t;
+        t.ligne = ligne;
+        t.texte = texte;
+        t.jours = jours;
+        t.etat = jours ? Etat::Converti : Etat::Refuse;
+        return t;
+    };
+    const Jour janvier94 = jour(2, 0, 12), fevrier00 = jour(8, 1, 16), octobre93 = jour(1, 9, 20);
+    const std::vector<Trouvaille> trouvailles = {
+        trouvaille(1, "13 janvier 1794", Plage{janvier94, janvier94}),
+        trouvaille(2, "31 ventôse an II", std::nullopt),
+        trouvaille(3, "17 février 1800", Plage{fevrier00, fevrier00}),
+        trouvaille(4, "entre le 13 janvier 1794 et 1800", Plage{janvier94, fevrier00}),
+        trouvaille(5, "21 octobre 1793", Plage{octobre93, octobre93}),
+        trouvaille(6, "13 janvier 1794", Plage{janvier94, janvier94}),
+    };
+    ModeleTrouvailles modele;
+    modele.Montrer(&trouvailles, false);
+    VueTrouvailles vue;
+    vue.setSourceModel(&modele);
+    auto lignes = [&] {
+        QStringList l;
+        for (int r = 0; r < vue.rowCount(); ++r)
+            l << vue.index(r, ModeleTrouvailles::kLigne).data().toString();
+        return l.join(' ');
+    };
+    for (int c : {ModeleTrouvailles::kTexte, ModeleTrouvailles::kReponse}) {
+        vue.sort(c, Qt::AscendingOrder);
+        EXPECT_EQ(lignes(), "5 1 6 4 3 2") << c;
+        vue.sort(c, Qt::DescendingOrder);
+        EXPECT_EQ(lignes(), "3 4 6 1 5 2") << c;
+    }
 }
 
 TEST_F(Fenetre, ListsOnlyTheProblemsOnDemand) {
@@ -423,6 +501,48 @@ TEST_F(Fenetre, HoveringADateShowsBothCalendars) {
     const QModelIndex rangee = fenetre->Vue()->index(0, 2);
     EXPECT_EQ(rangee.data(Qt::ToolTipRole).toString(), complet);
     QToolTip::hideText();
+}
+
+// Hovering each kind of date gives its days in both calendars, written from what was read:
+// weekdays checked against std::chrono's, the names of the days from the README's table.
+TEST_F(Fenetre, HoveringAnyKindOfDateShowsItsDaysInBothCalendars) {
+    struct Cas {
+        const char* nom;
+        std::string octets;
+        QString bulle;
+    };
+    const std::vector<Cas> cas = {
+        {"annee-d-abord.txt",
+         "L'an deux de la R\xC3\xA9publique fran\xC3\xA7"
+         "aise une et indivisible, le "
+         "vingt-six messidor, naissance.\n",
+         "sextidi 26 messidor an II, jour de la sauge ; lundi 14 juillet 1794"},
+        {"equivalent.txt", "Le 18 brumaire an VIII (9 novembre 1799) \xC3\xA0 Saint-Cloud.\n",
+         "octidi 18 brumaire an VIII, jour de la dentelaire ; samedi 9 novembre 1799"},
+        {"soit.txt",
+         "Le 3 niv\xC3\xB4se an III, soit le 23 d\xC3\xA9"
+         "cembre 1794, d\xC3\xA9"
+         "c\xC3\xA8s.\n",
+         "tridi 3 niv\u00f4se an III, jour du bitume ; mardi 23 d\u00e9"
+         "cembre 1794"},
+        {"entre.ged",
+         "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 BIRT\n"
+         "2 DATE BET @#DFRENCH R@ 1 VEND 3 AND 1 JAN 1796\n0 TRLR\n",
+         "du primidi 1er vend\u00e9miaire an III, jour du raisin ; lundi 22 septembre 1794\n"
+         "au primidi 11 niv\u00f4se an IV, jour du granit ; vendredi 1er janvier 1796"},
+    };
+    for (const Cas& c : cas) {
+        const QString chemin = Temporaire(c.nom);
+        EcrireFichier(chemin, c.octets);
+        ASSERT_TRUE(Ouvrir(chemin)) << c.nom;
+        const Document* d = fenetre->Montre();
+        ASSERT_EQ(d->trouvailles.size(), 1u) << c.nom;
+        const QPoint sur = texte->RectDe(d->positions[0] + 1).center() + QPoint(1, 0);
+        QHelpEvent aide(QEvent::ToolTip, sur, texte->viewport()->mapToGlobal(sur));
+        QApplication::sendEvent(texte->viewport(), &aide);
+        EXPECT_EQ(QToolTip::text(), c.bulle) << c.nom;
+        QToolTip::hideText();
+    }
 }
 
 // What "Enregistrer la copie annotée…" writes is what the command line's annotation gives.

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "reader/answer.h"
 #include "records/format.h"
 
 using namespace calendar;
@@ -32,14 +31,7 @@ QString Jours(const Plage& jours) {
 QString Bulle(const Trouvaille& t) {
     if (t.etat == Etat::Refuse)
         return DeUtf8(t.reponse);
-    QString bulle;
-    if (t.jours) {
-        bulle = Jours(*t.jours);
-    } else { // a reader that does not yet give the days: the text read again
-        std::string complet;
-        RepondreLecture(t.texte, Format::Complet, complet);
-        bulle = DeUtf8(complet);
-    }
+    QString bulle = t.jours ? Jours(*t.jours) : QString();
     if (t.etat == Etat::Avertissement)
         bulle += "\n" + DeUtf8(t.reponse);
     return bulle;

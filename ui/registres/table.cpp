@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <tuple>
 #include <utility>
 
 #include "bulle.h"
@@ -131,14 +132,34 @@ bool VueTrouvailles::filterAcceptsRow(int row, const QModelIndex& parent) const 
     return i.data(ModeleTrouvailles::kEtatRole).toInt() != static_cast<int>(Etat::Converti);
 }
 
-// By line, the order a long document opens in, without a QVariant for each comparison.
+namespace {
+
+// A day as it sorts: its Gregorian year, month and day.
+std::tuple<int, int, int> Cle(const Jour& jour) {
+    return {jour.greg.an, jour.greg.mois, jour.greg.jour};
+}
+
+} // namespace
+
+// By line, the order a long document opens in, and by the day named for the dates and their
+// answers: a span by its first day, then its last, and a refused date last whichever the order.
+// No QVariant for each comparison.
 bool VueTrouvailles::lessThan(const QModelIndex& gauche, const QModelIndex& droite) const {
-    if (gauche.column() != ModeleTrouvailles::kLigne)
+    const int colonne = gauche.column();
+    if (colonne != ModeleTrouvailles::kLigne && colonne != ModeleTrouvailles::kTexte &&
+        colonne != ModeleTrouvailles::kReponse)
         return QSortFilterProxyModel::lessThan(gauche, droite);
     const auto* modele = static_cast<const ModeleTrouvailles*>(sourceModel());
     const Trouvaille& a = modele->De(gauche.row());
     const Trouvaille& b = modele->De(droite.row());
-    return std::pair(a.ligne, a.colonne) < std::pair(b.ligne, b.colonne);
+    const auto place = [](const Trouvaille& t) { return std::pair(t.ligne, t.colonne); };
+    if (colonne == ModeleTrouvailles::kLigne || (!a.jours && !b.jours))
+        return place(a) < place(b);
+    if (!a.jours || !b.jours)
+        return sortOrder() == Qt::AscendingOrder ? a.jours.has_value() : b.jours.has_value();
+    const auto ca = std::tuple(Cle(a.jours->premier), Cle(a.jours->dernier), place(a));
+    const auto cb = std::tuple(Cle(b.jours->premier), Cle(b.jours->dernier), place(b));
+    return ca < cb;
 }
 
 std::string Csv(const QAbstractItemModel& modele) {

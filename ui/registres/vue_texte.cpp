@@ -11,7 +11,7 @@ using namespace calendar;
 
 namespace {
 
-constexpr int kParagrapheMax = 2000;  // characters: a longer line is cut, at a blank if it can be
+constexpr int kParagrapheMax = 8000;  // characters: a longer line is cut, at a blank if it can be
 constexpr int kDispositionsMax = 512; // paragraphs laid out and kept
 
 bool Blanc(QChar c) {
