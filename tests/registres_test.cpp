@@ -144,6 +144,26 @@ struct Fenetre : ::testing::Test {
         return lu.front().front().toBool();
     }
 
+    // Writes a file as `enregistrer` asks the window to and waits for it; whether it was written.
+    bool Ecrit(const std::function<void()>& enregistrer) {
+        QSignalSpy fin(fenetre.get(), &Registres::Enregistre);
+        enregistrer();
+        if (fin.isEmpty() && !fin.wait(20000))
+            return false;
+        return fin.front().front().toBool();
+    }
+
+    // A text of several megabytes, long enough to read or write for its progress to show.
+    QString Grand() {
+        const std::string acte = Octets(kActe);
+        std::string grand;
+        while (grand.size() < (std::size_t(8) << 20))
+            grand += acte;
+        const QString chemin = Temporaire("grand.txt");
+        EcrireFichier(chemin, grand);
+        return chemin;
+    }
+
     std::vector<Rangee> Rangees() {
         std::vector<Rangee> r;
         QAbstractItemModel* vue = fenetre->Vue();
@@ -557,7 +577,7 @@ TEST_F(Fenetre, SavesTheAnnotatedCopyAsTheCommandWritesIt) {
         ASSERT_TRUE(Ouvrir(cas.chemin));
         const QString copie = Temporaire("copie");
         EcrireFichier(copie, "un autre fichier, que le dialogue a permis de remplacer");
-        Boites boites([&] { EXPECT_TRUE(fenetre->EnregistrerCopie(copie)); });
+        Boites boites([&] { EXPECT_TRUE(Ecrit([&] { fenetre->EnregistrerCopie(copie); })); });
         EXPECT_TRUE(boites.textes.isEmpty());
         EXPECT_EQ(Octets(copie), cas.attendu);
         EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"copie"})
@@ -577,8 +597,12 @@ TEST_F(Fenetre, NeverWritesOverTheOpenedDocument) {
     for (const QString& cible : {original, lien, second}) {
         for (bool copie : {true, false}) {
             Boites boites([&] {
-                EXPECT_FALSE(copie ? fenetre->EnregistrerCopie(cible)
-                                   : fenetre->ExporterListe(cible));
+                EXPECT_FALSE(Ecrit([&] {
+                    if (copie)
+                        fenetre->EnregistrerCopie(cible);
+                    else
+                        fenetre->ExporterListe(cible);
+                }));
             });
             ASSERT_EQ(boites.textes.size(), 1) << cible.toStdString();
             EXPECT_TRUE(boites.textes.front().contains(QFileInfo(cible).fileName()));
@@ -633,7 +657,7 @@ TEST(Csv, QuotesWhatASpreadsheetWouldSplit) {
 TEST_F(Fenetre, ExportsTheListAsShown) {
     ASSERT_TRUE(Ouvrir(kArbre));
     const QString csv = Temporaire("dates.csv");
-    ASSERT_TRUE(fenetre->ExporterListe(csv));
+    ASSERT_TRUE(Ecrit([&] { fenetre->ExporterListe(csv); }));
     const std::string ecrit = Octets(csv);
     ASSERT_TRUE(ecrit.starts_with("\xEF\xBB\xBF"
                                   "Ligne;Texte;R\xC3\xA9ponse;\xC3\x89tat;O\xC3\xB9\r\n"));
@@ -642,10 +666,41 @@ TEST_F(Fenetre, ExportsTheListAsShown) {
     EXPECT_NE(ecrit.find("\r\n11;@#DFRENCH R@ 26 MESS 2;14 juillet 1794;Converti;"),
               std::string::npos);
     Action("actionProblemes")->trigger();
-    ASSERT_TRUE(fenetre->ExporterListe(csv));
+    ASSERT_TRUE(Ecrit([&] { fenetre->ExporterListe(csv); }));
     const std::string problemes = Octets(csv);
     EXPECT_EQ(std::count(problemes.begin(), problemes.end(), '\n'),
               long(std::count_if(trouvailles.begin(), trouvailles.end(), EstProbleme) + 1));
+}
+
+// A save stopped by "Annuler" leaves no file; a window closed during a save waits for the
+// file to be written whole, then closes.
+TEST_F(Fenetre, SavesOffItsThreadAndCanBeStoppedOrWaitedFor) {
+    ASSERT_TRUE(Ouvrir(Grand()));
+    for (const char* action : {"actionEnregistrer", "actionExporter"}) {
+        const QString copie = Temporaire("copie");
+        EXPECT_FALSE(Ecrit([&] {
+            if (QString(action) == "actionEnregistrer")
+                fenetre->EnregistrerCopie(copie);
+            else
+                fenetre->ExporterListe(copie);
+            EXPECT_FALSE(Action(action)->isEnabled()) << "one file at a time";
+            QTest::keyClick(fenetre.get(), Qt::Key_Escape);
+        })) << action;
+        EXPECT_TRUE(Action(action)->isEnabled());
+        EXPECT_EQ(fenetre->statusBar()->currentMessage(), "Enregistrement de « copie » annulé");
+        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"grand.txt"})
+            << "nothing left behind";
+    }
+    const QString copie = Temporaire("copie");
+    EXPECT_TRUE(Ecrit([&] {
+        fenetre->EnregistrerCopie(copie);
+        EXPECT_FALSE(fenetre->close());
+        EXPECT_TRUE(fenetre->isVisible());
+        EXPECT_TRUE(
+            fenetre->statusBar()->currentMessage().contains("une fois « copie » enregistré"));
+    }));
+    EXPECT_FALSE(fenetre->isVisible());
+    EXPECT_EQ(Octets(copie), AnnoterTexte(Octets(Temporaire("grand.txt")), Format::Prose));
 }
 
 // One message box naming the file and why; the window shows what it showed.
@@ -718,12 +773,7 @@ TEST_F(Fenetre, OpensAFileDroppedOnIt) {
 TEST_F(Fenetre, CancellingALongReadKeepsThePreviousDocument) {
     ASSERT_TRUE(Ouvrir(kActe));
     const Vu avant = Maintenant();
-    const std::string acte = Octets(kActe);
-    std::string grand;
-    while (grand.size() < (std::size_t(8) << 20))
-        grand += acte;
-    const QString chemin = Temporaire("grand.txt");
-    EcrireFichier(chemin, grand);
+    const QString chemin = Grand();
     auto* barre = fenetre->statusBar()->findChild<QProgressBar*>();
     auto* annuler = fenetre->statusBar()->findChild<QPushButton*>();
     QSignalSpy lu(fenetre.get(), &Registres::Lu);

@@ -27,6 +27,8 @@ bool Avancer(Avancement& avancement, int debut, int fin, std::size_t fait, std::
     return !avancement.annule;
 }
 
+constexpr std::size_t kMorceau = std::size_t(1) << 20; // bytes written at a time
+
 QString DeUtf8(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -170,26 +172,37 @@ std::variant<std::string, QString> LireFichier(const QString& chemin) {
     return octets;
 }
 
-std::variant<std::string, QString> CopieAnnotee(const Document& document) {
+std::variant<std::string, QString> CopieAnnotee(const Document& document, Avancement& avancement,
+                                                int fin) {
+    const Progression progression = [&avancement, fin](std::size_t fait, std::size_t total) {
+        return Avancer(avancement, 0, fin, fait, total);
+    };
     if (!document.gedcom)
-        return AnnoterTexte(document.octets, Format::Prose);
-    auto copie = AnnoterGedcom(document.octets);
+        return AnnoterTexte(document.octets, Format::Prose, nullptr, progression);
+    auto copie = AnnoterGedcom(document.octets, progression);
     if (const auto* erreur = std::get_if<ErreurGedcom>(&copie))
         return DeUtf8(erreur->raison);
     return std::get<std::string>(std::move(copie));
 }
 
 std::optional<QString> Ecrire(const QString& chemin, const std::string& octets,
-                              const Document* ouvert) {
+                              const Document* ouvert, Avancement& avancement, int debut) {
     const auto cible = IdentiteDe(chemin);
     if (ouvert && cible && (cible == ouvert->identite || cible == IdentiteDe(ouvert->chemin)))
         return QString("c'est le document ouvert, qui n'est jamais remplacé");
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
         return QString("il ne peut être créé dans ce dossier");
-    if (fichier.write(octets.data(), static_cast<qint64>(octets.size())) !=
-            static_cast<qint64>(octets.size()) ||
-        !fichier.commit())
+    for (std::size_t fait = 0; fait < octets.size(); fait += kMorceau) {
+        if (!Avancer(avancement, debut, Avancement::kTout, fait, octets.size())) {
+            fichier.cancelWriting();
+            return std::nullopt;
+        }
+        const auto n = static_cast<qint64>(std::min(kMorceau, octets.size() - fait));
+        if (fichier.write(octets.data() + fait, n) != n)
+            return QString("il n'a pu être écrit en entier (disque plein ?)");
+    }
+    if (!fichier.commit())
         return QString("il n'a pu être écrit en entier (disque plein ?)");
     return std::nullopt;
 }

@@ -2,16 +2,14 @@
 
 #include <QFutureWatcher>
 #include <QObject>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "document.h"
 
-class QProgressBar;
-class QPushButton;
 class QStatusBar;
+class Suivi;
 
 // A document read off the window's thread. After about half a second its progress shows in the
 // status bar, with "Annuler".
@@ -39,15 +37,10 @@ signals:
 
 private:
     void Fini();
-    void MontrerAvancement();
-    void Suivre();
 
     QFutureWatcher<Resultat> travail_;
     std::shared_ptr<Avancement> avancement_;
     QString nom_;
     std::function<void()> ensuite_; // a read asked for while another was ending
-    QTimer attente_;                // until the progress bar shows
-    QTimer suivi_;                  // the progress bar's refresh
-    QProgressBar* barre_ = nullptr;
-    QPushButton* annuler_ = nullptr;
+    Suivi* suivi_ = nullptr;
 };
