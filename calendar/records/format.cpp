@@ -228,6 +228,20 @@ void Ecrire(std::string& utf8, const Plage& plage, Format format) {
     out.AjouterA(utf8);
 }
 
+std::string EcrireGregorien(std::optional<int> jour, std::optional<int> mois, int annee) {
+    Ligne out;
+    if (jour) {
+        Quantieme(out, *jour);
+        out << ' ';
+    }
+    if (mois) {
+        EnMinuscule(out, items::MoisGreg[*mois]);
+        out << ' ';
+    }
+    out << std::to_string(annee);
+    return out.Utf8();
+}
+
 std::string Ecrire(const Refus& refus) {
     std::string utf8;
     Ecrire(utf8, refus);
