@@ -71,19 +71,23 @@ function preparerChamp(i) {
     c.addEventListener("input", () => montrerEtat(ovantel.convertisseur.ecrire(i, c.value), i));
     c.addEventListener("keydown", (e) => touche(i, e));
     c.addEventListener("blur", fermer);
+    c.addEventListener("focus", () => c.select()); // as on entering a field with Tab
 }
 
-// Typing at the end of what was typed goes through the field's completion, as at the keyboard;
-// any other edit (in the middle, a paste, a cut) gives the field its new text.
+// Typing at the end of the text goes through the field's completion, as at the keyboard: what
+// it replaces (the highlighted rest, or a selection to the end) goes first. Any other edit (in
+// the middle, a paste, a cut) gives the field its new text.
 function saisir(i, e) {
     const c = champs[i];
     const etat = ovantel.convertisseur.etat()[i];
-    const auBout = c.selectionStart === etat.tape.length &&
-        (c.selectionEnd === etat.texte.length || c.selectionEnd === c.selectionStart && c.selectionEnd === etat.texte.length);
-    if (e.inputType === "insertText" && e.data && auBout) {
+    const debut = c.selectionStart;
+    if (e.inputType === "insertText" && e.data && c.selectionEnd === c.value.length) {
         e.preventDefault();
+        if (debut !== etat.tape.length || etat.texte !== c.value)
+            ovantel.convertisseur.ecrire(i, c.value.slice(0, debut));
         montrerEtat(ovantel.convertisseur.taper(i, e.data), i);
-    } else if (e.inputType === "deleteContentBackward" && auBout && etat.texte.length > 0) {
+    } else if (e.inputType === "deleteContentBackward" && debut === etat.tape.length &&
+               c.selectionEnd === c.value.length && c.value.length > 0) {
         e.preventDefault();
         montrerEtat(ovantel.convertisseur.arriere(i), i);
     }
