@@ -39,7 +39,7 @@ std::string Repondre(std::string_view texte, Format format = Format::Court) {
 TEST(Lire, TextsAndTheirAnswers) {
     struct Case {
         std::string_view texte;
-        std::string_view reponse;
+        std::string reponse; // some are made from the message texts: a view would outlive them
         Format format = Format::Court;
     };
     // Named, as a temporary in the list would be gone before the loop reads it.

@@ -135,6 +135,7 @@ private:
     bool Lien(int k) const;
     int Gauche(int m) const;
     int Annee(int k, Calendrier calendrier, bool an) const;
+    int AnneeEcrite(int k, Calendrier calendrier, bool an) const;
     Fins Droite(int m, Calendrier calendrier) const;
 
     int Formule(int k) const;

@@ -127,6 +127,7 @@ void Chercheur::Chercher(bool fin) {
                 Trouvaille trouvaille;
                 trouvaille.reponse = std::move(trouve->date.reponse);
                 trouvaille.etat = trouve->date.etat;
+                trouvaille.jours = trouve->date.jours;
                 trouvaille.avecEquivalent = trouve->avecEquivalent;
                 Signaler(base_ + trouve->debut, base_ + trouve->fin, std::move(trouvaille));
                 libre_ = base_ + trouve->fin;
