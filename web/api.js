@@ -198,6 +198,7 @@ function ovantelSurMoteur(fabrique, wasm64) {
         ecrire: (champ, texte) => appelJson("ecrire", champ, String(texte)),
         valider: () => appelJson("valider"),
         effacer: () => appelJson("effacer"),
+        coller: (texte) => appelJson("coller", String(texte)),
     };
 
     // A document as the document window reads it: {gedcom, texte, trouvailles: [{ligne, colonne,

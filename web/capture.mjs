@@ -34,7 +34,7 @@ try {
     await page.waitForSelector("#resultat:not([hidden])");
     await page.hover("#texte mark:nth-of-type(3)");
     await page.mouse.move(0, 0);
-    await page.focus("#liste tbody tr:nth-child(3) button");
+    await page.focus("#liste tbody tr:nth-child(4) button");
     await page.keyboard.press("Enter");
     await page.screenshot({ path: png, fullPage: true });
 } finally {

@@ -7,6 +7,8 @@
 
 #include "command/list_field.h"
 #include "command/valider.h"
+#include "date/tables.h"
+#include "document/text_document.h"
 #include "records/format.h"
 #include "json.h"
 #include "text/text.h"
@@ -17,19 +19,25 @@ namespace {
 
 // The fields, with the window's select handlers: a pick in one calendar empties the other's.
 struct Fenetre {
-    ListForm form;
+    ListField JourRep{items::JourRep};
+    ListField MoisRep{items::MoisRep};
+    ListField AnRep{items::AnRep};
+    ListField JourGreg{items::JourGreg};
+    ListField MoisGreg{items::MoisGreg};
+    ListField AnGreg{items::AnGreg};
+
     Fenetre() {
         for (ListField* f : Rep())
             f->OnSelect = [this] { Vider(Greg()); };
         for (ListField* f : Greg())
             f->OnSelect = [this] { Vider(Rep()); };
     }
-    std::array<ListField*, 3> Rep() { return {&form.JourRep, &form.MoisRep, &form.AnRep}; }
-    std::array<ListField*, 3> Greg() { return {&form.JourGreg, &form.MoisGreg, &form.AnGreg}; }
+    std::array<ListField*, 3> Rep() { return {&JourRep, &MoisRep, &AnRep}; }
+    std::array<ListField*, 3> Greg() { return {&JourGreg, &MoisGreg, &AnGreg}; }
     std::array<ListField*, 6> Tous() {
-        return {&form.JourRep,  &form.MoisRep,  &form.AnRep,
-                &form.JourGreg, &form.MoisGreg, &form.AnGreg};
+        return {&JourRep, &MoisRep, &AnRep, &JourGreg, &MoisGreg, &AnGreg};
     }
+    Formulaire Champs() { return {JourRep, MoisRep, AnRep, JourGreg, MoisGreg, AnGreg}; }
     static void Vider(const std::array<ListField*, 3>& champs) {
         for (ListField* f : champs)
             f->SetText({});
@@ -47,7 +55,7 @@ ListField* Champ(int i) { // 0..5, in the window's tab order
 
 // The six fields as [{"texte","tape","index"}…]; "tape" counts the characters typed, the rest
 // of the text being the highlighted completion.
-std::string Etat() {
+std::string EtatDesChamps() {
     std::string out = "[";
     for (ListField* f : LaFenetre().Tous()) {
         if (out.size() > 1)
@@ -63,28 +71,21 @@ std::string Etat() {
     return out + "]";
 }
 
-// Keeps the box, with the fields as they stood while it was shown.
-class Boite final : public MessageBoxHost {
-public:
-    void MessageBox(std::string_view text, std::string_view caption, int) override {
-        json_ = "{\"message\":";
-        Json(json_, Cp1252ToUtf8(text));
-        json_ += ",\"legende\":";
-        Json(json_, Cp1252ToUtf8(caption));
-        json_ += ",\"pendant\":" + Etat() + "}";
-    }
-    const std::string& Texte() const { return json_; }
-
-private:
-    std::string json_ = "null";
-};
+// The box, with the fields as they stood while it was shown.
+std::string Boite(const Refus& refus) {
+    std::string json = "{\"message\":";
+    Json(json, Cp1252ToUtf8(refus.texte));
+    json += ",\"legende\":";
+    Json(json, Cp1252ToUtf8(refus.titre));
+    return json + ",\"pendant\":" + EtatDesChamps() + "}";
+}
 
 // The whole date, as -f complet writes it, when all six fields hold their items.
 std::string Complet() {
     for (ListField* f : LaFenetre().Tous())
         if (f->ItemIndex() == -1 || f->Text() != f->Items()[f->ItemIndex()])
             return {};
-    const ListForm& w = LaFenetre().form;
+    const Fenetre& w = LaFenetre();
     const Jour jour{{w.JourRep.ItemIndex(), w.MoisRep.ItemIndex(), w.AnRep.ItemIndex()},
                     {w.JourGreg.ItemIndex(), w.MoisGreg.ItemIndex(), w.AnGreg.ItemIndex()},
                     Calendrier::Republicain};
@@ -112,7 +113,7 @@ const char* ovantel_items(int champ) {
 }
 
 const char* ovantel_etat() {
-    return Rendre(Etat());
+    return Rendre(EtatDesChamps());
 }
 
 // Characters typed at the end of a field, each completed as at the keyboard. A character with
@@ -154,11 +155,28 @@ const char* ovantel_valider() {
     bool plein = true;
     for (ListField* f : LaFenetre().Tous())
         plein = plein && !f->Empty();
-    Boite boite;
-    ValiderClick(LaFenetre().form.Fields(), boite);
-    std::string out = "{\"boite\":" + boite.Texte() + ",\"champs\":" + Etat() + ",\"complet\":";
+    std::string boite = "null";
+    Valider(LaFenetre().Champs(), [&boite](const Refus& refus) { boite = Boite(refus); });
+    std::string out = "{\"boite\":" + boite + ",\"champs\":" + EtatDesChamps() + ",\"complet\":";
     Json(out, plein ? std::string() : Complet());
     return Rendre(out + "}");
+}
+
+// A whole date pasted into any field, or a line holding one date, fills the three fields of its
+// own calendar, as picks would, and empties the other calendar's: the fields' new state, or null
+// when the text is to be left to the field.
+const char* ovantel_coller(const char* utf8) {
+    const auto date = JourCite(utf8);
+    if (!date)
+        return Rendre("null");
+    Fenetre& w = LaFenetre();
+    const bool rep = date->calendrier == Calendrier::Republicain;
+    Fenetre::Vider(rep ? w.Greg() : w.Rep());
+    const auto champs = rep ? w.Rep() : w.Greg();
+    Select(*champs[0], *date->jour);
+    Select(*champs[1], *date->mois);
+    Select(*champs[2], date->an);
+    return ovantel_etat();
 }
 
 const char* ovantel_effacer() {

@@ -70,6 +70,12 @@ function preparerChamp(i) {
     c.addEventListener("beforeinput", (e) => saisir(i, e));
     c.addEventListener("input", () => montrerEtat(ovantel.convertisseur.ecrire(i, c.value), i));
     c.addEventListener("keydown", (e) => touche(i, e));
+    c.addEventListener("paste", (e) => {
+        const etat = ovantel.convertisseur.coller(e.clipboardData.getData("text/plain"));
+        if (!etat) return; // not a date: pasted as it is
+        e.preventDefault();
+        montrerEtat(etat, -1);
+    });
     c.addEventListener("blur", fermer);
     c.addEventListener("focus", () => c.select()); // as on entering a field with Tab
 }

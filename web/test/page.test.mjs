@@ -121,6 +121,28 @@ test("completion highlights the rest of the item, and a pick empties the other c
     assert.equal(await mois.evaluate((c) => c.getAttribute("aria-expanded")), "false");
 });
 
+test("a whole date pasted into a field fills its own calendar's fields, as the window's paste", async () => {
+    const coller = (i, texte) => page.evaluate((i, texte) => {
+        const donnees = new DataTransfer();
+        donnees.setData("text/plain", texte);
+        const e = new ClipboardEvent("paste", { clipboardData: donnees, bubbles: true, cancelable: true });
+        return document.getElementById("champ-" + i).dispatchEvent(e);
+    }, i, texte);
+    const cas = [
+        [5, "le vingt-six messidor an deux", ["26", "Messidor", "II", "", "", ""]],
+        [0, "14/07/1794", ["", "", "", "14", "Juillet", "1794"]],
+        [2, "Il fut arrêté le 18 brumaire an VIII (9 novembre 1799) à Saint-Cloud", ["18", "Brumaire", "VIII", "", "", ""]],
+    ];
+    for (const [i, texte, attendu] of cas) {
+        await (await bouton("Effacer")).click();
+        await taper(3, "2"); // something the paste must empty or replace
+        await taper(0, "5");
+        assert.equal(await coller(i, texte), false, "the paste is the page's");
+        assert.deepEqual(await valeurs(), attendu, texte);
+    }
+    assert.equal(await coller(1, "bonjour"), true, "any other text is left to the field");
+});
+
 async function boite() {
     return page.$eval("#boite", (d) => ({ ouverte: d.open, modale: d.matches(":modal"),
         titre: d.querySelector("h2").textContent, message: d.querySelector("p").textContent }));
