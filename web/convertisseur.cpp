@@ -9,8 +9,8 @@
 #include "command/valider.h"
 #include "date/tables.h"
 #include "document/text_document.h"
-#include "records/format.h"
 #include "json.h"
+#include "records/format.h"
 #include "text/text.h"
 
 using namespace calendar;
