@@ -309,14 +309,72 @@ function resume() {
 function montrerDocument() {
     $("etat-document").textContent = resume();
     $("resultat").hidden = false;
-    const pre = $("texte");
-    const morceaux = document.createDocumentFragment();
+    montrerTexte();
+    tri = { colonne: 0, sens: 1 };
+    montrerListe();
+}
+
+// The text in blocks of lines: each shows its plain text at once, and its marks once it comes
+// near the view, so that a long document costs no more than what is looked at. A block never
+// cuts a date.
+const LIGNES_PAR_BLOC = 150;
+let guetteurTexte = null;
+
+function montrerTexte() {
+    const texte = doc.texte;
+    const t = doc.trouvailles;
+    // One mark per place, in the text's order.
+    const ordre = t.map((x, i) => i).sort((a, b) => t[a].debut - t[b].debut);
+    doc.places = [];
     let fait = 0;
+    for (const i of ordre) if (t[i].debut >= fait) { doc.places.push(i); fait = t[i].fin; }
     doc.marques = [];
-    const ordre = doc.trouvailles.map((t, i) => i).sort((a, b) => doc.trouvailles[a].debut - doc.trouvailles[b].debut);
-    for (const i of ordre) {
+    doc.blocDe = [];
+    doc.blocs = [];
+    let k = 0;
+    for (let debut = 0; debut < texte.length || doc.blocs.length === 0;) {
+        let fin = debut;
+        for (let n = 0; n < LIGNES_PAR_BLOC && fin < texte.length; n++) {
+            const nl = texte.indexOf("\n", fin);
+            fin = nl < 0 ? texte.length : nl + 1;
+        }
+        const premier = k;
+        for (; k < doc.places.length && t[doc.places[k]].debut < fin; k++) {
+            doc.blocDe[doc.places[k]] = doc.blocs.length;
+            if (t[doc.places[k]].fin > fin) { // the date runs on: so does the block
+                const nl = texte.indexOf("\n", t[doc.places[k]].fin);
+                fin = nl < 0 ? texte.length : nl + 1;
+            }
+        }
+        doc.blocs.push({ debut, fin, premier, dernier: k, rempli: false });
+        debut = fin;
+    }
+    if (guetteurTexte) guetteurTexte.disconnect();
+    guetteurTexte = new IntersectionObserver((vus) => {
+        for (const v of vus) if (v.isIntersecting) remplir(Number(v.target.dataset.b));
+    }, { root: $("texte"), rootMargin: "600px" });
+    const morceaux = document.createDocumentFragment();
+    doc.blocs.forEach((b, n) => {
+        const div = document.createElement("div");
+        div.className = "bloc";
+        div.dataset.b = n;
+        div.textContent = texte.slice(b.debut, b.fin);
+        b.element = div;
+        morceaux.append(div);
+    });
+    $("texte").replaceChildren(morceaux);
+    doc.blocs.forEach((b, n) => (n < 2 ? remplir(n) : guetteurTexte.observe(b.element)));
+}
+
+function remplir(n) {
+    const b = doc.blocs[n];
+    if (b.rempli) return;
+    b.rempli = true;
+    guetteurTexte.unobserve(b.element);
+    const morceaux = document.createDocumentFragment();
+    let fait = b.debut;
+    for (const i of doc.places.slice(b.premier, b.dernier)) {
         const t = doc.trouvailles[i];
-        if (t.debut < fait) continue; // one mark per place
         morceaux.append(doc.texte.slice(fait, t.debut));
         const m = document.createElement("mark");
         m.className = "d " + t.etat;
@@ -327,10 +385,8 @@ function montrerDocument() {
         doc.marques[i] = m;
         fait = t.fin;
     }
-    morceaux.append(doc.texte.slice(fait));
-    pre.replaceChildren(morceaux);
-    tri = { colonne: 0, sens: 1 };
-    montrerListe();
+    morceaux.append(doc.texte.slice(fait, b.fin));
+    b.element.replaceChildren(morceaux);
 }
 
 function lignesMontrees() {
@@ -355,6 +411,7 @@ function montrerListe() {
     tete.replaceChildren(...colonnesMontrees().map((c) => {
         const th = document.createElement("th");
         th.scope = "col";
+        th.className = "c" + c;
         if (tri.colonne === c) th.setAttribute("aria-sort", tri.sens > 0 ? "ascending" : "descending");
         const b = document.createElement("button");
         b.type = "button";
@@ -367,32 +424,56 @@ function montrerListe() {
         th.append(b);
         return th;
     }));
+    doc.montrees = lignesMontrees();
+    doc.rendues = 0;
+    $("liste").tBodies[0].replaceChildren();
+    rendreLignes();
+}
+
+// The list's rows a block at a time: more are added as the last ones come into view, so that a
+// long document's list costs no more than what is looked at.
+const BLOC = 400;
+let guetteur = null;
+
+function rendreLignes() {
     const corps = document.createDocumentFragment();
-    for (const i of lignesMontrees()) {
-        const t = doc.trouvailles[i];
-        const tr = document.createElement("tr");
-        tr.dataset.i = i;
-        for (const c of colonnesMontrees()) {
-            const td = document.createElement("td");
-            if (c === 0) {
-                const b = document.createElement("button");
-                b.type = "button";
-                b.textContent = t.ligne;
-                b.setAttribute("aria-label", `Ligne ${t.ligne} : ${t.texte}, aller à la date`);
-                b.addEventListener("click", () => allerA(i));
-                td.append(b);
-            } else {
-                td.textContent = cellule(t, c);
-            }
-            if (c === 3 && t.etat !== "converti") td.className = t.etat;
-            tr.append(td);
-        }
-        corps.append(tr);
+    const fin = Math.min(doc.montrees.length, doc.rendues + BLOC);
+    for (const i of doc.montrees.slice(doc.rendues, fin)) corps.append(ligneDuTableau(i));
+    doc.rendues = fin;
+    const tbody = $("liste").tBodies[0];
+    tbody.append(corps);
+    if (guetteur) guetteur.disconnect();
+    if (fin < doc.montrees.length) {
+        guetteur = new IntersectionObserver((vus) => {
+            if (vus.some((v) => v.isIntersecting)) rendreLignes();
+        }, { root: document.querySelector(".liste"), rootMargin: "400px" });
+        guetteur.observe(tbody.lastElementChild);
     }
-    $("liste").tBodies[0].replaceChildren(corps);
+}
+
+function ligneDuTableau(i) {
+    const t = doc.trouvailles[i];
+    const tr = document.createElement("tr");
+    tr.dataset.i = i;
+    for (const c of colonnesMontrees()) {
+        const td = document.createElement("td");
+        if (c === 0) {
+            const b = document.createElement("button");
+            b.type = "button";
+            b.textContent = t.ligne;
+            b.setAttribute("aria-label", `Ligne ${t.ligne} : ${t.texte}, aller à la date`);
+            td.append(b);
+        } else {
+            td.textContent = cellule(t, c);
+        }
+        if (c === 3 && t.etat !== "converti") td.className = t.etat;
+        tr.append(td);
+    }
+    return tr;
 }
 
 function allerA(i) {
+    if (doc.blocDe[i] !== undefined) remplir(doc.blocDe[i]);
     const m = doc.marques[i];
     if (!m) return;
     document.querySelectorAll("mark.choisie").forEach((x) => x.classList.remove("choisie"));
@@ -407,9 +488,7 @@ function suivante(e) {
     e.preventDefault();
     const courant = document.activeElement && document.activeElement.dataset.i !== undefined
         ? doc.trouvailles[Number(document.activeElement.dataset.i)].debut : -1;
-    const ordre = doc.trouvailles.map((t, i) => i).filter((i) => doc.marques[i])
-        .filter((i) => e.key === "F3" || doc.trouvailles[i].etat !== "converti")
-        .sort((a, b) => doc.trouvailles[a].debut - doc.trouvailles[b].debut);
+    const ordre = doc.places.filter((i) => e.key === "F3" || doc.trouvailles[i].etat !== "converti");
     if (ordre.length === 0) return;
     const arriere = e.key === "F3" && e.shiftKey;
     const choix = arriere
@@ -496,7 +575,10 @@ async function lireFichier(fichier) {
 }
 
 function preparerDocuments() {
-    $("fichier").addEventListener("change", (e) => lireFichier(e.target.files[0]));
+    $("fichier").addEventListener("change", (e) => {
+        lireFichier(e.target.files[0]);
+        e.target.value = ""; // the same file chosen again is read again
+    });
     const depot = $("documents");
     depot.addEventListener("dragover", (e) => { e.preventDefault(); $("depot").classList.add("survol"); });
     depot.addEventListener("dragleave", () => $("depot").classList.remove("survol"));
@@ -515,6 +597,10 @@ function preparerDocuments() {
         else suivante(e);
     });
     $("problemes").addEventListener("change", montrerListe);
+    $("liste").addEventListener("click", (e) => {
+        const tr = e.target.closest("tbody tr");
+        if (tr && e.target.closest("button")) allerA(Number(tr.dataset.i));
+    });
     $("enregistrer").addEventListener("click", enregistrerCopie);
     $("exporter").addEventListener("click", exporter);
     for (const zone of [$("texte"), $("liste")]) {

@@ -199,12 +199,12 @@ function lancerNatif(args) {
 }
 
 async function ouvrirFichier(p, fichier) {
-    const avant = await p.$eval("#etat-document", (e) => e.textContent);
+    await p.$eval("#etat-document", (e) => { e.textContent = ""; });
     await (await p.$("#fichier")).uploadFile(fichier);
-    await p.waitForFunction((a) => {
+    await p.waitForFunction(() => {
         const t = document.querySelector("#etat-document").textContent;
-        return t !== a && !t.startsWith("Lecture de");
-    }, {}, avant);
+        return t !== "" && !t.startsWith("Lecture de");
+    });
 }
 
 // The rows of the list, as shown.
@@ -238,6 +238,7 @@ test("a text through the file input: its dates marked and listed, the copy and t
     await page.hover("#texte mark");
     assert.equal(await page.$eval("#bulle", (b) => b.hidden ? null : b.textContent),
         "sextidi 26 messidor an II, jour de la sauge ; lundi 14 juillet 1794");
+    await page.mouse.move(0, 0);
     await page.focus("#liste tbody tr:nth-child(4) button");
     await page.keyboard.press("Enter");
     assert.equal(await page.evaluate(() => document.activeElement.textContent), "18 brumaire an VIII");
@@ -260,6 +261,41 @@ test("a text through the file input: its dates marked and listed, the copy and t
 
     const copie = await telecharge("acte-annote.txt", () => page.click("#enregistrer"));
     assert.ok(copie.equals(lancerNatif(["annoter", "acte.txt"])), "copie annotée");
+});
+
+test("F3, Shift+F3 and F8 go from date to date and from problem to problem in the text", async () => {
+    await ouvrirFichier(page, path.join(fixtures, "acte.txt"));
+    await page.focus("#texte");
+    const choisie = () => page.evaluate(() => document.activeElement.textContent.replace(/\s+/g, " "));
+    const parcours = [["F8", "31 ventôse an II"], ["F8", "12 nivôse an XIV"], ["F3", "1er vendémiaire an I"],
+        ["F3", "26 messidor an II"], ["Shift+F3", "1er vendémiaire an I"], ["F8", "31 ventôse an II"]];
+    for (const [touche, attendu] of parcours) {
+        const maj = touche.startsWith("Shift+");
+        if (maj) await page.keyboard.down("Shift");
+        await page.keyboard.press(touche.replace("Shift+", ""));
+        if (maj) await page.keyboard.up("Shift");
+        assert.equal(await choisie(), attendu, touche);
+    }
+});
+
+test("a long document read to its end: the list grows as it is scrolled, and its last row leads to its date", async () => {
+    const long = path.join(temp, "registre-long.txt");
+    const lignes = [];
+    for (let k = 0; k < 3000; k++) lignes.push(`Acte ${k + 1}, le ${1 + (k % 28)} messidor an II.`);
+    fs.writeFileSync(long, lignes.join("\n") + "\n");
+    await ouvrirFichier(page, long);
+    assert.match(await page.$eval("#etat-document", (e) => e.textContent), /3000 dates/);
+    const rangees = () => page.evaluate(() => document.querySelectorAll("#liste tbody tr").length);
+    const avant = await rangees();
+    assert.ok(avant < 3000, "the list shows its first rows only");
+    while ((await rangees()) < 3000) {
+        const n = await rangees();
+        await page.$eval(".liste", (l) => { l.scrollTop = l.scrollHeight; });
+        await page.waitForFunction((n) => document.querySelectorAll("#liste tbody tr").length > n, {}, n);
+    }
+    await page.click("#liste tbody tr:last-child button");
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), `${1 + (2999 % 28)} messidor an II`);
+    assert.equal(await page.evaluate(() => document.activeElement.closest("#texte") !== null), true);
 });
 
 test("a GEDCOM file: the Où column, and the copy the native program writes", async () => {
