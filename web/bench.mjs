@@ -15,23 +15,20 @@ const natif = path.resolve(process.argv[2] || path.join(racine, "build/cli/ovant
 const web = path.resolve(process.argv[3] || path.join(racine, "build-web"));
 const RUNS = 5;
 
-const MOIS_REP = ["vendémiaire", "brumaire", "frimaire", "nivôse", "pluviôse", "ventôse", "germinal",
-    "floréal", "prairial", "messidor", "thermidor", "fructidor", "complémentaire"];
 const MOIS_GREG = ["janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août",
     "septembre", "octobre", "novembre", "décembre"];
-const ROMAINS = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII", "XIII", "XIV"];
 
+// Every day of the period both ways: the Gregorian days, then the same days in the Republican
+// calendar as the native program names them.
 function chaqueJour() {
-    const lignes = [];
+    const greg = [];
     for (let t = Date.UTC(1792, 8, 22); t <= Date.UTC(1805, 11, 31); t += 86400000) {
         const d = new Date(t);
-        lignes.push(`greg ${d.getUTCDate()} ${MOIS_GREG[d.getUTCMonth()]} ${d.getUTCFullYear()}`);
+        greg.push(`greg ${d.getUTCDate()} ${MOIS_GREG[d.getUTCMonth()]} ${d.getUTCFullYear()}`);
     }
-    for (const an of ROMAINS)
-        MOIS_REP.forEach((mois, m) => {
-            for (let j = 1; j <= (m === 12 ? 6 : 30); j++) lignes.push(`rep ${j} ${mois} ${an}`);
-        });
-    return lignes.join("\n") + "\n";
+    const rep = spawnSync(natif, [], { input: greg.join("\n") + "\n" }).stdout.toString()
+        .trim().split("\n").map((l) => "rep " + l);
+    return greg.concat(rep).join("\n") + "\n";
 }
 
 function registre(octets) {
@@ -94,6 +91,6 @@ for (const f of fs.readdirSync(site)) {
 const ligne = (quoi, n, c, p) => console.log(`${quoi.padEnd(34)} natif ${n.toFixed(0).padStart(6)} ms   ` +
     `node ${c.toFixed(0).padStart(6)} ms (${(c / n).toFixed(2)}×)   Chromium ${p.toFixed(0).padStart(6)} ms (${(p / n).toFixed(2)}×)`);
 console.log(`Meilleur de ${RUNS} ; le natif est un processus lancé à chaque fois.`);
-ligne(`convertir, ${lignes.split("\n").length - 1} jours`, natifJours, nodeJours, pageJours);
+ligne(`convertir, ${lignes.split("\n").length - 1} lignes`, natifJours, nodeJours, pageJours);
 ligne(`trouver, ${(Buffer.byteLength(texte) / 1048576).toFixed(1)} Mo`, natifTrouver, nodeTrouver, pageTrouver);
 console.log(`site : ${(brut / 1024).toFixed(0)} Ko, ${(gz / 1024).toFixed(0)} Ko compressé (gzip -9) ; objectif 300 Ko`);
