@@ -239,7 +239,9 @@ std::string EcrireGregorien(std::optional<int> jour, std::optional<int> mois, in
         out << ' ';
     }
     out << std::to_string(annee);
-    return out.Utf8();
+    std::string utf8;
+    out.AjouterA(utf8);
+    return utf8;
 }
 
 std::string Ecrire(const Refus& refus) {
