@@ -672,6 +672,27 @@ TEST_F(Fenetre, ExportsTheListAsShown) {
               long(std::count_if(trouvailles.begin(), trouvailles.end(), EstProbleme) + 1));
 }
 
+// What the command line does with the same file: a text holding NUL bytes is read as `trouver`
+// reads it, an empty text is a document without dates, an empty GEDCOM file is refused with the
+// reason `gedcom` gives.
+TEST_F(Fenetre, TreatsOddFilesAsTheCommandLineDoes) {
+    const QString nul = Temporaire("nul.txt");
+    EcrireFichier(nul, std::string("Le 26 messidor an II\0 et \0 le 18 brumaire an VIII\n", 51));
+    ASSERT_TRUE(Ouvrir(nul));
+    EXPECT_EQ(Rangees(), Attendues(DuLecteur(nul), false));
+    EXPECT_EQ(Rangees().size(), 2u);
+    const QString vide = Temporaire("vide.txt");
+    EcrireFichier(vide, "");
+    ASSERT_TRUE(Ouvrir(vide));
+    EXPECT_EQ(fenetre->windowTitle(), "vide.txt — Ovantel Registres");
+    EXPECT_TRUE(Barre().startsWith("Aucune date trouvée")) << Barre().toStdString();
+    const QString gedcom = Temporaire("vide.ged");
+    EcrireFichier(gedcom, "");
+    Boites boites([&] { EXPECT_FALSE(Ouvrir(gedcom)); });
+    EXPECT_EQ(boites.textes,
+              QStringList{"« vide.ged » ne peut être ouvert : le fichier est vide."});
+}
+
 // A save stopped by "Annuler" leaves no file; a window closed during a save waits for the
 // file to be written whole, then closes.
 TEST_F(Fenetre, SavesOffItsThreadAndCanBeStoppedOrWaitedFor) {
@@ -714,7 +735,6 @@ TEST_F(Fenetre, KeepsWhatItShowedWhenAFileCannotBeShown) {
     };
     std::vector<Cas> cas = {
         {"absent.txt", {}, "n'existe pas"},
-        {"binaire.txt", std::string("GIF89a\0\0\x01\x02", 10), "octets nuls"},
         {"faux.ged", "Ceci n'est pas un arbre.\n", "GEDCOM"},
     };
     QDir(dossier.path()).mkdir("dossier.txt");

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "icons/application.xpm"
+#include "platform/affichage.h"
 #include "platform/qtext.h"
 
 using namespace calendar;
@@ -99,7 +100,7 @@ void TApplication::Initialize() {
     // Reading the font configuration is the longest step of start-up and needs no Qt: it runs
     // on the second core while Qt connects to the display.
     std::thread fonts([] { FcInit(); });
-    qt_.emplace(argc_, argv_);
+    CreerOuQuitter(argv_[0], [this] { qt_.emplace(argc_, argv_); });
     fonts.join();
     LoadQtTranslation(*qt_);
     QApplication::setQuitOnLastWindowClosed(false); // the main window alone decides

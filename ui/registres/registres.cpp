@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <algorithm>
 
+#include "aide.h"
 #include "enregistrement.h"
 #include "menus.h"
 #include "reglages.h"
@@ -94,6 +95,9 @@ void Registres::Relier() {
     connect(actionColler, &QAction::triggered, this,
             [this] { OuvrirTexte(QGuiApplication::clipboard()->text()); });
     connect(actionCopier, &QAction::triggered, this, &Registres::Copier);
+    connect(actionUtilisation, &QAction::triggered, this, &Registres::MontrerAide);
+    connect(actionAPropos, &QAction::triggered, this,
+            [this] { QMessageBox::about(this, "À propos d'Ovantel Registres", AProposEnTexte()); });
     connect(actionSuivante, &QAction::triggered, this, [this] { Aller(1, false); });
     connect(actionPrecedente, &QAction::triggered, this, [this] { Aller(-1, false); });
     connect(actionProbleme, &QAction::triggered, this, [this] { Aller(1, true); });
@@ -354,6 +358,16 @@ void Registres::ExporterDialogue() {
     const QString chemin = ChoisirExport(this, document_->nom);
     if (!chemin.isEmpty())
         ExporterListe(chemin);
+}
+
+// Beside the window, which stays usable while it is read.
+void Registres::MontrerAide() {
+    auto* aide = new QMessageBox(QMessageBox::NoIcon, "Utilisation — " + kProgramme,
+                                 AideEnTexte(), QMessageBox::Close, this);
+    aide->setTextFormat(Qt::RichText);
+    aide->setAttribute(Qt::WA_DeleteOnClose);
+    aide->setModal(false);
+    aide->show();
 }
 
 void Registres::RemplirRecents() {
