@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMenu>
@@ -630,6 +632,29 @@ TEST(Marque, DiffersByMoreThanColour) {
         EXPECT_EQ(f.fontWeight() >= QFont::Bold, c.gras) << int(c.etat);
         EXPECT_EQ(f.fontItalic(), c.italique) << int(c.etat);
     }
+}
+
+// Qt's file dialog, the one the windows open, in French whatever the user's locale: its
+// folders, its sizes and its dates.
+TEST(DialogueDeFichiers, SpeaksFrench) {
+    QTemporaryDir dossier;
+    QDir(dossier.path()).mkdir("actes");
+    EcrireFichier(dossier.filePath("acte.txt"), std::string(154, 'a'));
+    QFileDialog dialogue(nullptr, "Ouvrir un document", dossier.path());
+    dialogue.show();
+    auto* modele = dialogue.findChild<QFileSystemModel*>();
+    ASSERT_NE(modele, nullptr);
+    const QModelIndex racine = modele->index(dossier.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modele->rowCount(racine) == 2; }, 5000));
+    auto cellule = [&](const char* nom, int colonne) {
+        return modele->index(modele->index(dossier.filePath(nom)).row(), colonne, racine)
+            .data()
+            .toString();
+    };
+    EXPECT_EQ(cellule("actes", 2), "Dossier");
+    EXPECT_EQ(cellule("acte.txt", 1), "154 octets");
+    EXPECT_EQ(cellule("acte.txt", 3).left(10), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(modele->headerData(1, Qt::Horizontal).toString(), "Taille");
 }
 
 TEST(Csv, QuotesWhatASpreadsheetWouldSplit) {

@@ -2,18 +2,17 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <QTranslator>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 #include <utility>
 
 #include "icons/application.xpm"
 #include "platform/affichage.h"
+#include "platform/francais.h"
 #include "platform/qtext.h"
 
 using namespace calendar;
@@ -36,16 +35,6 @@ public:
         return QProxyStyle::standardIcon(icon, option, widget);
     }
 };
-
-// Qt's own texts, such as the text boxes' right-click menus, in French. Without the file they
-// stay in English.
-void LoadQtTranslation(QApplication& app) {
-    auto* translator = new QTranslator(&app);
-    if (translator->load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-    else
-        delete translator;
-}
 
 // Once the main window has been drawn, start-up is over for the user: the windows waiting for
 // it are created right after.
@@ -100,9 +89,9 @@ void TApplication::Initialize() {
     // Reading the font configuration is the longest step of start-up and needs no Qt: it runs
     // on the second core while Qt connects to the display.
     std::thread fonts([] { FcInit(); });
-    CreerOuQuitter(argv_[0], [this] { qt_.emplace(argc_, argv_); });
+    CreerOuQuitter(argv_[0], [this] { CreerEnFrancais([this] { qt_.emplace(argc_, argv_); }); });
     fonts.join();
-    LoadQtTranslation(*qt_);
+    TraduireQt(*qt_);
     QApplication::setQuitOnLastWindowClosed(false); // the main window alone decides
     QApplication::setStyle(new ClassicStyle);
     // The faces the windows were drawn in are not on Linux: Liberation Sans has Arial's

@@ -362,8 +362,8 @@ void Registres::ExporterDialogue() {
 
 // Beside the window, which stays usable while it is read.
 void Registres::MontrerAide() {
-    auto* aide = new QMessageBox(QMessageBox::NoIcon, "Utilisation — " + kProgramme,
-                                 AideEnTexte(), QMessageBox::Close, this);
+    auto* aide = new QMessageBox(QMessageBox::NoIcon, "Utilisation — " + kProgramme, AideEnTexte(),
+                                 QMessageBox::Close, this);
     aide->setTextFormat(Qt::RichText);
     aide->setAttribute(Qt::WA_DeleteOnClose);
     aide->setModal(false);
