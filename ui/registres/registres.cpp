@@ -24,7 +24,9 @@ using namespace calendar;
 
 namespace {
 
-constexpr int kColonneMax = 180; // pixels: a long text or message is read in its tooltip
+// Pixels, by column: each fits its content up to its width here, and a longer text or message
+// is read whole in its tooltip. A span's answer fits; the state's messages are long.
+constexpr int kLargeursMax[ModeleTrouvailles::kColonnes] = {80, 220, 270, 160, 400};
 
 QString Pluriel(qsizetype n, const QString& un, const QString& plusieurs, const QString& aucun) {
     if (n == 0)
@@ -159,7 +161,7 @@ void Registres::Afficher(Document&& document) {
     reperes_->Indexer(document_.get());
     Liste->resizeColumnsToContents();
     for (int c = 0; c < modele_.columnCount(); ++c)
-        Liste->setColumnWidth(c, std::min(Liste->columnWidth(c), kColonneMax));
+        Liste->setColumnWidth(c, std::min(Liste->columnWidth(c), kLargeursMax[c]));
     Intituler();
     CompterDates();
 }
