@@ -7,8 +7,8 @@
 #include "command/conversion.h"
 #include "command/range.h"
 #include "date/tables.h"
-#include "keyboard.h"
 #include "document/read_text.h"
+#include "keyboard.h"
 #include "reader/answer.h"
 #include "text/folding.h"
 #include "text/text.h"
@@ -98,10 +98,10 @@ Statut Taper(Releve& releve, Calendrier donne, std::span<const std::string_view>
 template <typename Converti>
 Statut Repondu(const std::variant<Converti, Refus>& resultat, Format format, std::string& out) {
     if (const auto* refus = std::get_if<Refus>(&resultat)) {
-        out += Ecrire(*refus);
+        Ecrire(out, *refus);
         return kRefuse;
     }
-    out += Ecrire(std::get<Converti>(resultat), format);
+    Ecrire(out, std::get<Converti>(resultat), format);
     return kConverti;
 }
 
