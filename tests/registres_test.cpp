@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -646,6 +648,29 @@ TEST(Marque, DiffersByMoreThanColour) {
     }
 }
 
+// Qt's file dialog, the one the windows open, in French whatever the user's locale: its
+// folders, its sizes and its dates.
+TEST(DialogueDeFichiers, SpeaksFrench) {
+    QTemporaryDir dossier;
+    QDir(dossier.path()).mkdir("actes");
+    EcrireFichier(dossier.filePath("acte.txt"), std::string(154, 'a'));
+    QFileDialog dialogue(nullptr, "Ouvrir un document", dossier.path());
+    dialogue.show();
+    auto* modele = dialogue.findChild<QFileSystemModel*>();
+    ASSERT_NE(modele, nullptr);
+    const QModelIndex racine = modele->index(dossier.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modele->rowCount(racine) == 2; }, 5000));
+    auto cellule = [&](const char* nom, int colonne) {
+        return modele->index(modele->index(dossier.filePath(nom)).row(), colonne, racine)
+            .data()
+            .toString();
+    };
+    EXPECT_EQ(cellule("actes", 2), "Dossier");
+    EXPECT_EQ(cellule("acte.txt", 1), "154 octets");
+    EXPECT_EQ(cellule("acte.txt", 3).left(10), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(modele->headerData(1, Qt::Horizontal).toString(), "Taille");
+}
+
 TEST(Csv, QuotesWhatASpreadsheetWouldSplit) {
     struct Cas {
         QString cellule, ecrit;
@@ -684,6 +709,27 @@ TEST_F(Fenetre, ExportsTheListAsShown) {
     const std::string problemes = Octets(csv);
     EXPECT_EQ(std::count(problemes.begin(), problemes.end(), '\n'),
               long(std::count_if(trouvailles.begin(), trouvailles.end(), EstProbleme) + 1));
+}
+
+// What the command line does with the same file: a text holding NUL bytes is read as `trouver`
+// reads it, an empty text is a document without dates, an empty GEDCOM file is refused with the
+// reason `gedcom` gives.
+TEST_F(Fenetre, TreatsOddFilesAsTheCommandLineDoes) {
+    const QString nul = Temporaire("nul.txt");
+    EcrireFichier(nul, std::string("Le 26 messidor an II\0 et \0 le 18 brumaire an VIII\n", 51));
+    ASSERT_TRUE(Ouvrir(nul));
+    EXPECT_EQ(Rangees(), Attendues(DuLecteur(nul), false));
+    EXPECT_EQ(Rangees().size(), 2u);
+    const QString vide = Temporaire("vide.txt");
+    EcrireFichier(vide, "");
+    ASSERT_TRUE(Ouvrir(vide));
+    EXPECT_EQ(fenetre->windowTitle(), "vide.txt — Ovantel Registres");
+    EXPECT_TRUE(Barre().startsWith("Aucune date trouvée")) << Barre().toStdString();
+    const QString gedcom = Temporaire("vide.ged");
+    EcrireFichier(gedcom, "");
+    Boites boites([&] { EXPECT_FALSE(Ouvrir(gedcom)); });
+    EXPECT_EQ(boites.textes,
+              QStringList{"« vide.ged » ne peut être ouvert : le fichier est vide."});
 }
 
 // A save stopped by "Annuler" leaves no file; a window closed during a save waits for the
@@ -728,7 +774,6 @@ TEST_F(Fenetre, KeepsWhatItShowedWhenAFileCannotBeShown) {
     };
     std::vector<Cas> cas = {
         {"absent.txt", {}, "n'existe pas"},
-        {"binaire.txt", std::string("GIF89a\0\0\x01\x02", 10), "octets nuls"},
         {"faux.ged", "Ceci n'est pas un arbre.\n", "GEDCOM"},
     };
     QDir(dossier.path()).mkdir("dossier.txt");

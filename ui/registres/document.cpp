@@ -132,8 +132,6 @@ Ouverture LireDocument(std::string octets, const QString& nom, Avancement& avanc
     Document document;
     document.nom = nom;
     document.gedcom = EstGedcom(octets) || nom.endsWith(".ged", Qt::CaseInsensitive);
-    if (!document.gedcom && octets.find('\0') != std::string::npos)
-        return QString("ce n'est pas un texte : il contient des octets nuls");
     auto lu = Lire(octets, document.gedcom, avancement);
     if (avancement.annule)
         return Annulation{};
