@@ -137,8 +137,8 @@ void Ligne(const std::string* fichier, const Trouvaille& t, Output& out) {
         out.Flush();
 }
 
-Statut Pire(Statut a, Etat etat) {
-    return etat == Etat::Converti ? a : std::max(a, kRefuse);
+Statut Pire(Statut a, Issue issue) {
+    return std::max(a, StatutDe(issue));
 }
 
 // Every file is read once to know that it can be read, and how it is encoded, before
@@ -169,7 +169,7 @@ int Trouver(const Appel& appel, Output& out) {
         const std::string* fichier = nommer ? &noms[i] : nullptr;
         Chercheur chercheur(appel.format, [&](Trouvaille&& t) {
             Ligne(fichier, t, out);
-            statut = Pire(statut, t.etat);
+            statut = Pire(statut, t.issue);
         });
         bool premier = true;
         auto bloc = [&](std::string_view b) {

@@ -7,8 +7,8 @@
 #include "command/conversion.h"
 #include "command/range.h"
 #include "date/tables.h"
-#include "keyboard.h"
 #include "document/read_text.h"
+#include "keyboard.h"
 #include "reader/answer.h"
 #include "text/folding.h"
 #include "text/text.h"
@@ -133,7 +133,7 @@ Statut Repondre(std::string_view ligne, Format format, std::string& out) {
     if (first.empty())
         return Usage(out);
     if (EstCommande(first, kLire))
-        return RepondreTexte(rest, format, out) == Issue::Convertie ? kConverti : kRefuse;
+        return StatutDe(RepondreTexte(rest, format, out));
     const auto donne = CalendrierNomme(first);
     if (!donne)
         return MauvaisAppel(out, "calendrier inconnu « " + Citation(first) + " » (rep ou greg)");

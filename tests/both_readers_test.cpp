@@ -92,7 +92,7 @@ TEST(BothReaders, RefusedAlike) {
         const TexteLu trouve = TrouverDansTexte(texte, Format::Court);
         ASSERT_EQ(trouve.trouvailles.size(), 1u);
         EXPECT_EQ(trouve.trouvailles[0].reponse, refus);
-        EXPECT_EQ(trouve.trouvailles[0].etat, Etat::Refuse);
+        EXPECT_EQ(trouve.trouvailles[0].issue, Issue::Refusee);
         EXPECT_FALSE(trouve.trouvailles[0].jours);
     }
 }

@@ -222,7 +222,7 @@ struct Vu {
     std::optional<Attendu> jour;
     std::string_view refus = {};
     std::string Reponse() const { return jour ? jour->Texte() : std::string(refus); }
-    Etat Issue() const { return jour ? Etat::Converti : Etat::Refuse; }
+    Issue Attendue() const { return jour ? Issue::Convertie : Issue::Refusee; }
 };
 
 // What the finder reports of a date it finds, against what was expected of it.
@@ -230,7 +230,7 @@ void Comparer(std::string_view texte, const Trouvaille& t, const Vu& a) {
     const auto [ligne, colonne] = Position(texte, a.brut);
     EXPECT_EQ(t.texte, Replie(a.brut));
     EXPECT_EQ(t.reponse, a.Reponse()) << a.brut;
-    EXPECT_EQ(t.etat, a.Issue()) << a.brut;
+    EXPECT_EQ(t.issue, a.Attendue()) << a.brut;
     EXPECT_EQ(t.jours, a.jour ? std::optional(a.jour->Jours()) : std::nullopt) << a.brut;
     EXPECT_EQ(std::pair(t.ligne, t.colonne), std::pair(ligne, colonne)) << a.brut;
 }

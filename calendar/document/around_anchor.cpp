@@ -38,11 +38,11 @@ std::optional<Trouve> Analyse::Autour(int a) {
     }
     if (!lue)
         return std::nullopt;
-    if (lue->illisible)
+    if (lue->issue == Issue::Illisible) // a date found, with why its reading is refused
         return Trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
     if (auto paire = Equivalent(debut, fin))
         return paire;
-    if (lue->calendrier == Calendrier::Gregorien && lue->etat != Etat::Converti)
+    if (lue->calendrier == Calendrier::Gregorien && lue->issue != Issue::Convertie)
         return std::nullopt; // only the period's Gregorian dates are reported
     return Trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
 }

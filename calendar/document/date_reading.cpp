@@ -61,7 +61,7 @@ std::string Partielle(const DateLue& d) {
 }
 
 DateDite Refusee(const Refus& refus, const DateLue& premiere) {
-    DateDite d{.etat = Etat::Refuse,
+    DateDite d{.issue = Issue::Refusee,
                .reponse = {},
                .calendrier = premiere.calendrier,
                .jour = Entiere(premiere)};
@@ -70,7 +70,7 @@ DateDite Refusee(const Refus& refus, const DateLue& premiere) {
 }
 
 DateDite Desaccord(std::string raison, const DateLue& premiere) {
-    return {.etat = Etat::Refuse,
+    return {.issue = Issue::Illisible,
             .reponse = std::string(kLecture) + raison,
             .calendrier = premiere.calendrier,
             .jour = Entiere(premiere)};
@@ -202,26 +202,20 @@ std::string_view SansCrochets(std::string_view texte) {
     return texte;
 }
 
-Issue IssueDe(Etat etat) {
-    return etat == Etat::Converti ? Issue::Convertie : Issue::Refusee;
-}
-
 } // namespace
 
 std::optional<DateDite> LireDate(std::string_view texte, Format format, bool raison) {
     const Lu lu = Lire(texte);
     const Lecture* l = std::get_if<Lecture>(&lu);
     if (!l && raison)
-        return DateDite{.etat = Etat::Refuse,
+        return DateDite{.issue = Issue::Illisible,
                         .reponse = std::string(kLecture) + std::get<ErreurLecture>(lu).raison,
-                        .calendrier = Calendrier::Republicain,
-                        .illisible = true};
+                        .calendrier = Calendrier::Republicain};
     if (!l)
         return std::nullopt;
     DateDite d{
         .reponse = {}, .calendrier = l->date.calendrier, .jour = !l->fin && Entiere(l->date)};
-    d.etat = RepondreLue(*l, format, d.reponse, &d.jours) == Issue::Convertie ? Etat::Converti
-                                                                              : Etat::Refuse;
+    d.issue = RepondreLue(*l, format, d.reponse, &d.jours);
     return d;
 }
 
@@ -256,10 +250,10 @@ Issue RepondreDate(std::string_view texte, Format format, std::string& out,
         out += d->reponse;
         if (jours && d->jours)
             *jours = d->jours;
-        return IssueDe(d->etat);
+        return d->issue;
     }
     out.append(kLecture).append(std::get<ErreurLecture>(lu).raison);
-    return Issue::Refusee;
+    return Issue::Illisible;
 }
 
 std::optional<DateLue> JourEntierDit(std::string_view texte) {
@@ -268,7 +262,7 @@ std::optional<DateLue> JourEntierDit(std::string_view texte) {
         return jour;
     return EnDeux(t, [](std::string_view a, std::string_view b) -> std::optional<DateLue> {
         const auto paire = LireEquivalents(a, b, Format::Court);
-        if (!paire || paire->etat != Etat::Converti)
+        if (!paire || paire->issue != Issue::Convertie)
             return std::nullopt;
         auto jour = JourEntier(a);
         return jour ? jour : JourEntier(b);

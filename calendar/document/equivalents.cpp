@@ -76,7 +76,7 @@ std::optional<Trouve> Analyse::Equivalent(int debut, int fin) const {
         return std::nullopt;
     auto paire = LireEquivalents(Texte(debut, fin), Texte(q, f), format_);
     // A list of dates parted by commas is no date and its equivalent, unless they agree.
-    if (!paire || (!parle && paire->etat != Etat::Converti))
+    if (!paire || (!parle && paire->issue != Issue::Convertie))
         return std::nullopt;
     return Trouve{j_[debut].debut, j_[ferme.empty() ? f : f + 1].fin, std::move(*paire), true};
 }

@@ -125,7 +125,9 @@ void Chercheur::Chercher(bool fin) {
             if (auto trouve = Essayer(t, i, suite ? 0 : libre_ - base_, suite, format_)) {
                 Trouvaille trouvaille;
                 trouvaille.reponse = std::move(trouve->date.reponse);
-                trouvaille.etat = trouve->date.etat;
+                // a date found, though its reading be refused
+                trouvaille.issue =
+                    trouve->date.issue == Issue::Illisible ? Issue::Refusee : trouve->date.issue;
                 trouvaille.jours = trouve->date.jours;
                 trouvaille.avecEquivalent = trouve->avecEquivalent;
                 Signaler(base_ + trouve->debut, base_ + trouve->fin, std::move(trouvaille));

@@ -43,7 +43,7 @@ Issue RepondreTexte(std::string_view texte, Format format, std::string& out,
                     std::optional<Plage>* jours) {
     const std::size_t avant = out.size();
     const Issue issue = RepondreDate(texte, format, out, jours);
-    if (issue == Issue::Convertie || std::string_view(out).substr(avant).rfind(kLecture, 0) != 0)
+    if (issue != Issue::Illisible)
         return issue;
     std::vector<Trouvaille> trouvailles;
     Chercheur chercheur(format, [&trouvailles](Trouvaille&& t) {
@@ -61,7 +61,7 @@ Issue RepondreTexte(std::string_view texte, Format format, std::string& out,
     out += t.reponse;
     if (jours && t.jours)
         *jours = t.jours;
-    return t.etat == Etat::Converti ? Issue::Convertie : Issue::Refusee;
+    return t.issue == Issue::Convertie ? Issue::Convertie : Issue::Refusee;
 }
 
 } // namespace calendar

@@ -64,7 +64,7 @@ std::optional<Trouve> Analyse::AnneeDevant(int debut, int mois) {
     const std::string texte = Texte(debut, mois) + " " + Texte(ouverture, finOuverture);
     auto lue = LireDate(texte, format_);
     if (!lue || !lue->jour ||
-        (lue->calendrier == Calendrier::Gregorien && lue->etat != Etat::Converti))
+        (lue->calendrier == Calendrier::Gregorien && lue->issue != Issue::Convertie))
         return std::nullopt;
     return Trouve{j_[ouverture].debut, j_[mois].fin, std::move(*lue)};
 }

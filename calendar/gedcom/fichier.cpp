@@ -104,14 +104,14 @@ std::string Ou(const Qui& qui, const std::string& chemin) {
 // The warning, with the reading it would have as a French date.
 void Juger(const ValeurFrancaise& v, Format format, Trouvaille& f) {
     const Reponse r = Repondre(v, format);
-    f.etat = r.refusee ? Etat::Refuse : Etat::Converti;
+    f.issue = r.issue == Issue::Illisible ? Issue::Refusee : r.issue; // a date found all the same
     f.reponse = r.texte;
     f.jours = r.jours;
     std::string avertissement = v.avertissement;
     if (!r.avertissement.empty())
         avertissement.append(avertissement.empty() ? "" : " ; ").append(r.avertissement);
-    if (!r.refusee && !avertissement.empty()) {
-        f.etat = Etat::Avertissement;
+    if (f.issue != Issue::Refusee && !avertissement.empty()) {
+        f.issue = Issue::Avertissement;
         f.reponse = "Avertissement : " + avertissement + " ; lue en républicain : " + r.texte;
     }
 }
@@ -175,7 +175,7 @@ std::string Ajout(const Enregistrement& e, const Entete& t, const LigneDate& d) 
     const Reponse r = Repondre(*v, Format::Prose);
     const LigneGedcom& l = e.lignes[d.ligne];
     const LigneGedcom& derniere = e.lignes[d.derniere];
-    if (r.refusee || !r.avertissement.empty() || derniere.finTaille == 0)
+    if (r.issue != Issue::Convertie || derniere.finTaille == 0)
         return {};
     const std::string tag = t.version7 ? "PHRASE" : "NOTE";
     const std::string texte = std::string(kDateGregorienne) + r.texte;

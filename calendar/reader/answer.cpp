@@ -43,7 +43,7 @@ Issue Ecrire(const Plage& plage, Bornes bornes, Format format, std::string& out,
              std::optional<Plage>* jours) {
     if (Avant(plage.dernier, plage.premier)) {
         out.append(kLecture).append(kAvantLaPremiere);
-        return Issue::Refusee;
+        return Issue::Illisible;
     }
     const bool gedcom = format == Format::Gedcom || format == Format::Gedcom7;
     if (bornes == Bornes::Periode && gedcom) {
@@ -122,7 +122,7 @@ Issue RepondreLecture(std::string_view texte, Format format, std::string& out,
     const Lu lu = Lire(texte);
     if (const auto* erreur = std::get_if<ErreurLecture>(&lu)) {
         out.append(kLecture).append(erreur->raison);
-        return Issue::Refusee;
+        return Issue::Illisible;
     }
     return RepondreLue(std::get<Lecture>(lu), format, out, jours);
 }

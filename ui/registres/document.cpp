@@ -93,7 +93,7 @@ bool Marquer(Document& document, Avancement& avancement) {
             return false;
         curseur.setPosition(document.positions[i]);
         curseur.setPosition(document.positions[i] + document.longueurs[i], QTextCursor::KeepAnchor);
-        curseur.mergeCharFormat(Marque(document.trouvailles[i].etat));
+        curseur.mergeCharFormat(Marque(document.trouvailles[i].issue));
     }
     return true;
 }
@@ -143,21 +143,22 @@ std::optional<Identite> IdentiteDe(const QString& chemin) {
                     static_cast<unsigned long long>(s.st_ino)};
 }
 
-QTextCharFormat Marque(Etat etat) {
+QTextCharFormat Marque(Issue issue) {
     QTextCharFormat f;
-    switch (etat) {
-    case Etat::Converti:
+    switch (issue) {
+    case Issue::Convertie:
         f.setUnderlineStyle(QTextCharFormat::SingleUnderline);
         f.setUnderlineColor(QColor(0x1f, 0x5f, 0xbf));
         f.setBackground(QColor(0xe3, 0xee, 0xfb));
         break;
-    case Etat::Refuse:
+    case Issue::Refusee:
+    case Issue::Illisible:
         f.setUnderlineStyle(QTextCharFormat::WaveUnderline);
         f.setUnderlineColor(QColor(0xc0, 0x1c, 0x28));
         f.setBackground(QColor(0xfb, 0xe3, 0xe4));
         f.setFontWeight(QFont::Bold);
         break;
-    case Etat::Avertissement:
+    case Issue::Avertissement:
         f.setUnderlineStyle(QTextCharFormat::DotLine);
         f.setUnderlineColor(QColor(0xa3, 0x5d, 0x00));
         f.setBackground(QColor(0xfc, 0xf0, 0xd6));
@@ -171,7 +172,7 @@ QString Bulle(const Trouvaille& t) {
     std::string complet;
     RepondreLecture(t.texte, Format::Complet, complet);
     QString bulle = DeUtf8(complet);
-    if (t.etat == Etat::Avertissement)
+    if (t.issue == Issue::Avertissement)
         bulle += "\n" + DeUtf8(t.reponse);
     return bulle;
 }

@@ -37,7 +37,7 @@ struct Document {
 };
 
 // How a date found is marked in the text: each state by its own underline, not by colour alone.
-QTextCharFormat Marque(calendar::Etat etat);
+QTextCharFormat Marque(calendar::Issue issue);
 
 // The `complet` line of a finding, both calendars in prose: what hovering it shows.
 QString Bulle(const calendar::Trouvaille& t);
