@@ -51,6 +51,10 @@ TEST(BothReaders, TheSameDateWholeInEither) {
              {"messidor an II", Calendrier::Republicain, Rep(1, 10, 2), Rep(30, 10, 2)},
              {"14 juillet 1794", Calendrier::Gregorien, 1794y / 7 / 14, 1794y / 7 / 14},
              {"octobre 1795", Calendrier::Gregorien, 1795y / 10 / 1, 1795y / 10 / 31},
+             // the words that say the calendar, one list for both
+             {"20 décembre 1793, nouveau style", Calendrier::Gregorien, 1793y / 12 / 20,
+              1793y / 12 / 20},
+             rep("18 brumaire an VIII du calendrier républicain", Rep(18, 2, 8)),
          }) {
         SCOPED_TRACE(c.texte);
         const Plage jours{JourOf(c.du, c.donne), JourOf(c.au, c.donne)};

@@ -6,6 +6,7 @@
 
 #include "command/range.h"
 #include "date/tables.h"
+#include "records/date_words.h"
 #include "text/text.h"
 
 namespace calendar {
@@ -127,12 +128,8 @@ std::string_view Rogner(std::string_view t) {
     return t;
 }
 
-// The words that say the second half is the first one's equivalent.
-constexpr std::array<std::string_view, 4> kAutrementDit = {"soit", "ou", "c'est-à-dire",
-                                                           "c’est-à-dire"};
-
 std::string_view SansMotDevant(std::string_view t) {
-    for (std::string_view mot : kAutrementDit)
+    for (std::string_view mot : mots_des_dates::kAutrementDit)
         if (t.starts_with(mot) && t.size() > mot.size() && Blanc(t[mot.size()]))
             return Rogner(t.substr(mot.size()));
     return t;

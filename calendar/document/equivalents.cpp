@@ -1,24 +1,26 @@
 #include "document/around_anchor.h"
 
+#include "records/date_words.h"
+
 namespace calendar::recherche {
 
-// The words that say which calendar a date is of: "vieux style", "de l'ère vulgaire".
+// The words that say which calendar a date is of: "vieux style", "de l'ère vulgaire", "du
+// calendrier républicain".
 int Analyse::Glose(int k) const {
-    const int m = Signe(k, ",") ? k + 1 : k;
-    if ((Mot(m, "vieux") || Mot(m, "nouveau")) && Mot(m + 1, "style"))
-        return m + 1;
-    if (Mot(m, "de") && Mot(m + 1, "l") && Apostrophe(m + 2) && Mot(m + 3, "ere") &&
-        Mot(m + 4, "vulgaire"))
-        return m + 4;
-    if (Mot(m, "du") && Mot(m + 1, "calendrier") &&
-        (Mot(m + 2, "revolutionnaire") || Mot(m + 2, "republicain") || Mot(m + 2, "gregorien")))
-        return m + 2;
+    int m = Signe(k, ",") ? k + 1 : k;
+    if (Mot(m, "de") && Mot(m + 1, "l") && Apostrophe(m + 2))
+        m += 3;
+    else if (Mot(m, "du"))
+        ++m;
+    for (const mots_des_dates::Style& style : mots_des_dates::kStyles)
+        if (Mot(m, style.premier) && Mot(m + 1, style.second))
+            return m + 1;
     return -1;
 }
 
 // The words that say what follows is the same date: "soit", "ou", "c'est-à-dire".
 int Analyse::AutrementDit(int k) const {
-    if (Mot(k, "soit") || Mot(k, "ou"))
+    if (Mot(k, mots_des_dates::kSoit) || Mot(k, mots_des_dates::kOu))
         return k + 1;
     if (Mot(k, "c") && Apostrophe(k + 1) && Mot(k + 2, "est") && Signe(k + 3, "-") &&
         Mot(k + 4, "a") && Signe(k + 5, "-") && Mot(k + 6, "dire"))

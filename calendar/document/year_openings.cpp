@@ -1,5 +1,7 @@
 #include "document/around_anchor.h"
 
+#include "records/date_words.h"
+
 namespace calendar::recherche {
 
 // "de la République française, une et indivisible" from k on: its last token, or -1.
@@ -7,13 +9,14 @@ int Analyse::Formule(int k) const {
     int m = Signe(k, ",") ? k + 1 : k;
     m += Mot(m, "de");
     m += Mot(m, "la");
-    if (!Mot(m, "republique"))
+    using namespace mots_des_dates;
+    if (!Mot(m, kRepublique))
         return -1;
     int fin = m++;
-    if (Mot(m, "francaise") || Mot(m, "francoise"))
+    if (Mot(m, kFrancaise[0]) || Mot(m, kFrancaise[1]))
         fin = m++;
     m += Signe(m, ",");
-    if (Mot(m, "une") && Mot(m + 1, "et") && Mot(m + 2, "indivisible"))
+    if (Mot(m, "une") && Mot(m + 1, "et") && Mot(m + 2, kIndivisible))
         fin = m + 2;
     return fin;
 }
@@ -39,8 +42,9 @@ std::optional<Trouve> Analyse::AnneeDevant(int debut, int mois) {
          ++i)
         --k;
     const int finOuverture = k;
-    static constexpr std::string_view kFormule[] = {"indivisible", "et",         "une", "francaise",
-                                                    "francoise",   "republique", "la",  "de"};
+    using namespace mots_des_dates;
+    static constexpr std::string_view kFormule[] = {
+        kIndivisible, "et", "une", kFrancaise[0], kFrancaise[1], kRepublique, "la", "de"};
     for (int i = 0;
          i < 10 && Dans(k) &&
          (Signe(k, ",") || (j_[k].sorte == Jeton::Lettres && Parmi(j_[k].plie, kFormule)));

@@ -72,7 +72,8 @@ Reponse Ouverte(const ValeurFrancaise& v, Format format) {
     const Plage& jours = std::get<Plage>(couvre);
     const std::string borne = Ecrire(depuis ? jours.premier : jours.dernier, format);
     if (Gedcom(format))
-        return {(depuis ? "FROM " : "TO ") + borne, Issue::Convertie, jours};
+        return {std::string(depuis ? gedcom::kDe : gedcom::kA) + " " + borne, Issue::Convertie,
+                jours};
     return {(depuis ? "à partir du " : "jusqu'au ") + borne, Issue::Convertie, jours};
 }
 
@@ -150,7 +151,8 @@ Reponse Mixte(const ValeurFrancaise& v, Format format) {
     case Format::Gedcom7: {
         const std::string& a = francaiseDAbord ? ecrite : autre.texte;
         const std::string& b = francaiseDAbord ? autre.texte : ecrite;
-        r.texte = (entre ? "BET " : "FROM ") + a + (entre ? " AND " : " TO ") + b;
+        r.texte = std::string(entre ? gedcom::kEntre : gedcom::kDe) + " " + a + " " +
+                  std::string(entre ? gedcom::kEt : gedcom::kA) + " " + b;
         return r;
     }
     case Format::Complet:

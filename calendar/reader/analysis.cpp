@@ -7,6 +7,7 @@
 #include "date/tables.h"
 #include "reader/reasons.h"
 #include "records/day_names.h"
+#include "records/format.h"
 #include "records/number_words.h"
 #include "text/folding.h"
 #include "text/text.h"
@@ -133,7 +134,8 @@ private:
         }
         if (Est(Role::And) || Est(Role::To))
             return Manque(k_, t_.Cite(e_[k_]) + " sans « " +
-                                  std::string(Est(Role::And) ? "BET" : "FROM") + " » n'est pas lu");
+                                  std::string(Est(Role::And) ? gedcom::kEntre : gedcom::kDe) +
+                                  " » n'est pas lu");
         if (!Est(Role::Bet) && !Est(Role::From))
             return Date(l.date);
 

@@ -10,11 +10,6 @@ namespace calendar {
 
 namespace {
 
-// GEDCOM's words around a span of time, where BET ... AND ... is a span within which one day
-// lies.
-constexpr std::string_view kDe = "FROM";
-constexpr std::string_view kA = "TO";
-
 bool Entiere(const DateLue& d) {
     return d.jour && d.mois;
 }
@@ -47,8 +42,8 @@ Issue Ecrire(const Plage& plage, Bornes bornes, Format format, std::string& out,
     }
     const bool gedcom = format == Format::Gedcom || format == Format::Gedcom7;
     if (bornes == Bornes::Periode && gedcom) {
-        out.append(kDe).append(" ").append(Ecrire(plage.premier, format));
-        out.append(" ").append(kA).append(" ").append(Ecrire(plage.dernier, format));
+        out.append(gedcom::kDe).append(" ").append(Ecrire(plage.premier, format));
+        out.append(" ").append(gedcom::kA).append(" ").append(Ecrire(plage.dernier, format));
     } else {
         out.append(Ecrire(plage, format));
     }

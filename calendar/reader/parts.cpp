@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "records/date_words.h"
 #include "text/text.h"
 
 namespace calendar::lecteur {
@@ -192,15 +193,14 @@ bool Decoupage::Mot(int& i) {
 
 bool Decoupage::Style(int& i) {
     Element e{.role = Role::Style, .premier = i, .dernier = i + 1};
-    if ((EstMot(i, "vieux") && EstMot(i + 1, "style")) ||
-        (EstMot(i, "ere") && EstMot(i + 1, "vulgaire")) ||
-        (EstMot(i, "calendrier") && EstMot(i + 1, "gregorien")))
-        e.calendrier = Calendrier::Gregorien;
-    else if (EstMot(i, "calendrier") &&
-             (EstMot(i + 1, "revolutionnaire") || EstMot(i + 1, "republicain")))
-        e.calendrier = Calendrier::Republicain;
-    else
+    const auto style =
+        std::find_if(std::begin(mots_des_dates::kStyles), std::end(mots_des_dates::kStyles),
+                     [&](const mots_des_dates::Style& s) {
+                         return EstMot(i, s.premier) && EstMot(i + 1, s.second);
+                     });
+    if (style == std::end(mots_des_dates::kStyles))
         return false;
+    e.calendrier = style->calendrier;
     return Pousser(e, i);
 }
 
