@@ -116,21 +116,21 @@ DateDite Accorder(const DateLue& a, const Plage& pa, const DateLue& b, const Pla
     return Desaccord(Partielle(a) + " et " + Partielle(b) + " n'ont aucun jour en commun", a);
 }
 
-bool Blanc(char c) {
+bool BlancAscii(char c) {
     return std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos;
 }
 
 std::string_view Rogner(std::string_view t) {
-    while (!t.empty() && Blanc(t.front()))
+    while (!t.empty() && BlancAscii(t.front()))
         t.remove_prefix(1);
-    while (!t.empty() && Blanc(t.back()))
+    while (!t.empty() && BlancAscii(t.back()))
         t.remove_suffix(1);
     return t;
 }
 
 std::string_view SansMotDevant(std::string_view t) {
     for (std::string_view mot : mots_des_dates::kAutrementDit)
-        if (t.starts_with(mot) && t.size() > mot.size() && Blanc(t[mot.size()]))
+        if (t.starts_with(mot) && t.size() > mot.size() && BlancAscii(t[mot.size()]))
             return Rogner(t.substr(mot.size()));
     return t;
 }

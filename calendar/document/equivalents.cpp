@@ -6,7 +6,7 @@ namespace calendar::recherche {
 
 // The words that say which calendar a date is of: "vieux style", "de l'ère vulgaire", "du
 // calendrier républicain".
-int Analyse::Glose(int k) const {
+int Alentours::Glose(int k) const {
     int m = Signe(k, ",") ? k + 1 : k;
     if (Mot(m, "de") && Mot(m + 1, "l") && Apostrophe(m + 2))
         m += 3;
@@ -19,7 +19,7 @@ int Analyse::Glose(int k) const {
 }
 
 // The words that say what follows is the same date: "soit", "ou", "c'est-à-dire".
-int Analyse::AutrementDit(int k) const {
+int Alentours::AutrementDit(int k) const {
     if (Mot(k, mots_des_dates::kSoit) || Mot(k, mots_des_dates::kOu))
         return k + 1;
     if (Mot(k, "c") && Apostrophe(k + 1) && Mot(k + 2, "est") && Signe(k + 3, "-") &&
@@ -29,13 +29,13 @@ int Analyse::AutrementDit(int k) const {
 }
 
 // The last token of the equivalent that starts at token q, or -1.
-int Analyse::SecondeMoitie(int q) const {
+int Alentours::SecondeMoitie(int q) const {
     if (Dans(q) && j_[q].alinea)
         return -1;
     int an = Mot(q, "l") && Apostrophe(q + 1) ? q + 2 : q;
     if (Mot(an, "an"))
         return Annee(an + 1, Calendrier::Republicain, true);
-    if (Dans(q) && j_[q].sorte == Jeton::Chiffres && j_[q].chiffres == 4 && j_[q].plie.empty() &&
+    if (Dans(q) && j_[q].sorte == Fragment::Chiffres && j_[q].chiffres == 4 && j_[q].plie.empty() &&
         !Colle(q + 1))
         return q;
     for (int m = q; m < q + 8 && Dans(m); ++m) {
@@ -53,7 +53,7 @@ int Analyse::SecondeMoitie(int q) const {
 }
 
 // The date from `debut` to `fin` and its equivalent after it, as one date.
-std::optional<Trouve> Analyse::Equivalent(int debut, int fin) const {
+std::optional<Trouve> Alentours::Equivalent(int debut, int fin) const {
     int q = fin + 1;
     std::string_view ferme;
     bool parle = false; // brackets or words say what follows is the same date

@@ -44,10 +44,10 @@ std::optional<Trouve> Essayer(std::string_view t, std::size_t i, std::size_t lib
         const Fenetre fenetre(t, debut, fin);
         const bool coupee = fin < t.size();
         const auto jetons = fenetre.Jetons(coupee);
-        const auto a = std::ranges::find(jetons, i, &Jeton::debut);
+        const auto a = std::ranges::find(jetons, i, &Fragment::debut);
         if (a == jetons.end())
             return std::nullopt;
-        Analyse analyse(t, jetons, format, debut > libre || suite, coupee);
+        Alentours analyse(t, jetons, format, debut > libre || suite, coupee);
         trouve = analyse.Autour(static_cast<int>(a - jetons.begin()));
         if (!analyse.ABesoinDePlus())
             break;
@@ -70,7 +70,7 @@ std::string Replie(std::string_view texte) {
     std::string out;
     bool blanc = false;
     for (std::size_t pos = 0; pos < texte.size();) {
-        if (const std::size_t b = Blanc(texte, pos)) {
+        if (const std::size_t b = TailleDuBlanc(texte, pos)) {
             blanc = true;
             pos += b;
             continue;

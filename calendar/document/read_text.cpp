@@ -14,17 +14,17 @@ namespace {
 // Whether the words of t[debut, fin) name a part of a date: figures, a month, a calendar or one
 // of GEDCOM's words of a span. A date found beside them does not cover what the text names.
 bool NommeUneDate(std::string_view t, std::size_t debut, std::size_t fin) {
-    using recherche::Jeton;
+    using recherche::Fragment;
     while (debut < fin) {
         const recherche::Fenetre fenetre(t, debut, fin);
         const auto jetons = fenetre.Jetons(false);
         if (jetons.empty())
             return false;
-        for (const Jeton& j : jetons) {
-            if (j.sorte == Jeton::Chiffres)
+        for (const Fragment& j : jetons) {
+            if (j.sorte == Fragment::Chiffres)
                 return true;
             const lecteur::Sens* sens =
-                j.sorte == Jeton::Lettres ? lecteur::FicheDe(j.plie).sens : nullptr;
+                j.sorte == Fragment::Lettres ? lecteur::FicheDe(j.plie).sens : nullptr;
             using lecteur::Classe;
             if (sens && (sens->classe == Classe::Mois || sens->classe == Classe::Calendrier ||
                          sens->classe == Classe::AutreCalendrier || sens->classe == Classe::Bet ||

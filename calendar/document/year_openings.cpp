@@ -5,7 +5,7 @@
 namespace calendar::recherche {
 
 // "de la République française, une et indivisible" from k on: its last token, or -1.
-int Analyse::Formule(int k) const {
+int Alentours::Formule(int k) const {
     int m = Signe(k, ",") ? k + 1 : k;
     m += Mot(m, "de");
     m += Mot(m, "la");
@@ -22,7 +22,7 @@ int Analyse::Formule(int k) const {
 }
 
 // ", l'an deuxième de la République": the Republic's year after a Gregorian date.
-int Analyse::AnDeLaRepublique(int k) const {
+int Alentours::AnDeLaRepublique(int k) const {
     int m = Signe(k, ",") ? k + 1 : k;
     if (Mot(m, "l") && Apostrophe(m + 1))
         m += 2;
@@ -34,7 +34,7 @@ int Analyse::AnDeLaRepublique(int k) const {
 
 // "L'an deux de la République française une et indivisible, le vingt-six messidor": the
 // year that a register gives first, before the day and month from `debut` to `mois`.
-std::optional<Trouve> Analyse::AnneeDevant(int debut, int mois) {
+std::optional<Trouve> Alentours::AnneeDevant(int debut, int mois) {
     int k = debut - 1;
     for (int i = 0;
          i < 6 && (Signe(k, ",") || Apostrophe(k) || Mot(k, "et") || Mot(k, "le") || Mot(k, "ce") ||
@@ -47,7 +47,7 @@ std::optional<Trouve> Analyse::AnneeDevant(int debut, int mois) {
         kIndivisible, "et", "une", kFrancaise[0], kFrancaise[1], kRepublique, "la", "de"};
     for (int i = 0;
          i < 10 && Dans(k) &&
-         (Signe(k, ",") || (j_[k].sorte == Jeton::Lettres && Parmi(j_[k].plie, kFormule)));
+         (Signe(k, ",") || (j_[k].sorte == Fragment::Lettres && Parmi(j_[k].plie, kFormule)));
          ++i)
         --k;
     if (!Dans(k))
@@ -55,7 +55,7 @@ std::optional<Trouve> Analyse::AnneeDevant(int debut, int mois) {
     int an = k;
     if (Nombre(k))
         an = DebutDesNombres(k);
-    else if (!Romain(k) && j_[k].sorte != Jeton::Chiffres)
+    else if (!Romain(k) && j_[k].sorte != Fragment::Chiffres)
         return std::nullopt;
     if (!Mot(an - 1, "an"))
         return std::nullopt;

@@ -26,7 +26,7 @@ std::string Utf8(const Entete& t, std::string_view texte) {
 std::string Resserrer(std::string_view texte) {
     std::string out;
     for (const char c : texte) {
-        if (!Blanc(c))
+        if (!EspaceGedcom(c))
             out += c;
         else if (!out.empty() && out.back() != ' ')
             out += ' ';
@@ -131,7 +131,7 @@ void Placer(const Enregistrement& e, const Entete& t, const LigneGedcom& l, std:
     while (debut < texte.size() && texte[debut] == ' ')
         ++debut;
     std::size_t fin = texte.size();
-    while (fin > debut && Blanc(texte[fin - 1]))
+    while (fin > debut && EspaceGedcom(texte[fin - 1]))
         --fin;
     const std::string avant = Utf8(t, texte.substr(0, debut));
     f.colonne = static_cast<int>(Caracteres(avant)) + 1;

@@ -32,9 +32,9 @@ std::string Ecrite(const DateLue& d) {
     return s + " an " + (romain.empty() ? std::to_string(d.an + 1) : romain);
 }
 
-class Analyse {
+class Grammaire {
 public:
-    Analyse(const Texte& t, std::span<const Element> elements) : t_(t), e_(elements) {
+    Grammaire(const Texte& t, std::span<const Element> elements) : t_(t), e_(elements) {
         fin_ = static_cast<int>(e_.size());
         const auto erreur = std::ranges::find(e_, Role::Erreur, &Element::role);
         if (erreur != e_.end())
@@ -193,7 +193,7 @@ private:
             return Annee(d, e);
         }
         if (e.role == Role::Nombre && EstA(k_ + 1, Role::Mois)) {
-            if (e.forme == Forme::Romain || e.valeur > 99)
+            if (e.forme == Ecriture::Romain || e.valeur > 99)
                 return Manque(k_, t_.Cite(e) + " n'est pas un jour");
             ++k_;
             if (!Mois(d, calendrier))
@@ -246,7 +246,7 @@ private:
             return Manque(k_, t_.Cite(e_[k_]) + " n'est pas une année après " + t_.Cite(avant));
         }
         const Element& n = e_[k_];
-        if (d.calendrier == Calendrier::Gregorien && n.forme == Forme::Romain)
+        if (d.calendrier == Calendrier::Gregorien && n.forme == Ecriture::Romain)
             return Manque(k_, t_.Cite(n) + " n'est pas une année grégorienne");
         ++k_;
         d.an = IndexAn(d.calendrier, n.valeur);
@@ -260,11 +260,11 @@ private:
         if (!Est(Role::Nombre))
             return Manque(k_, "il manque l'année après " + t_.Cite(*an));
         const Element& n = e_[k_];
-        const bool grand = n.forme == Forme::Chiffres ? n.chiffres == 4 : n.valeur >= 1000;
+        const bool grand = n.forme == Ecriture::Chiffres ? n.chiffres == 4 : n.valeur >= 1000;
         Calendrier c;
         if (calendrier)
             c = *calendrier;
-        else if (n.forme == Forme::Romain)
+        else if (n.forme == Ecriture::Romain)
             c = Calendrier::Republicain;
         else if (an)
             c = n.valeur >= 1000 ? Calendrier::Gregorien : Calendrier::Republicain;
@@ -272,7 +272,7 @@ private:
             c = Calendrier::Gregorien;
         else
             return Manque(k_ + 1, "il manque le mois après " + t_.Cite(n));
-        if (c == Calendrier::Gregorien && n.forme == Forme::Romain)
+        if (c == Calendrier::Gregorien && n.forme == Ecriture::Romain)
             return Manque(k_, t_.Cite(n) + " n'est pas une année grégorienne");
         ++k_;
         d = {c, std::nullopt, std::nullopt, IndexAn(c, n.valeur)};
@@ -320,7 +320,7 @@ private:
 } // namespace
 
 std::variant<Lecture, Echec> Analyser(const Texte& texte, std::span<const Element> parties) {
-    return Analyse(texte, parties).Lire();
+    return Grammaire(texte, parties).Lire();
 }
 
 std::string NomMois(const DateLue& d) {

@@ -120,7 +120,7 @@ bool Decoupage::Mot(int& i) {
                             .premier = i,
                             .dernier = i,
                             .valeur = p_[i].romain,
-                            .forme = Forme::Romain},
+                            .forme = Ecriture::Romain},
                            i);
         return Erreur(Defaut::MotInconnu, i, i);
     }
@@ -250,8 +250,8 @@ bool Decoupage::MotsDeNombre(int& i) {
         if (EstMot(k, "une") && EstMot(k + 1, "et") && EstMot(k + 2, "indivisible"))
             break;
         const nombres::Mot m = *p_[k].chiffre;
-        if (m.role == nombres::Role::Et &&
-            (n == 0 || mots[n - 1].role != nombres::Role::Dizaine || !EstChiffre(k + 1)))
+        if (m.emploi == nombres::Emploi::Et &&
+            (n == 0 || mots[n - 1].emploi != nombres::Emploi::Dizaine || !EstChiffre(k + 1)))
             break;
         mots[n++] = m;
     }
@@ -264,7 +264,7 @@ bool Decoupage::MotsDeNombre(int& i) {
                     .premier = i,
                     .dernier = k - 1,
                     .valeur = v->valeur,
-                    .forme = Forme::Mots,
+                    .forme = Ecriture::Mots,
                     .ordinal = v->ordinal},
                    i);
 }
