@@ -65,7 +65,7 @@ Decision GregorienVersRepublicain(const Releve& r) {
 // table is ever read out of bounds.
 EtatChamp Etat(const DateField& field) {
     const int i = field.ItemIndex();
-    return {field.Empty(), i >= 0 && i < field.Items().Count() ? i : -1};
+    return {field.Empty(), field.Items().Contient(i) ? i : -1};
 }
 
 Releve Relever(const DateFields& f) {

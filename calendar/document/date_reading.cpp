@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "command/range.h"
+#include "date/arithmetic.h"
 #include "date/tables.h"
 #include "records/date_words.h"
 #include "text/text.h"
@@ -29,7 +30,7 @@ bool Entiere(const DateLue& d) {
 }
 
 sys_days Jusque(const Jour& j) {
-    return year(1792 + j.greg.an) / (j.greg.mois + 1) / (j.greg.jour + 1);
+    return JourSysteme(j.greg);
 }
 
 bool Contient(const Plage& p, const Plage& q) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <variant>
 
+#include "date/arithmetic.h"
 #include "reader/answer.h"
 #include "reader/reader.h"
 
@@ -78,7 +79,7 @@ Reponse Ouverte(const ValeurFrancaise& v, Format format) {
 }
 
 sys_days Jusque(const Jour& j) {
-    return year(1792 + j.greg.an) / (j.greg.mois + 1) / (j.greg.jour + 1);
+    return JourSysteme(j.greg);
 }
 
 // The end of a span with one French end that is not French, when it is a Gregorian date.

@@ -219,7 +219,7 @@ private:
     bool DernierJour(DateLue& d, const Element& dernier) {
         if (d.calendrier != Calendrier::Republicain || d.mois != 12)
             return Manque(k_, t_.Cite(dernier) + " ne se dit que des jours complémentaires");
-        const bool connue = d.an >= 0 && d.an < items::AnRep.Count();
+        const bool connue = items::AnRep.Contient(d.an);
         d.jour = (connue ? JoursComplementaires(d.an) : 5) - 1;
         return true;
     }

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "command/range.h"
+#include "date/arithmetic.h"
 #include "date/tables.h"
 
 namespace calendar {
@@ -14,14 +15,10 @@ bool Entiere(const DateLue& d) {
     return d.jour && d.mois;
 }
 
-bool DansLaListe(int i, ItemList items) {
-    return i >= 0 && i < items.Count();
-}
-
 // Item i selected, or, for an i outside the list, the number it stands for shown as a text no
 // item begins with: the state that typing that number leaves.
 EtatChamp Saisi(ItemList items, int i) {
-    return DansLaListe(i, items) ? EtatChamp{false, i} : EtatChamp{false, -1};
+    return items.Contient(i) ? EtatChamp{false, i} : EtatChamp{false, -1};
 }
 
 Issue Refuse(const Refus& refus, std::string& out) {
@@ -30,8 +27,7 @@ Issue Refuse(const Refus& refus, std::string& out) {
 }
 
 bool Avant(const Jour& a, const Jour& b) {
-    return std::tuple(a.greg.an, a.greg.mois, a.greg.jour) <
-           std::tuple(b.greg.an, b.greg.mois, b.greg.jour);
+    return JourSysteme(a.greg) < JourSysteme(b.greg);
 }
 
 Issue Ecrire(const Plage& plage, Bornes bornes, Format format, std::string& out,
@@ -103,7 +99,7 @@ ResultatPlage CouvrirLue(const DateLue& d) {
     const bool rep = d.calendrier == Calendrier::Republicain;
     const ItemList mois = rep ? items::MoisRep : items::MoisGreg;
     const ItemList ans = rep ? items::AnRep : items::AnGreg;
-    if (DansLaListe(d.an, ans) && DansLaListe(d.mois.value_or(0), mois))
+    if (ans.Contient(d.an) && mois.Contient(d.mois.value_or(0)))
         return Couvrir(d.calendrier, d.mois, d.an);
     return std::get<Refus>(ConvertirLue({d.calendrier, 0, d.mois.value_or(0), d.an}));
 }
