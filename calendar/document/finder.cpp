@@ -44,7 +44,8 @@ std::optional<Trouve> Essayer(std::string_view t, std::size_t i, std::size_t lib
         const Fenetre fenetre(t, debut, fin);
         const bool coupee = fin < t.size();
         const auto jetons = fenetre.Jetons(coupee);
-        const auto a = std::ranges::find(jetons, i, &Fragment::debut);
+        const auto a = std::find_if(jetons.begin(), jetons.end(),
+                                    [i](const Fragment& j) { return j.debut == i; });
         if (a == jetons.end())
             return std::nullopt;
         Alentours analyse(t, jetons, format, debut > libre || suite, coupee);
@@ -149,7 +150,7 @@ void Chercheur::Chercher(bool fin) {
 
 void Chercheur::Compter(std::size_t jusque) {
     const std::string_view t = std::string_view(texte_).substr(compte_ - base_, jusque - compte_);
-    const std::size_t lignes = static_cast<std::size_t>(std::ranges::count(t, '\n'));
+    const std::size_t lignes = static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n'));
     std::string_view derniere = t;
     if (lignes > 0) {
         ligne_ += static_cast<int>(lignes);

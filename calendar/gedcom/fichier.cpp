@@ -272,11 +272,12 @@ std::variant<GedcomLu, ErreurGedcom> LireGedcom(std::string_view octets, Format 
     return lu;
 }
 
-std::variant<std::string, ErreurGedcom> AnnoterGedcom(std::string_view octets) {
+std::variant<std::string, ErreurGedcom> AnnoterGedcom(std::string_view octets,
+                                                      const Progression& progression) {
     std::string copie;
-    const auto erreur = AnnoterFlux(SourceDe(octets), [&copie](std::string_view bytes) {
+    const auto erreur = AnnoterFlux(SourceDe(octets), [&](std::string_view bytes) {
         copie.append(bytes);
-        return true;
+        return !progression || progression(std::min(copie.size(), octets.size()), octets.size());
     });
     if (erreur)
         return *erreur;
