@@ -9,20 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include "calendar_days.h"
 #include "document/read_text.h"
 #include "document/text_document.h"
+#include "document_cases.h"
 #include "records/format.h"
 
 namespace {
 
-using namespace calendar;
-using namespace histoire;
-
-// The day `jour` of the month `mois` (13 for the complementary days) of An `an`.
-sys_days Rep(int jour, int mois, int an) {
-    return kNouvelAn[static_cast<std::size_t>(an - 1)] + days{(mois - 1) * 30 + jour - 1};
-}
+using namespace document_cases;
 
 struct Cas {
     std::string_view texte;
