@@ -42,6 +42,11 @@ TEST(BothReaders, TheSameDateWholeInEither) {
              rep("L'an deux de la République française une et indivisible, le vingt-six messidor",
                  Rep(26, 10, 2)),
              rep("seizième jour du premier mois de l'an second", Rep(16, 1, 2)),
+             // the year first, as registers open: read in the order written
+             rep("L'an deux de la République, ce jourd'hui 26 messidor", Rep(26, 10, 2)),
+             rep("l'an II et le 5 thermidor", Rep(5, 11, 2)),
+             {"l'an mil sept cent quatre-vingt-douze, le 3 novembre", Calendrier::Gregorien,
+              1792y / 11 / 3, 1792y / 11 / 3},
              {"messidor an II", Calendrier::Republicain, Rep(1, 10, 2), Rep(30, 10, 2)},
              {"14 juillet 1794", Calendrier::Gregorien, 1794y / 7 / 14, 1794y / 7 / 14},
              {"octobre 1795", Calendrier::Gregorien, 1795y / 10 / 1, 1795y / 10 / 31},

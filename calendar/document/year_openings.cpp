@@ -41,7 +41,6 @@ std::optional<Trouve> Alentours::AnneeDevant(int debut, int mois) {
                    Mot(k, "hui") || Mot(k, "aujourd") || Mot(k, "jourd"));
          ++i)
         --k;
-    const int finOuverture = k;
     using namespace mots_des_dates;
     static constexpr std::string_view kFormule[] = {
         kIndivisible, "et", "une", kFrancaise[0], kFrancaise[1], kRepublique, "la", "de"};
@@ -65,8 +64,7 @@ std::optional<Trouve> Alentours::AnneeDevant(int debut, int mois) {
     for (int i = ouverture + 1; i <= mois; ++i)
         if (j_[i].alinea)
             return std::nullopt;
-    const std::string texte = Texte(debut, mois) + " " + Texte(ouverture, finOuverture);
-    auto lue = LireDate(texte, format_);
+    auto lue = LireDate(Texte(ouverture, mois), format_);
     if (!lue || !lue->jour ||
         (lue->calendrier == Calendrier::Gregorien && lue->issue != Issue::Convertie))
         return std::nullopt;

@@ -210,10 +210,27 @@ private:
             return Annee(d, e);
         }
         if ((e.role == Role::Nombre || e.role == Role::An) && !nom)
-            return AnneeSeule(d, calendrier);
+            return AnneeSeule(d, calendrier) && (e.role != Role::An || AnneeDAbord(d));
         if (e.role == Role::Nombre)
             return Manque(k_ + 1, "il manque le mois après " + t_.Cite(e));
         return Manque(k_, t_.Cite(e) + " n'est pas à sa place");
+    }
+
+    // "l'an deux de la République française, le vingt-six messidor": the year a register gives
+    // first, then the day and the month, of the year's calendar.
+    bool AnneeDAbord(DateLue& d) {
+        if (!Est(Role::Nombre) || !EstA(k_ + 1, Role::Mois))
+            return true;
+        const Element& jour = e_[k_];
+        if (jour.forme == Ecriture::Romain || jour.valeur > 99)
+            return Manque(k_, t_.Cite(jour) + " n'est pas un jour");
+        ++k_;
+        const int an = d.an;
+        if (!Mois(d, d.calendrier))
+            return false;
+        d.jour = jour.valeur - 1;
+        d.an = an;
+        return jour.dernierJour ? DernierJour(d, jour) : true;
     }
 
     // "le dernier jour complémentaire an X": the fifth or the sixth, as the year had.

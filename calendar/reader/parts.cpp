@@ -109,6 +109,17 @@ bool Decoupage::Mot(int& i) {
         i += 3;
         return true;
     }
+    // "l'an deux, ce jourd'hui 26 messidor", "l'an II et le 5 thermidor": between the year a
+    // register gives first, before anything else, and the day
+    const bool apresLAn = n_ == 2 && e_[0].role == Role::An && e_[1].role == Role::Nombre;
+    if (apresLAn && (EstMot(i, "aujourd'") || EstMot(i, "jourd'")) && EstMot(i + 1, "hui")) {
+        i += 2;
+        return true;
+    }
+    if (apresLAn && EstMot(i, "et")) {
+        ++i;
+        return true;
+    }
     if (EstChiffre(i))
         return MotsDeNombre(i);
     if (Style(i))
