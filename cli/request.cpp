@@ -133,7 +133,7 @@ Statut Repondre(std::string_view ligne, Format format, std::string& out) {
     if (first.empty())
         return Usage(out);
     if (EstCommande(first, kLire))
-        return RepondreTexte(rest, format, out) == Issue::Convertie ? kConverti : kRefuse;
+        return StatutDe(RepondreTexte(rest, format, out));
     const auto donne = CalendrierNomme(first);
     if (!donne)
         return MauvaisAppel(out, "calendrier inconnu « " + Citation(first) + " » (rep ou greg)");

@@ -77,7 +77,7 @@ inline Decision Decide(const Releve& r) {
 // list counts as none, so that no table is ever read out of bounds.
 int IndexDe(const DateField& champ) {
     const int i = champ.ItemIndex();
-    return i >= 0 && i < champ.Items().Count() ? i : -1;
+    return champ.Items().Contient(i) ? i : -1;
 }
 
 // Every text, then the items of the one calendar the decision converts from: it reads no other,
