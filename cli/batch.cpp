@@ -92,10 +92,10 @@ private:
     };
     // FNV-1a: lines are a few dozen bytes, too short for a stronger hash to pay.
     static std::size_t Hash(std::string_view s) {
-        std::size_t h = 14695981039346656037u;
+        std::uint64_t h = 14695981039346656037u; // 64 bits wherever size_t is 32
         for (char c : s)
             h = (h ^ static_cast<unsigned char>(c)) * 1099511628211u;
-        return h ^ (h >> 29);
+        return static_cast<std::size_t>(h ^ (h >> 29));
     }
     Format format_;
     std::unique_ptr<Place[]> places_; // kPlaces, made at the first line kept
