@@ -20,11 +20,13 @@ namespace tables {
 
 inline constexpr std::array<int, 12> kJoursMois = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// The days before month m (0..12) of a common year.
-inline constexpr std::array<int, 13> kAvantMois = [] {
-    std::array<int, 13> avant{};
+// Row 0: the days before month m (0..12) of a common year; row 1, of a leap year.
+inline constexpr std::array<std::array<int, 13>, 2> kAvantMois = [] {
+    std::array<std::array<int, 13>, 2> avant{};
     for (std::size_t m = 0; m < kJoursMois.size(); ++m)
-        avant[m + 1] = avant[m] + kJoursMois[m];
+        for (std::size_t bissextile = 0; bissextile < 2; ++bissextile)
+            avant[bissextile][m + 1] =
+                avant[bissextile][m] + kJoursMois[m] + (m == 1 ? int(bissextile) : 0);
     return avant;
 }();
 
@@ -47,14 +49,14 @@ constexpr bool Bissextile(int g) {
     return g == 4 || g == 12;
 }
 
-// The days of Gregorian month `mois` (0..11) in year 1792 + g.
-constexpr int JoursDuMois(int mois, int g) {
-    return tables::kJoursMois[tables::Index(mois)] + (mois == 1 && Bissextile(g));
-}
-
 // The days of year 1792 + g before its month `mois` (0..12).
 constexpr int AvantMois(int mois, int g) {
-    return tables::kAvantMois[tables::Index(mois)] + (mois >= 2 && Bissextile(g));
+    return tables::kAvantMois[Bissextile(g) ? 1 : 0][tables::Index(mois)];
+}
+
+// The days of Gregorian month `mois` (0..11) in year 1792 + g.
+constexpr int JoursDuMois(int mois, int g) {
+    return AvantMois(mois + 1, g) - AvantMois(mois, g);
 }
 
 // The month (0..11) of day `jourAn` (0..365, 0 for 1 January) of year 1792 + g.
