@@ -88,11 +88,11 @@ void PrintTo(const Rangee& r, std::ostream* os) {
 // with the command's message otherwise.
 Rangee Attendue(const Trouvaille& t, bool gedcom) {
     const QString reponse = DeUtf8(t.reponse);
-    const QString etat = t.etat == Etat::Converti ? "Converti"
-                         : t.etat == Etat::Refuse ? "Refusé : " + reponse
-                                                  : reponse;
+    const QString etat = t.issue == Issue::Convertie ? "Converti"
+                         : t.issue == Issue::Refusee ? "Refusé : " + reponse
+                                                     : reponse;
     return {QString::number(t.ligne), DeUtf8(t.texte),
-            t.etat == Etat::Converti ? reponse : QString(), etat,
+            t.issue == Issue::Convertie ? reponse : QString(), etat,
             gedcom ? DeUtf8(t.ou) : QString()};
 }
 
@@ -104,7 +104,7 @@ std::vector<Rangee> Attendues(const std::vector<Trouvaille>& trouvailles, bool g
 }
 
 bool EstProbleme(const Trouvaille& t) {
-    return t.etat != Etat::Converti;
+    return t.issue != Issue::Convertie;
 }
 
 // The message boxes shown while `action` runs and the read it starts ends; each is closed.
@@ -282,9 +282,9 @@ TEST_F(Fenetre, MarksEachDateInTheTextByItsState) {
             const Trouvaille& t = d->trouvailles[i];
             const QString ecrit = attendu.mid(d->positions[i], d->longueurs[i]);
             EXPECT_EQ(ecrit.simplified(), DeUtf8(t.texte).simplified());
-            const auto style = t.etat == Etat::Converti ? QTextCharFormat::SingleUnderline
-                               : t.etat == Etat::Refuse ? QTextCharFormat::WaveUnderline
-                                                        : QTextCharFormat::DotLine;
+            const auto style = t.issue == Issue::Convertie ? QTextCharFormat::SingleUnderline
+                               : t.issue == Issue::Refusee ? QTextCharFormat::WaveUnderline
+                                                           : QTextCharFormat::DotLine;
             std::fill_n(styles.begin() + d->positions[i], d->longueurs[i], style);
         }
         for (int p = 0; p < attendu.size(); ++p)
@@ -403,7 +403,7 @@ TEST(VueTrouvailles, SortsByTheDayNamedThenByLine) {
         t.ligne = ligne;
         t.texte = texte;
         t.jours = jours;
-        t.etat = jours ? Etat::Converti : Etat::Refuse;
+        t.issue = jours ? Issue::Convertie : Issue::Refusee;
         return t;
     };
     const Jour janvier94 = jour(2, 0, 12), fevrier00 = jour(8, 1, 16), octobre93 = jour(1, 9, 20);
@@ -631,20 +631,20 @@ TEST_F(Fenetre, NeverWritesOverTheOpenedDocument) {
 // Each state is told apart without its colours: by the underline's style and by the letters.
 TEST(Marque, DiffersByMoreThanColour) {
     struct Cas {
-        Etat etat;
+        Issue issue;
         QTextCharFormat::UnderlineStyle trait;
         bool gras, italique;
     };
     const std::vector<Cas> cas = {
-        {Etat::Converti, QTextCharFormat::SingleUnderline, false, false},
-        {Etat::Refuse, QTextCharFormat::WaveUnderline, true, false},
-        {Etat::Avertissement, QTextCharFormat::DotLine, false, true},
+        {Issue::Convertie, QTextCharFormat::SingleUnderline, false, false},
+        {Issue::Refusee, QTextCharFormat::WaveUnderline, true, false},
+        {Issue::Avertissement, QTextCharFormat::DotLine, false, true},
     };
     for (const Cas& c : cas) {
-        const QTextCharFormat f = Marque(c.etat);
-        EXPECT_EQ(f.underlineStyle(), c.trait) << int(c.etat);
-        EXPECT_EQ(f.fontWeight() >= QFont::Bold, c.gras) << int(c.etat);
-        EXPECT_EQ(f.fontItalic(), c.italique) << int(c.etat);
+        const QTextCharFormat f = Marque(c.issue);
+        EXPECT_EQ(f.underlineStyle(), c.trait) << int(c.issue);
+        EXPECT_EQ(f.fontWeight() >= QFont::Bold, c.gras) << int(c.issue);
+        EXPECT_EQ(f.fontItalic(), c.italique) << int(c.issue);
     }
 }
 

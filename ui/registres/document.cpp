@@ -90,7 +90,7 @@ std::vector<VueTexte::Repere> Reperes(const Document& document) {
     for (std::size_t i = 0; i < document.trouvailles.size(); ++i)
         if (document.longueurs[i] > 0)
             reperes.push_back(
-                {document.positions[i], document.longueurs[i], document.trouvailles[i].etat});
+                {document.positions[i], document.longueurs[i], document.trouvailles[i].issue});
     std::stable_sort(reperes.begin(), reperes.end(),
                      [](const auto& a, const auto& b) { return a.debut < b.debut; });
     return reperes;

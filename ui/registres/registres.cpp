@@ -186,7 +186,7 @@ void Registres::CompterDates() {
     }
     const auto& t = document_->trouvailles;
     const auto problemes = std::count_if(
-        t.begin(), t.end(), [](const Trouvaille& x) { return x.etat != Etat::Converti; });
+        t.begin(), t.end(), [](const Trouvaille& x) { return x.issue != Issue::Convertie; });
     QString texte =
         Pluriel(qsizetype(t.size()), "date trouvée", "dates trouvées", "Aucune date trouvée") +
         ", " + Pluriel(problemes, "problème", "problèmes", "aucun problème");
@@ -231,7 +231,7 @@ void Registres::Aller(int pas, bool problemes) {
         rangee -= pas; // a current row no one sees chosen is where to start
     for (; rangee >= 0 && rangee < n; rangee += pas) {
         const int etat = vue_.index(rangee, 0).data(ModeleTrouvailles::kEtatRole).toInt();
-        if (!problemes || etat != static_cast<int>(Etat::Converti))
+        if (!problemes || etat != static_cast<int>(Issue::Convertie))
             break;
     }
     if (rangee < 0 || rangee >= n) {
