@@ -45,10 +45,10 @@ std::optional<Trouve> Essayer(std::string_view t, std::size_t i, std::size_t lib
         const bool coupee = fin < t.size();
         const auto jetons = fenetre.Jetons(coupee);
         const auto a = std::find_if(jetons.begin(), jetons.end(),
-                                    [i](const Jeton& j) { return j.debut == i; });
+                                    [i](const Fragment& j) { return j.debut == i; });
         if (a == jetons.end())
             return std::nullopt;
-        Analyse analyse(t, jetons, format, debut > libre || suite, coupee);
+        Alentours analyse(t, jetons, format, debut > libre || suite, coupee);
         trouve = analyse.Autour(static_cast<int>(a - jetons.begin()));
         if (!analyse.ABesoinDePlus())
             break;
@@ -71,7 +71,7 @@ std::string Replie(std::string_view texte) {
     std::string out;
     bool blanc = false;
     for (std::size_t pos = 0; pos < texte.size();) {
-        if (const std::size_t b = Blanc(texte, pos)) {
+        if (const std::size_t b = TailleDuBlanc(texte, pos)) {
             blanc = true;
             pos += b;
             continue;
@@ -126,7 +126,9 @@ void Chercheur::Chercher(bool fin) {
             if (auto trouve = Essayer(t, i, suite ? 0 : libre_ - base_, suite, format_)) {
                 Trouvaille trouvaille;
                 trouvaille.reponse = std::move(trouve->date.reponse);
-                trouvaille.etat = trouve->date.etat;
+                // a date found, though its reading be refused
+                trouvaille.issue =
+                    trouve->date.issue == Issue::Illisible ? Issue::Refusee : trouve->date.issue;
                 trouvaille.jours = trouve->date.jours;
                 trouvaille.avecEquivalent = trouve->avecEquivalent;
                 Signaler(base_ + trouve->debut, base_ + trouve->fin, std::move(trouvaille));
