@@ -112,9 +112,11 @@ private:
     static constexpr std::string_view kSuffixesDeLAn[] = {"",   "e",  "eme", "ieme",
                                                           "me", "er", "d",   "nd"};
 
+    // Figures glued to the letters before them ("a1" that OCR made of "21") are no day.
     bool JourEnChiffres(int k) const {
         return Dans(k) && j_[k].sorte == Jeton::Chiffres && j_[k].chiffres <= 2 &&
-               j_[k].valeur >= 1 && Parmi(j_[k].plie, kSuffixesDuJour);
+               j_[k].valeur >= 1 && Parmi(j_[k].plie, kSuffixesDuJour) &&
+               !(Colle(k) && Dans(k - 1) && j_[k - 1].sorte == Jeton::Lettres);
     }
 
     // The first token of the run of number words that ends at k: "vingt-six", "vingt et un".
