@@ -97,13 +97,19 @@ std::optional<std::pair<Jour, Jour>> JoursDe(std::string_view reponse) {
     return DateGedcom(reponse);
 }
 
+Jour DuJour(const calendar::DateGreg& g) {
+    return sys_days{year{1792 + g.an} / (g.mois + 1) / (g.jour + 1)};
+}
+
 // The program's one door for each command, so that the rest reads its answers only.
 std::vector<Donne> Trouver(std::string_view texte) {
     std::vector<Donne> donnes;
     for (const calendar::Trouvaille& t :
          calendar::TrouverDansTexte(texte, calendar::Format::Gedcom).trouvailles) {
         Donne d{t.ligne, t.colonne, Caracteres(t.texte), t.texte, t.reponse, std::nullopt};
-        if (t.etat != calendar::Etat::Refuse)
+        if (t.jours)
+            d.jours = std::pair{DuJour(t.jours->premier.greg), DuJour(t.jours->dernier.greg)};
+        else if (t.etat != calendar::Etat::Refuse)
             d.jours = JoursDe(t.reponse);
         donnes.push_back(std::move(d));
     }
@@ -112,9 +118,12 @@ std::vector<Donne> Trouver(std::string_view texte) {
 
 Donne Lire(std::string_view phrase) {
     std::string out;
-    const auto issue = calendar::RepondreTexte(phrase, calendar::Format::Gedcom, out);
+    std::optional<calendar::Plage> jours;
+    const auto issue = calendar::RepondreTexte(phrase, calendar::Format::Gedcom, out, &jours);
     Donne d{1, 1, Caracteres(phrase), std::string(phrase), out, std::nullopt};
-    if (issue == calendar::Issue::Convertie)
+    if (jours)
+        d.jours = std::pair{DuJour(jours->premier.greg), DuJour(jours->dernier.greg)};
+    else if (issue == calendar::Issue::Convertie)
         d.jours = JoursDe(out);
     return d;
 }

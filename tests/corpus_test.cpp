@@ -11,7 +11,8 @@ namespace {
 
 // The forms read wherever the texts use them; a date counts when all its forms are here.
 const std::vector<std::string> kFormesLues = {
-    "ordinaire", "équivalent", "majuscules", "formule", "lettres", "grégorien", "deux-lignes",
+    "ordinaire", "équivalent",  "majuscules", "formule", "lettres",
+    "grégorien", "deux-lignes", "abrégé",     "entête",
 };
 
 struct Corpus {

@@ -25,8 +25,12 @@ std::optional<Trouve> Analyse::Autour(int a) {
     if (debut < 0)
         return std::nullopt;
     Fins fins = mois->figures ? Fins{{a + 4}, 1, true} : Droite(a, mois->calendrier);
-    if (!fins.annee)
-        return AnneeDevant(debut, a);
+    if (!fins.annee) {
+        if (auto ouverture = AnneeDevant(debut, a))
+            return ouverture;
+        return mois->calendrier == Calendrier::Republicain && !mois->figures ? SansAnnee(debut, a)
+                                                                             : std::nullopt;
+    }
     std::optional<DateDite> lue;
     int fin = -1;
     for (int k = 0; k < fins.n && !lue; ++k) {
@@ -172,8 +176,10 @@ int Analyse::AnneeEcrite(int k, Calendrier calendrier, bool an) const {
 // The ends the date whose month ends at token m may have, the longest first.
 Analyse::Fins Analyse::Droite(int m, Calendrier calendrier) const {
     int k = m + 1;
-    k += Signe(k, ".") && Colle(k); // "germ."
-    if (Signe(k, "(")) {            // "(mois des vendanges)"
+    // "germ.": a point after an abbreviation; after a whole name ("thermidor.") it ends the
+    // sentence, and the figures after it are not its year
+    k += Signe(k, ".") && Colle(k) && j_[m].plie.size() <= 5;
+    if (Signe(k, "(")) { // "(mois des vendanges)"
         int g = k + 1;
         while (g < k + 6 && Dans(g) && j_[g].sorte == Jeton::Lettres)
             ++g;
@@ -202,6 +208,33 @@ Analyse::Fins Analyse::Droite(int m, Calendrier calendrier) const {
     if (calendrier == Calendrier::Gregorien)
         fins.Ajouter(AnDeLaRepublique(avant + 1));
     return fins;
+}
+
+// A Republican day and month with no year, and the word after them that may say which year
+// the text around gives ("30 vendémiaire dernier"); none when no day stands before the month, or
+// a year was written but is no year ("an 111").
+std::optional<Trouve> Analyse::SansAnnee(int debut, int mois) const {
+    bool jour = false;
+    for (int k = debut; k < mois; ++k)
+        jour = jour || JourEnChiffres(k) || Nombre(k);
+    if (!jour)
+        return std::nullopt;
+    int k = mois + 1;
+    k += Signe(k, ".") && Colle(k) && j_[mois].plie.size() <= 5;
+    // a year written that was read as none: "an 111", "de l'au II", "thermidor, 7"
+    const int f = k + Signe(k, ",");
+    if (Dans(f) && j_[f].sorte == Jeton::Chiffres)
+        return std::nullopt;
+    for (int i = k; i < k + 6; ++i)
+        if (Mot(i, "an") || Mot(i, "annee") ||
+            (Mot(i, "au") &&
+             (Romain(i + 1) || (Dans(i + 1) && j_[i + 1].sorte == Jeton::Chiffres))))
+            return std::nullopt;
+    const auto indice = Dans(k) && j_[k].sorte == Jeton::Lettres ? contexte::IndiceDe(j_[k].plie)
+                                                                 : contexte::Indice::Aucun;
+    const int fin = indice == contexte::Indice::Aucun ? mois : k;
+    return Trouve{j_[debut].debut, j_[fin].fin, DateDite{}, false,
+                  contexte::SansAn{Texte(debut, mois), indice}};
 }
 
 } // namespace calendar::recherche

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "date/days.h"
+#include "document/context_year.h"
 #include "document/date_reading.h"
 #include "document/tokens_window.h"
 #include "records/format.h"
@@ -31,6 +32,7 @@ struct Trouve {
     std::size_t debut, fin; // bytes, in the searched text
     DateDite date;
     bool avecEquivalent = false;
+    std::optional<contexte::SansAn> sansAn = std::nullopt; // `date` waits for its year
 };
 
 class Analyse {
@@ -143,6 +145,7 @@ private:
     int Formule(int k) const;
     int AnDeLaRepublique(int k) const;
     std::optional<Trouve> AnneeDevant(int debut, int mois);
+    std::optional<Trouve> SansAnnee(int debut, int mois) const;
 
     int Glose(int k) const;
     int AutrementDit(int k) const;

@@ -123,7 +123,15 @@ void Chercheur::Chercher(bool fin) {
         if (ancre && base_ + i >= libre_ && Plausible(t, i, finMot)) {
             // The last date may end in the bytes left behind: the window may start anywhere.
             const bool suite = libre_ < base_;
-            if (auto trouve = Essayer(t, i, suite ? 0 : libre_ - base_, suite, format_)) {
+            auto trouve = Essayer(t, i, suite ? 0 : libre_ - base_, suite, format_);
+            if (trouve && trouve->sansAn) {
+                auto date = contexte::Dater(*trouve->sansAn, derniere_, entete_, format_);
+                if (date)
+                    trouve->date = std::move(*date);
+                else
+                    trouve.reset();
+            }
+            if (trouve) {
                 Trouvaille trouvaille;
                 trouvaille.reponse = std::move(trouve->date.reponse);
                 trouvaille.etat = trouve->date.etat;
@@ -167,7 +175,26 @@ void Chercheur::Signaler(std::size_t debut, std::size_t fin, Trouvaille&& t) {
     t.debut = debut;
     t.longueur = fin - debut;
     t.texte = Replie(std::string_view(texte_).substr(debut - base_, fin - debut));
+    if (t.jours) {
+        derniere_ = contexte::Reference{t.jours->premier.rep, t.texte, t.ligne};
+        if (Entete(fin, *t.jours))
+            entete_ = derniere_;
+    }
     rapport_(std::move(t));
+}
+
+// Whether the date found that ends at byte `fin` heads what follows: a month alone, or a date
+// near the start of a short line ("SÉANCE DU 14 VENTÔSE AN II (4 MARS 1794)").
+bool Chercheur::Entete(std::size_t fin, const Plage& jours) const {
+    const DateRep& a = jours.premier.rep;
+    const DateRep& b = jours.dernier.rep;
+    if (a.an == b.an && a.mois == b.mois && a.jour == 0 && b.jour >= 4)
+        return true;
+    constexpr int kDebut = 12;         // characters before the date on its line, at most
+    constexpr std::size_t kReste = 24; // bytes after it
+    const std::string_view reste = std::string_view(texte_).substr(fin - base_, kReste + 1);
+    const std::size_t n = reste.find('\n');
+    return colonne_ <= kDebut && (n != std::string_view::npos || reste.size() <= kReste);
 }
 
 } // namespace calendar

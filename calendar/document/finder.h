@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "document/context_year.h"
 #include "document/finding.h"
 #include "records/format.h"
 
@@ -28,6 +30,7 @@ private:
     void Chercher(bool fin);
     void Signaler(std::size_t debut, std::size_t fin, Trouvaille&& trouvaille);
     void Compter(std::size_t jusque);
+    bool Entete(std::size_t fin, const Plage& jours) const;
 
     Format format_;
     Rapport rapport_;
@@ -38,6 +41,9 @@ private:
     std::size_t compte_ = 0; // of the whole text: where ligne_ and colonne_ are counted to
     int ligne_ = 1;
     int colonne_ = 1;
+    // the last dated finding and the last heading, which a day written without its year may
+    // take it from
+    std::optional<contexte::Reference> derniere_, entete_;
 };
 
 } // namespace calendar

@@ -21,6 +21,7 @@ constexpr Calendrier G = Calendrier::Gregorien;
 // Beside the first four letters of each Republican month, and of GEDCOM's, which the reader
 // takes from the calendar's own tables.
 inline constexpr Mot kAbreges[] = {
+    {"vendem", 0, R},
     {"niv", 3, R},
     {"prair", 8, R},
     {"therm", 10, R},
