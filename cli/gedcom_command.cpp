@@ -6,16 +6,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <iostream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
+#include "appel.h"
 #include "batch.h"
-#include "fichiers.h"
+#include "entree.h"
 #include "gedcom/fichier.h"
+#include "messages.h"
 #include "request.h"
 #include "text/text.h"
 
@@ -25,41 +26,11 @@ namespace {
 
 constexpr std::string_view kCommande = "gedcom";
 constexpr std::string_view kAnnoter = "--annoter";
-constexpr std::array<OptionFichiers, 1> kOptions = {{{kAnnoter}}};
+constexpr std::array<OptionAValeur, 1> kOptions = {{{kAnnoter}}};
 constexpr std::string_view kUsageGedcom =
     "ovantel-convert : usage : ovantel-convert [-f FORMAT] gedcom FICHIER | "
     "ovantel-convert gedcom --annoter SORTIE FICHIER";
-constexpr std::string_view kAide = "Essayez « ovantel-convert --help ».";
 constexpr std::size_t kBloc = 64 * 1024;
-
-// A file open for reading, closed at the end.
-class Entree {
-public:
-    explicit Entree(const std::string& chemin) : fd_(open(chemin.c_str(), O_RDONLY)) {}
-    ~Entree() {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    Entree(const Entree&) = delete;
-    Entree& operator=(const Entree&) = delete;
-
-    int Fd() const { return fd_; }
-    int Erreur() const { return erreur_; }
-    // Reads up to `taille` bytes; 0 at the end or on an error, which Erreur() then gives.
-    std::size_t Lire(char* tampon, std::size_t taille) {
-        ssize_t lus;
-        do
-            lus = read(fd_, tampon, taille);
-        while (lus < 0 && errno == EINTR);
-        if (lus < 0)
-            erreur_ = errno;
-        return lus > 0 ? static_cast<std::size_t>(lus) : 0;
-    }
-
-private:
-    int fd_;
-    int erreur_ = 0;
-};
 
 // The temporary copy, whose name the signal handler must reach: removed unless renamed.
 char g_temporaire[4096];
@@ -86,8 +57,8 @@ std::string Ligne(const Trouvaille& f) {
 
 int Lister(const std::string& fichier, Format format) {
     Entree entree(fichier);
-    if (entree.Fd() < 0)
-        return Echec(fichier + " : " + Cause(errno));
+    if (!entree.Ouverte())
+        return Echec(fichier + " : " + Cause(entree.Erreur()));
     Output out;
     Statut statut = kConverti;
     const auto erreur =
@@ -213,8 +184,8 @@ int Annoter(const std::string& fichier, const std::string& sortie) {
     if (MemeFichier(fichier, sortie))
         return Echec(sortie + " : c'est le fichier lu ; il ne sera pas écrit par-dessus");
     Entree entree(fichier);
-    if (entree.Fd() < 0)
-        return Echec(fichier + " : " + Cause(errno));
+    if (!entree.Ouverte())
+        return Echec(fichier + " : " + Cause(entree.Erreur()));
     Copie copie(sortie);
     if (const int e = copie.Ouvrir())
         return Echec(sortie + " : " + Cause(e));
@@ -243,16 +214,12 @@ std::optional<int> CommandeGedcom(int argc, char** argv) {
     const std::string_view mot = MotDeCommande(argc, argv, kOptions);
     if (!EstCommande(mot, kCommande))
         return std::nullopt;
-    const AppelFichiers appel = LireAppelFichiers(argc, argv, mot, kOptions);
-    if (!appel.erreur.empty()) {
-        std::cerr << appel.erreur << '\n' << kAide << '\n';
-        return kMauvaisAppel;
-    }
-    if (appel.fichiers.size() != 1) {
-        std::cerr << kUsageGedcom << '\n' << kAide << '\n';
+    const Appel appel = LireAppel(argc, argv, Ordre::Partout, kOptions);
+    if (!appel.erreur.empty() || appel.mots.size() != 2) { // the command word and its file
+        SignalerAppel(appel.erreur.empty() ? kUsageGedcom : appel.erreur);
         return kMauvaisAppel;
     }
     if (const std::string* sortie = appel.Valeur(kAnnoter))
-        return Annoter(appel.fichiers.front(), *sortie);
-    return Lister(appel.fichiers.front(), appel.format);
+        return Annoter(appel.mots[1], *sortie);
+    return Lister(appel.mots[1], appel.format);
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -85,7 +86,7 @@ Rangee Attendue(const Trouvaille& t, bool gedcom) {
     const QString reponse = DeUtf8(t.reponse);
     const QString etat = t.etat == Etat::Converti ? "Converti"
                          : t.etat == Etat::Refuse ? "Refusé : " + reponse
-                                                  : "Avertissement : " + reponse;
+                                                  : reponse;
     return {QString::number(t.ligne), DeUtf8(t.texte),
             t.etat == Etat::Converti ? reponse : QString(), etat,
             gedcom ? DeUtf8(t.ou) : QString()};
@@ -225,6 +226,18 @@ TEST_F(Fenetre, ListsTheFrenchDatesOfAGedcomFileWithWhere) {
     }
     EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const Rangee& x) { return x.ligne == "14"; }), 0)
         << "a Gregorian date is not listed";
+}
+
+// A warning's state says "Avertissement" once.
+TEST_F(Fenetre, SaysAWarningOnce) {
+    const QString chemin = Temporaire("avertie.ged");
+    EcrireFichier(chemin, "0 HEAD\n1 GEDC\n2 VERS 5.5\n0 @I1@ INDI\n1 RETI\n2 DATE 11 NIVO "
+                          "0006\n0 TRLR\n");
+    ASSERT_TRUE(Ouvrir(chemin));
+    const auto r = Rangees();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].etat, "Avertissement : mois républicain sans « @#DFRENCH R@ » : GEDCOM y lit "
+                         "une date grégorienne ; lue en républicain : 31 décembre 1797");
 }
 
 // Each state has its own underline, and the text around the dates has none.

@@ -24,8 +24,8 @@ QString EtatEcrit(const Trouvaille& t) {
         return "Converti";
     case Etat::Refuse:
         return "Refusé : " + DeUtf8(t.reponse);
-    case Etat::Avertissement:
-        return "Avertissement : " + DeUtf8(t.reponse);
+    case Etat::Avertissement: // its text says it is one: "Avertissement : …"
+        return DeUtf8(t.reponse);
     }
     return {};
 }
