@@ -44,11 +44,15 @@ std::optional<Trouve> Analyse::Autour(int a) {
         return std::nullopt;
     if (lue->illisible)
         return Trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
-    if (auto paire = Equivalent(debut, fin))
+    if (auto paire = Equivalent(debut, fin)) {
+        Lister(*paire, debut, mois->premier, fin);
         return paire;
+    }
     if (lue->calendrier == Calendrier::Gregorien && lue->etat != Etat::Converti)
         return std::nullopt; // only the period's Gregorian dates are reported
-    return Trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
+    Trouve trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
+    Lister(trouve, debut, mois->premier, fin);
+    return trouve;
 }
 
 // A month's name, "premier mois", or 14/07/1794 at token a.
@@ -233,8 +237,10 @@ std::optional<Trouve> Analyse::SansAnnee(int debut, int mois) const {
     const auto indice = Dans(k) && j_[k].sorte == Jeton::Lettres ? contexte::IndiceDe(j_[k].plie)
                                                                  : contexte::Indice::Aucun;
     const int fin = indice == contexte::Indice::Aucun ? mois : k;
-    return Trouve{j_[debut].debut, j_[fin].fin, DateDite{}, false,
+    Trouve trouve{j_[debut].debut, j_[fin].fin, DateDite{}, false,
                   contexte::SansAn{Texte(debut, mois), indice}};
+    Lister(trouve, debut, mois, mois);
+    return trouve;
 }
 
 } // namespace calendar::recherche

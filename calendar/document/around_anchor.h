@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "date/days.h"
 #include "document/context_year.h"
@@ -28,11 +29,20 @@ inline bool Parmi(std::string_view mot, std::span<const std::string_view> mots) 
 }
 
 // What the finder makes of the tokens around a month's name.
+// A day listed before a date, of its month and year ("le 13 et le 23 fructidor an VI"), or
+// the first day of a span ("du 3 au 5 nivôse an III").
+struct Element {
+    std::size_t debut, fin; // bytes, in the searched text
+    std::string texte;      // the day with the date's month and year, to read
+};
+
 struct Trouve {
     std::size_t debut, fin; // bytes, in the searched text
     DateDite date;
     bool avecEquivalent = false;
     std::optional<contexte::SansAn> sansAn = std::nullopt; // `date` waits for its year
+    std::vector<Element> liste = {}; // the days listed before it, in the text's order
+    bool plage = false;              // `liste` holds the first day of a span ending at `date`
 };
 
 class Analyse {
@@ -146,6 +156,9 @@ private:
     int AnDeLaRepublique(int k) const;
     std::optional<Trouve> AnneeDevant(int debut, int mois);
     std::optional<Trouve> SansAnnee(int debut, int mois) const;
+
+    void Lister(Trouve& trouve, int debut, int premier, int fin) const;
+    bool DebutDeLigne(int k) const;
 
     int Glose(int k) const;
     int AutrementDit(int k) const;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "document/around_anchor.h"
+#include "document/date_reading.h"
 #include "document/month_anchors.h"
 #include "document/tokens_window.h"
 
@@ -132,6 +133,7 @@ void Chercheur::Chercher(bool fin) {
                     trouve.reset();
             }
             if (trouve) {
+                Lister(*trouve);
                 Trouvaille trouvaille;
                 trouvaille.reponse = std::move(trouve->date.reponse);
                 trouvaille.etat = trouve->date.etat;
@@ -181,6 +183,38 @@ void Chercheur::Signaler(std::size_t debut, std::size_t fin, Trouvaille&& t) {
             entete_ = derniere_;
     }
     rapport_(std::move(t));
+}
+
+// The days a date found lists before it, each reported before it, or the first day of the span
+// it ends, which it then starts at: read in the date's month and year.
+void Chercheur::Lister(Trouve& trouve) {
+    std::vector<std::pair<const Element*, DateDite>> lus;
+    for (const Element& e : trouve.liste) {
+        if (base_ + e.debut < libre_)
+            continue;
+        auto lue = trouve.sansAn ? contexte::Dater({e.texte, trouve.sansAn->indice}, derniere_,
+                                                   entete_, format_)
+                                 : LireDate(e.texte, format_);
+        if (lue && lue->jours && lue->etat != Etat::Refuse)
+            lus.emplace_back(&e, std::move(*lue));
+    }
+    if (trouve.plage) {
+        if (trouve.sansAn || lus.size() != 1 || !trouve.date.jours ||
+            trouve.date.etat != Etat::Converti)
+            return;
+        const Plage plage{lus[0].second.jours->premier, trouve.date.jours->dernier};
+        trouve.date.jours = plage;
+        trouve.date.reponse = Ecrire(plage, format_);
+        trouve.debut = lus[0].first->debut;
+        return;
+    }
+    for (auto& [e, lue] : lus) {
+        Trouvaille t;
+        t.reponse = std::move(lue.reponse);
+        t.etat = lue.etat;
+        t.jours = lue.jours;
+        Signaler(base_ + e->debut, base_ + e->fin, std::move(t));
+    }
 }
 
 // Whether the date found that ends at byte `fin` heads what follows: a month alone, or a date

@@ -12,6 +12,10 @@
 
 namespace calendar {
 
+namespace recherche {
+struct Trouve;
+}
+
 // Finds the dates of a running UTF-8 text, given block by block, in time linear in the text
 // and memory bounded by the largest block: each date found is reported as soon as the text
 // after it can no longer change it, in the text's order.
@@ -31,6 +35,7 @@ private:
     void Signaler(std::size_t debut, std::size_t fin, Trouvaille&& trouvaille);
     void Compter(std::size_t jusque);
     bool Entete(std::size_t fin, const Plage& jours) const;
+    void Lister(recherche::Trouve& trouve);
 
     Format format_;
     Rapport rapport_;
