@@ -44,9 +44,19 @@ std::vector<MotDeMois> MotsDesMois() {
 } // namespace
 
 Mois::Mois() : mots_(MotsDesMois()) {
-    for (const MotDeMois& m : mots_)
+    const auto debut = [this](std::string_view mot) {
+        if (mot.size() < 3 ||
+            !std::all_of(mot.begin(), mot.begin() + 3, [](char c) { return c >= 'a' && c <= 'z'; }))
+            return;
+        const std::size_t k = Paire(mot[0], mot[1]) * 26 + static_cast<std::size_t>(mot[2] - 'a');
+        debuts_[k / 64] |= std::uint64_t{1} << (k % 64);
+    };
+    for (const MotDeMois& m : mots_) {
         for (std::size_t n = m.mot.size(); n <= 2 * m.mot.size() && n < 32; ++n)
             tailles_[Paire(m.mot[0], m.mot[1])] |= 1u << n;
+        debut(m.mot);
+    }
+    debut("mois");
 }
 
 const Mois& LesMois() {
@@ -56,6 +66,10 @@ const Mois& LesMois() {
 
 bool Candidat(std::string_view t, std::size_t pos, std::size_t taille) {
     if (taille < 3)
+        return false;
+    if (EstLettreAscii(t[pos]) && EstLettreAscii(t[pos + 1]) && EstLettreAscii(t[pos + 2]) &&
+        !LesMois().Debute(static_cast<char>(t[pos] | 0x20), static_cast<char>(t[pos + 1] | 0x20),
+                          static_cast<char>(t[pos + 2] | 0x20)))
         return false;
     std::size_t p = pos + 1;
     const auto deuxieme = Lettre(t, p);

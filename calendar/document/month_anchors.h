@@ -31,6 +31,13 @@ public:
         return octets < 32 && (tailles_[Paire(a, b)] >> octets & 1u);
     }
 
+    // Whether a word whose first three letters fold to a, b, c (ASCII) may be a month's name
+    // or "mois": most words are told apart here, before any folding.
+    bool Debute(char a, char b, char c) const {
+        const std::size_t k = Paire(a, b) * 26 + static_cast<std::size_t>(c - 'a');
+        return debuts_[k / 64] >> (k % 64) & 1u;
+    }
+
     std::optional<Calendrier> De(std::string_view plie) const {
         const auto it =
             std::lower_bound(mots_.begin(), mots_.end(), plie,
@@ -46,7 +53,8 @@ private:
     }
 
     std::vector<MotDeMois> mots_;
-    std::array<std::uint32_t, 26 * 26> tailles_{}; // the byte lengths each pair begins
+    std::array<std::uint32_t, 26 * 26> tailles_{};              // the byte lengths each pair begins
+    std::array<std::uint64_t, 26 * 26 * 26 / 64 + 1> debuts_{}; // the first three letters
 };
 
 // Every word that names a month, folded, sorted: the calendar's names, their first four
