@@ -81,6 +81,9 @@ bool Candidat(std::string_view t, std::size_t pos, std::size_t taille) {
     p = pos;
     std::array<char, kMaxPlie> plie;
     std::size_t n = 0;
+    for (; n < taille && n < plie.size() && EstLettreAscii(t[pos + n]); ++n) // most words
+        plie[n] = static_cast<char>(t[pos + n] | 0x20);
+    p += n;
     while (p < pos + taille) {
         const auto l = Lettre(t, p);
         if (!l || n + l->size() > plie.size())
