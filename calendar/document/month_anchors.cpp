@@ -49,7 +49,8 @@ Mois::Mois() : mots_(MotsDesMois()) {
             !std::all_of(mot.begin(), mot.begin() + 3, [](char c) { return c >= 'a' && c <= 'z'; }))
             return;
         const std::size_t k = Paire(mot[0], mot[1]) * 26 + static_cast<std::size_t>(mot[2] - 'a');
-        debuts_[k / 64] |= std::uint64_t{1} << (k % 64);
+        const bool quatre = mot.size() > 3 && mot[3] >= 'a' && mot[3] <= 'z';
+        suites_[k] |= mot.size() == 3 ? 1u << 26 : quatre ? 1u << (mot[3] - 'a') : ~0u;
     };
     for (const MotDeMois& m : mots_) {
         for (std::size_t n = m.mot.size(); n <= 2 * m.mot.size() && n < 32; ++n)
@@ -68,8 +69,7 @@ bool Candidat(std::string_view t, std::size_t pos, std::size_t taille) {
     if (taille < 3)
         return false;
     if (EstLettreAscii(t[pos]) && EstLettreAscii(t[pos + 1]) && EstLettreAscii(t[pos + 2]) &&
-        !LesMois().Debute(static_cast<char>(t[pos] | 0x20), static_cast<char>(t[pos + 1] | 0x20),
-                          static_cast<char>(t[pos + 2] | 0x20)))
+        !LesMois().Debute(t.data() + pos, taille))
         return false;
     std::size_t p = pos + 1;
     const auto deuxieme = Lettre(t, p);

@@ -31,11 +31,16 @@ public:
         return octets < 32 && (tailles_[Paire(a, b)] >> octets & 1u);
     }
 
-    // Whether a word whose first three letters fold to a, b, c (ASCII) may be a month's name
-    // or "mois": most words are told apart here, before any folding.
-    bool Debute(char a, char b, char c) const {
-        const std::size_t k = Paire(a, b) * 26 + static_cast<std::size_t>(c - 'a');
-        return debuts_[k / 64] >> (k % 64) & 1u;
+    // Whether an ASCII word of `taille` letters starting with `mot` may be a month's name or
+    // "mois": most words are told apart here, by their first four letters, before any folding.
+    bool Debute(const char* mot, std::size_t taille) const {
+        const auto lettre = [mot](std::size_t i) {
+            return static_cast<std::size_t>((mot[i] | 0x20) - 'a');
+        };
+        const std::uint32_t suites = suites_[(lettre(0) * 26 + lettre(1)) * 26 + lettre(2)];
+        if (taille == 3)
+            return suites >> 26 & 1u;
+        return (mot[3] | 0x20) < 'a' || (mot[3] | 0x20) > 'z' || (suites >> lettre(3) & 1u);
     }
 
     std::optional<Calendrier> De(std::string_view plie) const {
@@ -53,8 +58,9 @@ private:
     }
 
     std::vector<MotDeMois> mots_;
-    std::array<std::uint32_t, 26 * 26> tailles_{};              // the byte lengths each pair begins
-    std::array<std::uint64_t, 26 * 26 * 26 / 64 + 1> debuts_{}; // the first three letters
+    std::array<std::uint32_t, 26 * 26> tailles_{}; // the byte lengths each pair begins
+    // by the first three letters: the fourth letters that follow them, bit 26 for none
+    std::array<std::uint32_t, 26 * 26 * 26> suites_{};
 };
 
 // Every word that names a month, folded, sorted: the calendar's names, their first four
