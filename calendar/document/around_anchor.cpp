@@ -238,7 +238,7 @@ std::optional<Trouve> Analyse::SansAnnee(int debut, int mois) const {
                                                                  : contexte::Indice::Aucun;
     const int fin = indice == contexte::Indice::Aucun ? mois : k;
     Trouve trouve{j_[debut].debut, j_[fin].fin, DateDite{}, false,
-                  contexte::SansAn{Texte(debut, mois), indice}};
+                  contexte::SansAn{std::string(Texte(debut, mois)), indice}};
     Lister(trouve, debut, mois, mois);
     return trouve;
 }

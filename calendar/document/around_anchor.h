@@ -165,8 +165,8 @@ private:
     int SecondeMoitie(int q) const;
     std::optional<Trouve> Equivalent(int debut, int fin) const;
 
-    std::string Texte(int a, int b) const {
-        return std::string(t_.substr(j_[a].debut, j_[b].fin - j_[a].debut));
+    std::string_view Texte(int a, int b) const {
+        return t_.substr(j_[a].debut, j_[b].fin - j_[a].debut);
     }
 
     std::string_view t_;

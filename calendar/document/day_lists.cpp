@@ -18,9 +18,9 @@ bool Analyse::DebutDeLigne(int k) const {
 void Analyse::Lister(Trouve& trouve, int debut, int premier, int fin) const {
     if (!JourEnChiffres(debut))
         return;
-    const std::string reste = Texte(premier, fin);
+    const std::string_view reste = Texte(premier, fin);
     const auto texte = [&](int d) {
-        std::string jour = Texte(d, d);
+        std::string jour(Texte(d, d));
         jour += ' ';
         return jour += reste;
     };

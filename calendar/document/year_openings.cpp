@@ -61,7 +61,9 @@ std::optional<Trouve> Analyse::AnneeDevant(int debut, int mois) {
     for (int i = ouverture + 1; i <= mois; ++i)
         if (j_[i].alinea)
             return std::nullopt;
-    const std::string texte = Texte(debut, mois) + " " + Texte(ouverture, finOuverture);
+    std::string texte(Texte(debut, mois));
+    texte += ' ';
+    texte += Texte(ouverture, finOuverture);
     auto lue = LireDate(texte, format_);
     if (!lue || !lue->jour ||
         (lue->calendrier == Calendrier::Gregorien && lue->etat != Etat::Converti))
