@@ -1,6 +1,7 @@
 #include "document/around_anchor.h"
 
 #include "document/month_anchors.h"
+#include "reader/lexicon.h"
 
 namespace calendar::recherche {
 
@@ -64,21 +65,46 @@ std::optional<Analyse::Ancrage> Analyse::Ancre(int a) const {
         return std::nullopt;
     if (j.plie == "mois") {
         int o = Signe(a - 1, ".") && Colle(a - 1) ? a - 2 : a - 1;
-        if (!Ordinal(o))
+        // "2° mois": the figures before the sign are the ordinal
+        const bool degre = Signe(o, "°") && Colle(o) && Dans(o - 1) &&
+                           j_[o - 1].sorte == Jeton::Chiffres && j_[o - 1].plie.empty() &&
+                           j_[o - 1].valeur >= 1 && j_[o - 1].valeur <= 12;
+        o -= degre;
+        if (!degre && !Ordinal(o))
             return std::nullopt;
         return Ancrage{Calendrier::Republicain, Nombre(o) ? DebutDesNombres(o) : o};
     }
     const auto c = LesMois().De(j.plie);
     if (!c)
+        return Fete(a);
+    const bool culottide = j.plie == "culottide" || j.plie == "culottides" ||
+                           j.plie == "culotide" || j.plie == "culotides";
+    const bool sans = Signe(a - 1, "-") && Mot(a - 2, "sans");
+    if (culottide && !sans)
         return std::nullopt;
     // "le Champ-de-Mars": a name joined to the word before is part of another name
-    if (Signe(a - 1, "-") && Colle(a) && Colle(a - 1) && Dans(a - 2) &&
+    if (!culottide && Signe(a - 1, "-") && Colle(a) && Colle(a - 1) && Dans(a - 2) &&
         j_[a - 2].sorte == Jeton::Lettres && !Nombre(a - 2))
         return std::nullopt;
-    if ((j.plie == "culottide" || j.plie == "culottides") &&
-        !(Signe(a - 1, "-") && Mot(a - 2, "sans")))
+    return Ancrage{*c, culottide ? a - 2 : a};
+}
+
+// A complementary day's festival after "jour" or "fête" and its article: "le jour de la Vertu de
+// l'an II", "la fête du Génie": the festival's name stands for the month, and its day.
+std::optional<Analyse::Ancrage> Analyse::Fete(int a) const {
+    const lecteur::Fiche fiche = lecteur::FicheDe(j_[a].plie);
+    if (!fiche.sens || fiche.sens->classe != lecteur::Classe::Fete)
         return std::nullopt;
-    return Ancrage{*c, (j.plie == "culottide" || j.plie == "culottides") ? a - 2 : a};
+    int k = a - 1;
+    if (Mot(k, "la") || Mot(k, "du") || Mot(k, "des"))
+        --k;
+    else if (Apostrophe(k) && Mot(k - 1, "l"))
+        k -= 2;
+    if (!Mot(k + 1, "du") && !Mot(k + 1, "des"))
+        k -= Mot(k, "de");
+    if (!Mot(k, "jour") && !Mot(k, "fete"))
+        return std::nullopt;
+    return Ancrage{Calendrier::Republicain, k};
 }
 
 // "7bre", or figures joined by "/" or "-": 14/07/1794, 1794-07-14.

@@ -145,6 +145,7 @@ private:
 
     std::optional<Ancrage> Ancre(int a) const;
     std::optional<Ancrage> Chiffres(int a) const;
+    std::optional<Ancrage> Fete(int a) const;
     int NomDuJourDevant(int k) const;
     bool Lien(int k) const;
     int Gauche(int m) const;

@@ -4,8 +4,11 @@
 
 #include "date/tables.h"
 #include "document/tokens_window.h"
+#include "reader/lexicon.h"
+#include "records/day_names.h"
 #include "records/format.h"
 #include "records/month_words.h"
+#include "records/number_words.h"
 #include "text/folding.h"
 #include "text/text.h"
 
@@ -32,6 +35,8 @@ std::vector<MotDeMois> MotsDesMois() {
         mots.push_back({std::string(m.plie), m.calendrier});
     mots.push_back({"culottide", C::Republicain}); // of "sans-culottide"
     mots.push_back({"culottides", C::Republicain});
+    mots.push_back({"culotide", C::Republicain}); // "sans-culotides", as registers write it
+    mots.push_back({"culotides", C::Republicain});
     std::sort(mots.begin(), mots.end(),
               [](const MotDeMois& a, const MotDeMois& b) { return a.mot < b.mot; });
     const auto doublons =
@@ -58,6 +63,8 @@ Mois::Mois() : mots_(MotsDesMois()) {
         debut(m.mot);
     }
     debut("mois");
+    for (int i = 0; i < 6; ++i) // the complementary days' festivals
+        debut(PlierTexte(Cp1252ToUtf8(noms::FeteDu({i, 12, 0}).nom)));
 }
 
 const Mois& LesMois() {
@@ -92,7 +99,10 @@ bool Candidat(std::string_view t, std::size_t pos, std::size_t taille) {
         n += l->size();
     }
     const std::string_view mot(plie.data(), n);
-    return mot == "mois" || LesMois().De(mot).has_value();
+    if (mot == "mois" || LesMois().De(mot).has_value())
+        return true;
+    const lecteur::Fiche fiche = lecteur::FicheDe(mot);
+    return fiche.sens && fiche.sens->classe == lecteur::Classe::Fete;
 }
 
 std::size_t FinDuMot(std::string_view t, std::size_t pos) {
@@ -109,11 +119,32 @@ std::size_t FinDuMot(std::string_view t, std::size_t pos) {
     return pos;
 }
 
+namespace {
+
+// Whether the ASCII word that ends at `fin` is a number's ("dix-huit-Brumaire") or "sans"
+// ("sans-culottides"): a month's name may then follow its hyphen.
+bool NombreOuSansDevant(std::string_view t, std::size_t fin) {
+    std::size_t debut = fin;
+    while (debut > 0 && fin - debut < 12 && EstLettreAscii(t[debut - 1]))
+        --debut;
+    std::array<char, 12> plie;
+    const std::size_t n = fin - debut;
+    if (n == 0 || n >= plie.size() ||
+        (debut > 0 && static_cast<unsigned char>(t[debut - 1]) >= 0x80))
+        return false;
+    for (std::size_t i = 0; i < n; ++i)
+        plie[i] = static_cast<char>(t[debut + i] | 0x20);
+    const std::string_view mot(plie.data(), n);
+    return mot == "sans" || nombres::MotDeNombre(mot).has_value();
+}
+
+} // namespace
+
 bool Plausible(std::string_view t, std::size_t debut, std::size_t fin) {
     const auto lettre = [&t](std::size_t k) {
         return EstLettreAscii(t[k]) || static_cast<unsigned char>(t[k]) >= 0x80;
     };
-    if (debut >= 2 && t[debut - 1] == '-' && lettre(debut - 2))
+    if (debut >= 2 && t[debut - 1] == '-' && lettre(debut - 2) && !NombreOuSansDevant(t, debut - 1))
         return false;
     // "sept heures", "le vent": as a month, these are followed by a year.
     const std::string_view mot = t.substr(debut, fin - debut);

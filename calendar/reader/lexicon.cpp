@@ -47,6 +47,8 @@ constexpr MotSimple kMotsSimples[] = {
     {"sans", Classe::Sans},
     {"culottide", Classe::Culottide},
     {"culottides", Classe::Culottide},
+    {"culotide", Classe::Culottide},
+    {"culotides", Classe::Culottide},
     {"republique", Classe::Republique},
     {"francaise", Classe::Francaise},
     {"francoise", Classe::Francaise}, // as the period spelt it

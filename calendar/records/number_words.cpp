@@ -40,6 +40,7 @@ constexpr auto kMots = std::to_array<MotEcrit>({
     {"et", {Role::Et, 0, false}},
     {"huit", U(8)},
     {"huitieme", U(8, true)},
+    {"ier", {Role::Seul, 1, true}}, // "Ier août 1793", as print sets 1er
     {"mil", {Role::Mille, 1000, false}},
     {"mille", {Role::Mille, 1000, false}},
     {"millieme", {Role::Mille, 1000, true}},
