@@ -92,7 +92,11 @@ TEST(ContextYear, TheWordsAfterTheDaySayWhichYear) {
                 "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du "
                 "calendrier républicain ou l'un des champs n'est pas valide",
                 std::nullopt, Etat::Refuse}}},
-             {"Le 3 brumaire an II.\nL'Ile-d'Aix, le 24 brumaire de l'au II.", {}},
+             // nor a year misread: its slip is read as such, not filled in from around
+             {"Le 3 brumaire an II.\nL'Ile-d'Aix, le 24 brumaire de l'au II.",
+              {{"24 brumaire de l'au II",
+                "Avertissement : lu malgré une coquille : « au II » ; 14 Novembre 1793",
+                Rep(24, 2, 2)}}},
          }) {
         std::vector<Vu> vus = Trouves(texte);
         ASSERT_FALSE(vus.empty()) << texte;

@@ -26,6 +26,9 @@ std::optional<Trouve> Analyse::Autour(int a) {
     if (debut < 0)
         return std::nullopt;
     Fins fins = mois->figures ? Fins{{a + 4}, 1, true} : Droite(a, mois->calendrier);
+    if (!mois->figures && mois->calendrier == Calendrier::Republicain)
+        if (auto lu = Coquille(debut, a))
+            return lu;
     if (!fins.annee) {
         if (auto ouverture = AnneeDevant(debut, a))
             return ouverture;

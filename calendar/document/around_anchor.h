@@ -157,6 +157,7 @@ private:
     int AnDeLaRepublique(int k) const;
     std::optional<Trouve> AnneeDevant(int debut, int mois);
     std::optional<Trouve> SansAnnee(int debut, int mois) const;
+    std::optional<Trouve> Coquille(int debut, int mois) const;
 
     void Lister(Trouve& trouve, int debut, int premier, int fin) const;
     bool DebutDeLigne(int k) const;
