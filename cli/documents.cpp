@@ -10,13 +10,13 @@
 
 #include "appel.h"
 #include "batch.h"
-#include "document/encoding.h"
 #include "document/finder.h"
 #include "document/text_document.h"
 #include "entree.h"
 #include "messages.h"
 #include "records/format.h"
 #include "request.h"
+#include "text/codage.h"
 #include "text/text.h"
 
 using namespace calendar;
@@ -60,37 +60,6 @@ std::optional<Demande> LireDemande(int argc, char** argv) {
     return demande;
 }
 
-// Strict UTF-8 through blocks cut anywhere: a sequence cut at a block's end waits for the
-// next block.
-class Validateur {
-public:
-    void Ajouter(std::string_view bloc) {
-        if (!utf8_)
-            return;
-        reste_.append(bloc);
-        const std::size_t fin = reste_.size() - Entamee();
-        utf8_ = EstUtf8(std::string_view(reste_).substr(0, fin));
-        reste_.erase(0, fin);
-    }
-    bool Utf8() const { return utf8_ && reste_.empty(); }
-
-private:
-    // The bytes of a sequence that the end of reste_ cuts.
-    std::size_t Entamee() const {
-        for (std::size_t k = 1; k <= 3 && k <= reste_.size(); ++k) {
-            const auto c = static_cast<unsigned char>(reste_[reste_.size() - k]);
-            if (c < 0x80)
-                return 0;
-            if ((c & 0xC0) == 0xC0)
-                return (c >= 0xF0 ? 4u : c >= 0xE0 ? 3u : 2u) > k ? k : 0;
-        }
-        return 0;
-    }
-
-    std::string reste_;
-    bool utf8_ = true;
-};
-
 // Reads the whole of `entree`, a block at a time, for each; false when it cannot be read.
 template <typename Bloc> bool LireBlocs(Entree& entree, Bloc&& bloc) {
     std::string tampon(kBloc, '\0');
@@ -122,7 +91,7 @@ public:
         if (!entree_->Ouverte())
             return false;
         const bool garder = !entree_->Rembobiner();
-        Validateur v;
+        ValidateurUtf8 v;
         const bool lu = Blocs([&](std::string_view bloc) {
             v.Ajouter(bloc);
             if (garder)

@@ -16,7 +16,8 @@ namespace {
 // after.
 class WhenDrawn : public QObject {
 public:
-    explicit WhenDrawn(std::function<void()> then) : then_(std::move(then)) {}
+    WhenDrawn(std::function<void()> then, QObject* parent)
+        : QObject(parent), then_(std::move(then)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -32,7 +33,8 @@ private:
 // Input may open a waiting window: `then` runs before the input is handled.
 class OnInput : public QObject {
 public:
-    explicit OnInput(std::function<void()> then) : then_(std::move(then)) {}
+    OnInput(std::function<void()> then, QObject* parent)
+        : QObject(parent), then_(std::move(then)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -59,9 +61,9 @@ Program::Program() : converter_(std::make_unique<ConverterForm>()) {
     ConnectMenu();
     const auto create = [this] { CreateWaitingWindows(); };
     // Installed first, so that it runs after any other watcher of the converter window.
-    drawn_ = new WhenDrawn(create);
+    drawn_ = new WhenDrawn(create, converter_.get());
     converter_->installEventFilter(drawn_);
-    input_ = new OnInput(create);
+    input_ = new OnInput(create, converter_.get());
     qApp->installEventFilter(input_);
 }
 
