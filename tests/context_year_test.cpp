@@ -76,6 +76,19 @@ TEST(ContextYear, TheWordsAfterTheDaySayWhichYear) {
                 Rep(25, 12, 5)}}},
              // "courant" of another month says nothing sure
              {"Le 3 fructidor an V ; séance du 25 thermidor courant.", {}},
+             {"Le 3 brumaire an IV. Vu la lettre du 15 dudit mois.",
+              {{"15 dudit mois", kPrise + "3 brumaire an IV, ligne 1 ; 6 Novembre 1795",
+                Rep(15, 2, 4)}}},
+             {"Le 3 brumaire an IV, et la lettre du 15 du même mois.",
+              {{"15 du même mois", kPrise + "3 brumaire an IV, ligne 1 ; 6 Novembre 1795",
+                Rep(15, 2, 4)}}},
+             // "dudit mois" after another month's name, or after a Gregorian date, is not sure
+             {"9 vendém. an IV. Fixation au 5 brumaire, qui ne devait avoir lieu que le 15 "
+              "dudit mois.",
+              {}},
+             {"Le 3 octobre 1793, vu la lettre du 15 du même mois.", {}},
+             // a point after a month's whole name ends its sentence: "7." is no year
+             {"Le 1er frimaire an III.\nLes journées des 9 et 10 thermidor.\n7. Les citoyens", {}},
              // a heading of the month gives its year to the days under it, of that month only
              {"VENDÉMIAIRE AN IV.\n3 vendém. Décret sur les cultes.\n5 brumaire, ouverture.",
               {{"3 vendém", kPrise + "VENDÉMIAIRE AN IV, ligne 1 ; 25 Septembre 1795",

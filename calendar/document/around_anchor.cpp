@@ -25,6 +25,13 @@ std::optional<Trouve> Analyse::Autour(int a) {
     const int debut = mois->figures ? NomDuJourDevant(a) : Gauche(mois->premier);
     if (debut < 0)
         return std::nullopt;
+    if (mois->memeMois) {
+        if (debut == mois->premier || !JourEnChiffres(debut))
+            return std::nullopt;
+        return Trouve{j_[debut].debut, j_[a].fin, DateDite{}, false,
+                      contexte::SansAn{std::string(Texte(debut, mois->premier - 1)),
+                                       contexte::Indice::MemeMois}};
+    }
     Fins fins = mois->figures ? Fins{{a + 4}, 1, true} : Droite(a, mois->calendrier);
     if (!mois->figures && mois->calendrier == Calendrier::Republicain)
         if (auto lu = Coquille(debut, a))
@@ -67,6 +74,13 @@ std::optional<Analyse::Ancrage> Analyse::Ancre(int a) const {
     if (j.sorte != Jeton::Lettres)
         return std::nullopt;
     if (j.plie == "mois") {
+        // "le 15 dudit mois", "le 12 du même mois": the month of the date before
+        const int meme = Mot(a - 1, "dudit")                                                 ? a - 1
+                         : (Mot(a - 1, "meme") || Mot(a - 1, "present")) && Mot(a - 2, "du") ? a - 2
+                         : Mot(a - 1, "ce") && Mot(a - 2, "de")                              ? a - 2
+                                                                                             : -1;
+        if (meme >= 0)
+            return Ancrage{Calendrier::Republicain, meme, false, true};
         int o = Signe(a - 1, ".") && Colle(a - 1) ? a - 2 : a - 1;
         // "2° mois": the figures before the sign are the ordinal
         const bool degre = Signe(o, "°") && Colle(o) && Dans(o - 1) &&
@@ -209,10 +223,8 @@ int Analyse::AnneeEcrite(int k, Calendrier calendrier, bool an) const {
 // The ends the date whose month ends at token m may have, the longest first.
 Analyse::Fins Analyse::Droite(int m, Calendrier calendrier) const {
     int k = m + 1;
-    // "germ.": a point after an abbreviation; after a whole name ("thermidor.") it ends the
-    // sentence, and the figures after it are not its year
-    k += Signe(k, ".") && Colle(k) && j_[m].plie.size() <= 5;
-    if (Signe(k, "(")) { // "(mois des vendanges)"
+    k += PointAbrege(m, k); // "germ."
+    if (Signe(k, "(")) {    // "(mois des vendanges)"
         int g = k + 1;
         while (g < k + 6 && Dans(g) && j_[g].sorte == Jeton::Lettres)
             ++g;
@@ -253,7 +265,7 @@ std::optional<Trouve> Analyse::SansAnnee(int debut, int mois) const {
     if (!jour)
         return std::nullopt;
     int k = mois + 1;
-    k += Signe(k, ".") && Colle(k) && j_[mois].plie.size() <= 5;
+    k += PointAbrege(mois, k);
     // a year written that was read as none: "an 111", "de l'au II", "thermidor, 7"
     const int f = k + Signe(k, ",");
     if (Dans(f) && j_[f].sorte == Jeton::Chiffres)

@@ -12,6 +12,7 @@
 #include "date/days.h"
 #include "document/context_year.h"
 #include "document/date_reading.h"
+#include "document/month_anchors.h"
 #include "document/tokens_window.h"
 #include "records/format.h"
 #include "records/number_words.h"
@@ -62,8 +63,9 @@ public:
 private:
     struct Ancrage {
         Calendrier calendrier;
-        int premier;          // the first token of the month: "premier" of "premier mois"
-        bool figures = false; // 14/07/1794
+        int premier;           // the first token of the month: "premier" of "premier mois"
+        bool figures = false;  // 14/07/1794
+        bool memeMois = false; // "dudit mois": the month of the date before
     };
 
     struct Fins {
@@ -99,6 +101,11 @@ private:
         return c && EstApostrophe(*c);
     }
     bool Colle(int k) const { return Dans(k) && !j_[k].espace; }
+    // The point at k after the month at m abbreviates it ("germ."); after a whole name
+    // ("thermidor.") it ends the sentence, and the figures after it are not its year.
+    bool PointAbrege(int m, int k) const {
+        return Signe(k, ".") && Colle(k) && !LesMois().Entier(j_[m].plie);
+    }
 
     std::optional<nombres::Mot> Nombre(int k) const {
         if (!Dans(k) || j_[k].sorte != Jeton::Lettres)

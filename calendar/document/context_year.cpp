@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "document/date_reading.h"
+#include "records/format.h"
 
 namespace calendar::contexte {
 
@@ -15,6 +16,15 @@ std::optional<DateDite> LireEn(const SansAn& sans, int an, Format format) { // a
     if (!lue || !lue->jour || lue->calendrier != Calendrier::Republicain || !lue->jours ||
         lue->etat != Etat::Converti)
         return std::nullopt;
+    return lue;
+}
+
+std::optional<DateDite> Avertir(std::optional<DateDite> lue, const Reference& reference) {
+    if (!lue)
+        return std::nullopt;
+    lue->etat = Etat::Avertissement;
+    lue->reponse = "Avertissement : année prise du " + reference.texte + ", ligne " +
+                   std::to_string(reference.ligne) + " ; " + lue->reponse;
     return lue;
 }
 
@@ -37,6 +47,15 @@ std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>
         return std::nullopt;
     const Reference& reference = *source;
     const DateRep& r = reference.jour;
+    // a month of the other calendar says nothing of a Republican one
+    if (!reference.republicain && (sans.indice == Indice::Aucun || sans.indice == Indice::MemeMois))
+        return std::nullopt;
+    if (sans.indice == Indice::MemeMois)
+        return Avertir(LireEn({sans.jourEtMois + " " +
+                                   std::string(gedcom::kMoisRep[static_cast<std::size_t>(r.mois)]),
+                               sans.indice},
+                              r.an, format),
+                       reference);
     // Read first in the reference's year, to learn which day and month the words name.
     auto lue = LireEn(sans, r.an, format);
     if (!lue)
@@ -48,6 +67,7 @@ std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>
     switch (sans.indice) {
     case Indice::Aucun:
     case Indice::Courant:
+    case Indice::MemeMois:
         if (d.mois != r.mois)
             return std::nullopt;
         break;
@@ -60,12 +80,7 @@ std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>
     }
     if (an != r.an)
         lue = LireEn(sans, an, format);
-    if (!lue)
-        return std::nullopt;
-    lue->etat = Etat::Avertissement;
-    lue->reponse = "Avertissement : année prise du " + reference.texte + ", ligne " +
-                   std::to_string(reference.ligne) + " ; " + lue->reponse;
-    return lue;
+    return Avertir(std::move(lue), reference);
 }
 
 } // namespace calendar::contexte

@@ -15,10 +15,11 @@ namespace calendar::contexte {
 
 // What the words after the day and month say of its year.
 enum class Indice {
-    Aucun,   // nothing: only a heading of the same month gives it
-    Dernier, // "dernier": the last such day before the date of reference
-    Suivant, // "suivant", "prochain": the first such day after it
-    Courant, // "courant": the month of the date of reference
+    Aucun,    // nothing: only a heading of the same month gives it
+    Dernier,  // "dernier": the last such day before the date of reference
+    Suivant,  // "suivant", "prochain": the first such day after it
+    Courant,  // "courant": the month of the date of reference
+    MemeMois, // "dudit mois", "du même mois": the day alone is written, in that month
 };
 
 // The word after a month's name that says which year its day is of, folded; Aucun for any
@@ -27,15 +28,16 @@ Indice IndiceDe(std::string_view plie);
 
 // A day and month found without a year.
 struct SansAn {
-    std::string jourEtMois; // the text of the day and month, as written
+    std::string jourEtMois; // the text of the day and month as written; MemeMois: the day
     Indice indice = Indice::Aucun;
 };
 
 // A dated finding before, which a day without a year may take its year from.
 struct Reference {
-    DateRep jour;      // its first day
-    std::string texte; // as written
-    int ligne = 0;     // 1..
+    DateRep jour;            // its first day
+    std::string texte;       // as written
+    int ligne = 0;           // 1..
+    bool republicain = true; // given in the Republican calendar
 };
 
 // The date `sans` names in the year the text around gives it, as a warning that says where the

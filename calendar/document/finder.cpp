@@ -126,7 +126,12 @@ void Chercheur::Chercher(bool fin) {
             const bool suite = libre_ < base_;
             auto trouve = Essayer(t, i, suite ? 0 : libre_ - base_, suite, format_);
             if (trouve && trouve->sansAn) {
-                auto date = contexte::Dater(*trouve->sansAn, derniere_, entete_, format_);
+                // "dudit mois" names the last month named, which must be the last date's
+                const bool autreMois =
+                    moisNomme_ && trouve->sansAn->indice == contexte::Indice::MemeMois;
+                auto date = autreMois
+                                ? std::nullopt
+                                : contexte::Dater(*trouve->sansAn, derniere_, entete_, format_);
                 if (date)
                     trouve->date = std::move(*date);
                 else
@@ -144,6 +149,7 @@ void Chercheur::Chercher(bool fin) {
                 i = std::max(trouve->fin, finMot);
                 continue;
             }
+            moisNomme_ = true; // a month named in no date found
         }
         i = finMot;
     }
@@ -177,8 +183,10 @@ void Chercheur::Signaler(std::size_t debut, std::size_t fin, Trouvaille&& t) {
     t.debut = debut;
     t.longueur = fin - debut;
     t.texte = Replie(std::string_view(texte_).substr(debut - base_, fin - debut));
+    moisNomme_ = false;
     if (t.jours) {
-        derniere_ = contexte::Reference{t.jours->premier.rep, t.texte, t.ligne};
+        derniere_ = contexte::Reference{t.jours->premier.rep, t.texte, t.ligne,
+                                        t.jours->premier.donne == Calendrier::Republicain};
         if (Entete(fin, *t.jours))
             entete_ = derniere_;
     }

@@ -49,6 +49,7 @@ private:
     // the last dated finding and the last heading, which a day written without its year may
     // take it from
     std::optional<contexte::Reference> derniere_, entete_;
+    bool moisNomme_ = false; // a month's name has stood since the last date found
 };
 
 } // namespace calendar

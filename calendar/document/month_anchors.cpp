@@ -21,12 +21,12 @@ std::vector<MotDeMois> MotsDesMois() {
     std::vector<MotDeMois> mots;
     for (int i = 0; i < 13; ++i) {
         const std::string nom = PlierTexte(Cp1252ToUtf8(items::MoisRep[i]));
-        mots.push_back({nom, C::Republicain});
+        mots.push_back({nom, C::Republicain, true});
         mots.push_back({nom.substr(0, 4), C::Republicain});
         mots.push_back({PlierTexte(gedcom::kMoisRep[static_cast<std::size_t>(i)]), C::Republicain});
     }
     for (int i = 0; i < 12; ++i) {
-        mots.push_back({PlierTexte(Cp1252ToUtf8(items::MoisGreg[i])), C::Gregorien});
+        mots.push_back({PlierTexte(Cp1252ToUtf8(items::MoisGreg[i])), C::Gregorien, true});
         mots.push_back({PlierTexte(gedcom::kMoisGreg[static_cast<std::size_t>(i)]), C::Gregorien});
     }
     for (const auto& m : mots_des_mois::kAbreges)
@@ -37,8 +37,10 @@ std::vector<MotDeMois> MotsDesMois() {
     mots.push_back({"culottides", C::Republicain});
     mots.push_back({"culotide", C::Republicain}); // "sans-culotides", as registers write it
     mots.push_back({"culotides", C::Republicain});
-    std::sort(mots.begin(), mots.end(),
-              [](const MotDeMois& a, const MotDeMois& b) { return a.mot < b.mot; });
+    // a word that is also a whole name first, so that it stays so
+    std::sort(mots.begin(), mots.end(), [](const MotDeMois& a, const MotDeMois& b) {
+        return a.mot < b.mot || (a.mot == b.mot && a.entier && !b.entier);
+    });
     const auto doublons =
         std::unique(mots.begin(), mots.end(),
                     [](const MotDeMois& a, const MotDeMois& b) { return a.mot == b.mot; });
@@ -138,6 +140,19 @@ bool NombreOuSansDevant(std::string_view t, std::size_t fin) {
     return mot == "sans" || nombres::MotDeNombre(mot).has_value();
 }
 
+// Whether "mois" at `debut` follows "dudit", "même", "présent" or "ce": the month of a date
+// before.
+bool MoisDeReference(std::string_view t, std::size_t debut) {
+    std::size_t fin = debut;
+    while (fin > 0 && t[fin - 1] == ' ')
+        --fin;
+    for (std::string_view mot : {"dudit", "même", "meme", "présent", "present", "ce"})
+        if (fin >= mot.size() && t.substr(fin - mot.size(), mot.size()) == mot &&
+            (fin == mot.size() || t[fin - mot.size() - 1] == ' '))
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool Plausible(std::string_view t, std::size_t debut, std::size_t fin) {
@@ -157,6 +172,8 @@ bool Plausible(std::string_view t, std::size_t debut, std::size_t fin) {
                                 t[k] == 'V' || t[k] == 'X');
     }
     if (mot.size() != 4 || (mot != "mois" && mot != "Mois" && mot != "MOIS"))
+        return true;
+    if (MoisDeReference(t, debut))
         return true;
     std::size_t k = debut;
     while (k > 0 && (t[k - 1] == ' ' || t[k - 1] == '\n' || t[k - 1] == '\t' || t[k - 1] == '\r'))

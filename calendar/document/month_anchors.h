@@ -19,6 +19,7 @@ namespace calendar::recherche {
 struct MotDeMois {
     std::string mot;
     Calendrier calendrier;
+    bool entier = false; // the month's whole name: a point after it ends a sentence
 };
 
 class Mois {
@@ -44,15 +45,24 @@ public:
     }
 
     std::optional<Calendrier> De(std::string_view plie) const {
-        const auto it =
-            std::lower_bound(mots_.begin(), mots_.end(), plie,
-                             [](const MotDeMois& m, std::string_view p) { return m.mot < p; });
-        if (it == mots_.end() || it->mot != plie)
-            return std::nullopt;
-        return it->calendrier;
+        const MotDeMois* m = Trouver(plie);
+        return m ? std::optional(m->calendrier) : std::nullopt;
+    }
+
+    // Whether `plie` is a month's whole name, not an abbreviation.
+    bool Entier(std::string_view plie) const {
+        const MotDeMois* m = Trouver(plie);
+        return m && m->entier;
     }
 
 private:
+    const MotDeMois* Trouver(std::string_view plie) const {
+        const auto it =
+            std::lower_bound(mots_.begin(), mots_.end(), plie,
+                             [](const MotDeMois& m, std::string_view p) { return m.mot < p; });
+        return it == mots_.end() || it->mot != plie ? nullptr : &*it;
+    }
+
     static std::size_t Paire(char a, char b) {
         return static_cast<std::size_t>((a - 'a') * 26 + (b - 'a'));
     }

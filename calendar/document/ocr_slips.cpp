@@ -34,7 +34,7 @@ bool Ascii(std::string_view s) {
 // it, quoting the words misread; none for any other text.
 std::optional<Trouve> Analyse::Coquille(int debut, int mois) const {
     int k = mois + 1;
-    k += Signe(k, ".") && Colle(k) && j_[mois].plie.size() <= 5;
+    k += PointAbrege(mois, k);
     k += Signe(k, ",");
     for (int i = 0; i < 3 && (Mot(k, "de") || Mot(k, "l") || Apostrophe(k)); ++i)
         ++k;
