@@ -95,6 +95,11 @@ TEST(ContextYear, TheWordsAfterTheDaySayWhichYear) {
                 Rep(3, 1, 4)}}},
              {"SÉANCE DU 14 VENTÔSE AN II\nLecture du procès-verbal de la séance du 12 ventôse.",
               {{"12 ventôse", kPrise + "14 VENTÔSE AN II, ligne 1 ; 2 Mars 1794", Rep(12, 6, 2)}}},
+             // a year further on is another date's
+             {"SÉANCE DU 14 VENTÔSE AN II\nLecture de la séance du 12 ventôse ; lettre du 18 "
+              "brumaire an II.",
+              {{"12 ventôse", kPrise + "14 VENTÔSE AN II, ligne 1 ; 2 Mars 1794", Rep(12, 6, 2)},
+               {"18 brumaire an II", "8 Novembre 1793", Rep(18, 2, 2), Etat::Converti}}},
              // a date in running text heads nothing
              {"Il fut arrêté le 14 ventôse an II par la municipalité, qui lut la séance du 12 "
               "ventôse.",

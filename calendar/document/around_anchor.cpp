@@ -267,14 +267,13 @@ std::optional<Trouve> Analyse::SansAnnee(int debut, int mois) const {
     int k = mois + 1;
     k += PointAbrege(mois, k);
     // a year written that was read as none: "an 111", "de l'au II", "thermidor, 7"
-    const int f = k + Signe(k, ",");
+    int f = k + Signe(k, ",");
     if (Dans(f) && j_[f].sorte == Jeton::Chiffres)
         return std::nullopt;
-    for (int i = k; i < k + 6; ++i)
-        if (Mot(i, "an") || Mot(i, "annee") ||
-            (Mot(i, "au") &&
-             (Romain(i + 1) || (Dans(i + 1) && j_[i + 1].sorte == Jeton::Chiffres))))
-            return std::nullopt;
+    for (int i = 0; i < 3 && (Mot(f, "de") || Mot(f, "l") || Apostrophe(f)); ++i)
+        ++f;
+    if (Mot(f, "an") || Mot(f, "annee") || Mot(f, "au") || Romain(f))
+        return std::nullopt;
     const auto indice = Dans(k) && j_[k].sorte == Jeton::Lettres ? contexte::IndiceDe(j_[k].plie)
                                                                  : contexte::Indice::Aucun;
     const int fin = indice == contexte::Indice::Aucun ? mois : k;
