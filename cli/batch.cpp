@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <poll.h>
@@ -34,10 +35,11 @@ bool ReadBlock(std::string& pending) {
 }
 
 // The answers to the lines already seen: an answer depends on nothing but its line and the
-// format, and a batch repeats the same dates over and over. Kept in a table of fixed room, made
-// once, so that no line, seen or not, allocates: open addressing from the line's hash, and the
-// table starts over once three quarters full. Long lines and long answers, which seldom repeat,
-// are not kept.
+// format, and a batch repeats the same dates over and over. Kept in room of a fixed size, made
+// once, so that no line, seen or not, allocates: each line and its answer one after the other
+// in one block of bytes, found through a table of places by the line's hash (open addressing);
+// both start over once either is full. Long lines and long answers, which seldom repeat, are
+// not kept.
 class Answers {
 public:
     explicit Answers(Format format) : format_(format) {}
@@ -46,56 +48,58 @@ public:
         if (line.size() > kLongest)
             return Repondre(line, format_, out);
         if (!places_) {
-            places_.reset(new Place[kPlaces]); // left as it is: a page is touched once used
-            lines_ = std::make_unique<unsigned char[]>(kPlaces);
+            places_ = std::make_unique<Place[]>(kPlaces);
+            bytes_.reserve(kBytes);
         }
-        const unsigned char size = static_cast<unsigned char>(line.size() + 1);
+        const auto size = static_cast<unsigned char>(line.size() + 1);
         std::size_t i = Hash(line) & (kPlaces - 1);
-        for (; lines_[i] != 0; i = (i + 1) & (kPlaces - 1)) {
+        for (; places_[i].line != 0; i = (i + 1) & (kPlaces - 1)) {
             const Place& p = places_[i];
-            if (lines_[i] == size && std::memcmp(p.bytes, line.data(), line.size()) == 0) {
-                out.append(p.bytes + line.size(), p.answer);
+            if (p.line == size &&
+                std::memcmp(bytes_.data() + p.start, line.data(), line.size()) == 0) {
+                out.append(bytes_.data() + p.start + line.size(), p.answer);
                 return p.statut;
             }
         }
         const std::size_t start = out.size();
         const Statut statut = Repondre(line, format_, out);
         const std::size_t answer = out.size() - start;
-        if (answer > kRoom - line.size())
+        if (answer > kLongestAnswer)
             return statut;
-        if (++kept_ > kPlaces / 4 * 3) {
-            std::memset(lines_.get(), 0, kPlaces);
+        if (++kept_ > kPlaces / 4 * 3 || bytes_.size() + line.size() + answer > kBytes) {
+            for (std::size_t k = 0; k < kPlaces; ++k)
+                places_[k].line = 0;
+            bytes_.clear(); // its room stays
             kept_ = 1;
             i = Hash(line) & (kPlaces - 1);
         }
-        lines_[i] = size;
-        Place& p = places_[i];
-        p.answer = static_cast<unsigned char>(answer);
-        p.statut = statut;
-        std::memcpy(p.bytes, line.data(), line.size());
-        std::memcpy(p.bytes + line.size(), out.data() + start, answer);
+        places_[i] = {static_cast<std::uint32_t>(bytes_.size()), size,
+                      static_cast<unsigned char>(answer), statut};
+        bytes_.append(line).append(out, start, answer);
         return statut;
     }
 
 private:
-    static constexpr std::size_t kLongest = 64; // bytes of a line kept
-    static constexpr std::size_t kRoom = 240;   // bytes of a line and its answer kept
+    static constexpr std::size_t kLongest = 64;        // bytes of a line kept
+    static constexpr std::size_t kLongestAnswer = 255; // bytes of an answer kept
     static constexpr std::size_t kPlaces = 16384;
+    static constexpr std::size_t kBytes = 1 << 20; // of the lines and answers kept
     struct Place {
-        unsigned char answer; // the answer's length
-        Statut statut;
-        char bytes[kRoom]; // the line, then its answer
+        std::uint32_t start = 0; // of the line in bytes_, its answer right after
+        unsigned char line = 0;  // the line's length + 1; 0 for a free place
+        unsigned char answer = 0;
+        Statut statut = kConverti;
     };
     // FNV-1a: lines are a few dozen bytes, too short for a stronger hash to pay.
     static std::size_t Hash(std::string_view s) {
-        std::size_t h = 14695981039346656037u;
+        std::uint64_t h = 14695981039346656037u; // 64 bits wherever size_t is 32
         for (char c : s)
             h = (h ^ static_cast<unsigned char>(c)) * 1099511628211u;
-        return h ^ (h >> 29);
+        return static_cast<std::size_t>(h ^ (h >> 29));
     }
     Format format_;
-    std::unique_ptr<Place[]> places_;        // kPlaces, made at the first line kept
-    std::unique_ptr<unsigned char[]> lines_; // each place's line length + 1; 0 for a free one
+    std::unique_ptr<Place[]> places_; // kPlaces, made at the first line kept
+    std::string bytes_;               // kBytes of room, made then too
     std::size_t kept_ = 0;
 };
 

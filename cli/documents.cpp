@@ -144,8 +144,8 @@ void Ligne(const std::string* fichier, const Trouvaille& t, Output& out) {
         out.Flush();
 }
 
-Statut Pire(Statut a, Etat etat) {
-    return etat == Etat::Converti ? a : std::max(a, kRefuse);
+Statut Pire(Statut a, Issue issue) {
+    return std::max(a, StatutDe(issue));
 }
 
 int Trouver(const Demande& appel, Output& out) {
@@ -176,7 +176,7 @@ int Trouver(const Demande& appel, Output& out) {
         const std::string* fichier = nommer ? &noms[i] : nullptr;
         Chercheur chercheur(appel.format, [&](Trouvaille&& t) {
             Ligne(fichier, t, out);
-            statut = Pire(statut, t.etat);
+            statut = Pire(statut, t.issue);
         });
         if (!source->Parcourir([&](std::string_view bloc) { chercheur.Ajouter(bloc); })) {
             out.Flush();

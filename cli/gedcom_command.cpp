@@ -1,5 +1,6 @@
 #include "gedcom_command.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -64,8 +65,7 @@ int Lister(const std::string& fichier, Format format) {
     const auto erreur =
         ParcourirGedcom([&entree](char* t, std::size_t n) { return entree.Lire(t, n); }, format,
                         [&](Trouvaille&& f) {
-                            if (f.etat == Etat::Refuse)
-                                statut = kRefuse;
+                            statut = std::max(statut, StatutDe(f.issue));
                             out.Buffer() += Ligne(f);
                             if (out.Buffer().size() >= kBloc)
                                 out.Flush();
@@ -193,10 +193,7 @@ int Annoter(const std::string& fichier, const std::string& sortie) {
     const auto erreur =
         AnnoterFlux([&entree](char* t, std::size_t n) { return entree.Lire(t, n); },
                     [&copie](std::string_view octets) { return copie.Ecrire(octets); },
-                    [&statut](Trouvaille&& f) {
-                        if (f.etat == Etat::Refuse)
-                            statut = kRefuse;
-                    });
+                    [&statut](Trouvaille&& f) { statut = std::max(statut, StatutDe(f.issue)); });
     if (copie.Erreur() != 0)
         return Echec(sortie + " : " + Cause(copie.Erreur()));
     if (entree.Erreur() != 0)

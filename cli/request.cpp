@@ -22,15 +22,15 @@ constexpr std::string_view kLire = "lire";
 
 // Takes the next word off the front of `rest`; empty once there is none.
 std::string_view NextWord(std::string_view& rest) {
-    std::size_t start = 0;
-    while (start < rest.size() && EstBlanc(rest[start]))
-        ++start;
-    std::size_t end = start;
-    while (end < rest.size() && !EstBlanc(rest[end]))
-        ++end;
-    const std::string_view word = rest.substr(start, end - start);
-    rest.remove_prefix(end);
-    return word;
+    const char* p = rest.data();
+    const char* const end = p + rest.size();
+    while (p != end && EstBlanc(*p))
+        ++p;
+    const char* const start = p;
+    while (p != end && !EstBlanc(*p))
+        ++p;
+    rest = std::string_view(p, static_cast<std::size_t>(end - p));
+    return std::string_view(start, static_cast<std::size_t>(p - start));
 }
 
 Statut MauvaisAppel(std::string& out, std::string_view what) {
@@ -133,7 +133,7 @@ Statut Repondre(std::string_view ligne, Format format, std::string& out) {
     if (first.empty())
         return Usage(out);
     if (EstCommande(first, kLire))
-        return RepondreTexte(rest, format, out) == Issue::Convertie ? kConverti : kRefuse;
+        return StatutDe(RepondreTexte(rest, format, out));
     const auto donne = CalendrierNomme(first);
     if (!donne)
         return MauvaisAppel(out, "calendrier inconnu « " + Citation(first) + " » (rep ou greg)");

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "command/issue.h"
 #include "records/format.h"
 
 // What became of a request; the command line's exit status.
@@ -12,6 +13,13 @@ enum Statut {
     kRefuse = 1,       // the conversion command refused the date, or a text names none
     kMauvaisAppel = 2, // the words do not make a request
 };
+
+// The exit status of a date's outcome: a warning is an answer, what is not read a refusal.
+constexpr Statut StatutDe(calendar::Issue issue) {
+    return issue == calendar::Issue::Convertie || issue == calendar::Issue::Avertissement
+               ? kConverti
+               : kRefuse;
+}
 
 // Answers one request, the words of a line ("rep 26 messidor II"; "rep messidor II" or "rep II"
 // for the range of days of a month or a year; "lire" and a text to read as a date), by appending

@@ -9,20 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include "calendar_days.h"
 #include "document/read_text.h"
 #include "document/text_document.h"
+#include "document_cases.h"
 #include "records/format.h"
 
 namespace {
 
-using namespace calendar;
-using namespace histoire;
-
-// The day `jour` of the month `mois` (13 for the complementary days) of An `an`.
-sys_days Rep(int jour, int mois, int an) {
-    return kNouvelAn[static_cast<std::size_t>(an - 1)] + days{(mois - 1) * 30 + jour - 1};
-}
+using namespace document_cases;
 
 struct Cas {
     std::string_view texte;
@@ -54,9 +48,18 @@ TEST(BothReaders, TheSameDateWholeInEither) {
              rep("dix-huit-Brumaire an VIII", Rep(18, 2, 8)),
              rep("jour de la Vertu de l'an II", Rep(1, 13, 2)),
              {"Ier août 1793", Calendrier::Gregorien, 1793y / 8 / 1, 1793y / 8 / 1},
+             // the year first, as registers open: read in the order written
+             rep("L'an deux de la République, ce jourd'hui 26 messidor", Rep(26, 10, 2)),
+             rep("l'an II et le 5 thermidor", Rep(5, 11, 2)),
+             {"l'an mil sept cent quatre-vingt-douze, le 3 novembre", Calendrier::Gregorien,
+              1792y / 11 / 3, 1792y / 11 / 3},
              {"messidor an II", Calendrier::Republicain, Rep(1, 10, 2), Rep(30, 10, 2)},
              {"14 juillet 1794", Calendrier::Gregorien, 1794y / 7 / 14, 1794y / 7 / 14},
              {"octobre 1795", Calendrier::Gregorien, 1795y / 10 / 1, 1795y / 10 / 31},
+             // the words that say the calendar, one list for both
+             {"20 décembre 1793, nouveau style", Calendrier::Gregorien, 1793y / 12 / 20,
+              1793y / 12 / 20},
+             rep("18 brumaire an VIII du calendrier républicain", Rep(18, 2, 8)),
          }) {
         SCOPED_TRACE(c.texte);
         const Plage jours{JourOf(c.du, c.donne), JourOf(c.au, c.donne)};
@@ -98,7 +101,7 @@ TEST(BothReaders, RefusedAlike) {
         const TexteLu trouve = TrouverDansTexte(texte, Format::Court);
         ASSERT_EQ(trouve.trouvailles.size(), 1u);
         EXPECT_EQ(trouve.trouvailles[0].reponse, refus);
-        EXPECT_EQ(trouve.trouvailles[0].etat, Etat::Refuse);
+        EXPECT_EQ(trouve.trouvailles[0].issue, Issue::Refusee);
         EXPECT_FALSE(trouve.trouvailles[0].jours);
     }
 }

@@ -109,7 +109,7 @@ std::vector<Donne> Trouver(std::string_view texte) {
         Donne d{t.ligne, t.colonne, Caracteres(t.texte), t.texte, t.reponse, std::nullopt};
         if (t.jours)
             d.jours = std::pair{DuJour(t.jours->premier.greg), DuJour(t.jours->dernier.greg)};
-        else if (t.etat != calendar::Etat::Refuse)
+        else if (t.issue == calendar::Issue::Convertie || t.issue == calendar::Issue::Avertissement)
             d.jours = JoursDe(t.reponse);
         donnes.push_back(std::move(d));
     }

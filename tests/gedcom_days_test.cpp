@@ -99,7 +99,7 @@ TEST(GedcomReponses, SpansWithOneFrenchEnd) {
         std::string_view valeur;
         Format format;
         std::string reponse;
-        Etat etat = Etat::Converti;
+        Issue issue = Issue::Convertie;
     };
     for (const Cas& c : std::initializer_list<Cas>{
              {"BET @#DFRENCH R@ 1 VEND 2 AND 12 OCT 1950", Format::Prose,
@@ -114,15 +114,16 @@ TEST(GedcomReponses, SpansWithOneFrenchEnd) {
              {"BET @#DFRENCH R@ 1 VEND 2 AND @#DJULIAN@ 1 JAN 1794", Format::Prose,
               "du 22 septembre 1793 au @#DJULIAN@ 1 JAN 1794"},
              {"BET 12 OCT 1950 AND @#DFRENCH R@ 3", Format::Prose,
-              std::string(kAvant) + "du 12 octobre 1950 au 22 septembre 1795", Etat::Avertissement},
+              std::string(kAvant) + "du 12 octobre 1950 au 22 septembre 1795",
+              Issue::Avertissement},
              {"FROM @#DFRENCH R@ 1 VEND 2 TO AUG 1793", Format::Court,
-              std::string(kAvant) + "22 Septembre 1793 – AUG 1793", Etat::Avertissement},
+              std::string(kAvant) + "22 Septembre 1793 – AUG 1793", Issue::Avertissement},
              {"BET @#DFRENCH R@ 1 VEND 2 AND 22 SEP 1793", Format::Court,
               "22 Septembre 1793 – 22 SEP 1793"},
          }) {
         const Trouvaille t = Seule(c.valeur, "5.5.1", c.format);
         EXPECT_EQ(t.reponse, c.reponse) << c.valeur;
-        EXPECT_EQ(t.etat, c.etat) << c.valeur;
+        EXPECT_EQ(t.issue, c.issue) << c.valeur;
     }
     const std::string ordre = "0 HEAD\n1 GEDC\n2 VERS 5.5.1\n0 @I1@ INDI\n1 BIRT\n2 DATE BET 12 "
                               "OCT 1950 AND @#DFRENCH R@ 3\n0 TRLR\n";

@@ -168,7 +168,7 @@ TEST(GedcomFichier, TheSameFileInEveryEncodingAndLineEnd) {
             EXPECT_EQ(t.ligne, 8);
             EXPECT_EQ(t.texte, "@#DFRENCH R@ 26 MESS 2");
             EXPECT_EQ(t.reponse, "14 Juillet 1794");
-            EXPECT_EQ(t.etat, Etat::Converti);
+            EXPECT_EQ(t.issue, Issue::Convertie);
             const std::string nom = jeu == Jeu::Ascii ? "Elisabeth Vigee" : "Élisabeth Vigée";
             EXPECT_EQ(t.ou, "@I1@ INDI.BIRT.DATE " + nom);
             EXPECT_EQ(lu.utf8.substr(t.debut, t.longueur), t.texte);
@@ -294,7 +294,7 @@ TEST(GedcomFichier, MarginsBlankLinesAtSignsAndLongLines) {
 struct Cas {
     std::string_view valeur;
     std::string_view reponse;
-    Etat etat;
+    Issue issue;
 };
 
 TEST(GedcomDate, DaysThatDoNotExistOrLieOutsideThePeriod) {
@@ -302,58 +302,59 @@ TEST(GedcomDate, DaysThatDoNotExistOrLieOutsideThePeriod) {
         "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du "
         "calendrier républicain ou l'un des champs n'est pas valide";
     const Cas cas[] = {
-        {"@#DFRENCH R@ 31 VENT 2", kSaisie, Etat::Refuse},
+        {"@#DFRENCH R@ 31 VENT 2", kSaisie, Issue::Refusee},
         {"@#DFRENCH R@ 6 COMP 2",
          "Erreur de date: Cette année n'a comporté que 5 jours "
          "complémentaires",
-         Etat::Refuse},
+         Issue::Refusee},
         {"@#DFRENCH R@ 11 NIVO 14",
          "Date limite: Le calendrier républicain a cessé d'exister "
          "le 1er Janvier 1806 (11 Nivôse An XIV)",
-         Etat::Refuse},
-        {"@#DFRENCH R@ 1 VEND 15", kSaisie, Etat::Refuse},
-        {"@#DFRENCH R@ 6 COMP 3", "22 Septembre 1795", Etat::Converti},
-        {"@#DFRENCH R@ 10 NIVO 14", "31 Décembre 1805", Etat::Converti},
+         Issue::Refusee},
+        {"@#DFRENCH R@ 1 VEND 15", kSaisie, Issue::Refusee},
+        {"@#DFRENCH R@ 6 COMP 3", "22 Septembre 1795", Issue::Convertie},
+        {"@#DFRENCH R@ 10 NIVO 14", "31 Décembre 1805", Issue::Convertie},
     };
     for (const Cas& c : cas) {
         const Trouvaille t = Seule(c.valeur);
         EXPECT_EQ(t.reponse, c.reponse) << c.valeur;
-        EXPECT_EQ(t.etat, c.etat) << c.valeur;
+        EXPECT_EQ(t.issue, c.issue) << c.valeur;
     }
 }
 
 TEST(GedcomDate, QualifiersRangesAndPhrases) {
     const Cas cas[] = {
-        {"ABT @#DFRENCH R@ 26 MESS 2", "vers 14 Juillet 1794", Etat::Converti},
-        {"CAL @#DFRENCH R@ 26 MESS 2", "calculé 14 Juillet 1794", Etat::Converti},
-        {"EST @#DFRENCH R@ 26 MESS 2", "estimé 14 Juillet 1794", Etat::Converti},
-        {"BEF @#DFRENCH R@ 26 MESS 2", "avant 14 Juillet 1794", Etat::Converti},
-        {"AFT @#DFRENCH R@ 26 MESS 2", "après 14 Juillet 1794", Etat::Converti},
-        {"INT @#DFRENCH R@ 26 MESS 2 (la prise de la Bastille)", "14 Juillet 1794", Etat::Converti},
-        {"@#DFRENCH R@ MESS 2", "19 Juin 1794 – 18 Juillet 1794", Etat::Converti},
+        {"ABT @#DFRENCH R@ 26 MESS 2", "vers 14 Juillet 1794", Issue::Convertie},
+        {"CAL @#DFRENCH R@ 26 MESS 2", "calculé 14 Juillet 1794", Issue::Convertie},
+        {"EST @#DFRENCH R@ 26 MESS 2", "estimé 14 Juillet 1794", Issue::Convertie},
+        {"BEF @#DFRENCH R@ 26 MESS 2", "avant 14 Juillet 1794", Issue::Convertie},
+        {"AFT @#DFRENCH R@ 26 MESS 2", "après 14 Juillet 1794", Issue::Convertie},
+        {"INT @#DFRENCH R@ 26 MESS 2 (la prise de la Bastille)", "14 Juillet 1794",
+         Issue::Convertie},
+        {"@#DFRENCH R@ MESS 2", "19 Juin 1794 – 18 Juillet 1794", Issue::Convertie},
         {"BET @#DFRENCH R@ 1 VEND 2 AND @#DFRENCH R@ 5 VEND 2",
-         "22 Septembre 1793 – 26 Septembre 1793", Etat::Converti},
+         "22 Septembre 1793 – 26 Septembre 1793", Issue::Convertie},
         {"FROM @#DFRENCH R@ MESS 2 TO @#DFRENCH R@ THER 2", "19 Juin 1794 – 17 Août 1794",
-         Etat::Converti},
+         Issue::Convertie},
         {"BET @#DFRENCH R@ 5 VEND 2 AND @#DFRENCH R@ 1 VEND 2",
-         "Lecture: la seconde date vient avant la première", Etat::Refuse},
+         "Lecture: la seconde date vient avant la première", Issue::Refusee},
         // A span with one French end: that end's bounding day, the other as written.
         {"BET @#DFRENCH R@ 1 VEND 2 AND 1 JAN 1794", "22 Septembre 1793 – 1 JAN 1794",
-         Etat::Converti},
+         Issue::Convertie},
         {"FROM @#DJULIAN@ 1700 TO @#DFRENCH R@ MESS 2", "@#DJULIAN@ 1700 – 18 Juillet 1794",
-         Etat::Converti},
-        {"FROM @#DFRENCH R@ MESS 2", "à partir du 19 Juin 1794", Etat::Converti},
-        {"TO @#DFRENCH R@ MESS 2", "jusqu'au 18 Juillet 1794", Etat::Converti},
+         Issue::Convertie},
+        {"FROM @#DFRENCH R@ MESS 2", "à partir du 19 Juin 1794", Issue::Convertie},
+        {"TO @#DFRENCH R@ MESS 2", "jusqu'au 18 Juillet 1794", Issue::Convertie},
         {"BET @#DFRENCH R@ 31 VENT 2 AND 1 JAN 1794",
          "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du "
          "calendrier républicain ou l'un des champs n'est pas valide",
-         Etat::Refuse},
+         Issue::Refusee},
     };
     for (const Cas& c : cas) {
         const Trouvaille t = Seule(c.valeur);
         EXPECT_EQ(t.texte, c.valeur);
         EXPECT_EQ(t.reponse, c.reponse) << c.valeur;
-        EXPECT_EQ(t.etat, c.etat) << c.valeur;
+        EXPECT_EQ(t.issue, c.issue) << c.valeur;
     }
     EXPECT_EQ(Seule("BET @#DFRENCH R@ 1 VEND 2 AND 1 JAN 1794", "5.5.1", Format::Gedcom).reponse,
               "BET 22 SEP 1793 AND 1 JAN 1794");
@@ -367,28 +368,28 @@ TEST(GedcomDate, WarningsRatherThanAnswers) {
         {"11 NIVO 0006",
          "Avertissement : mois républicain sans « @#DFRENCH R@ » : GEDCOM y lit une date "
          "grégorienne ; lue en républicain : 31 Décembre 1797",
-         Etat::Avertissement},
+         Issue::Avertissement},
         {"FRENCH_R 26 MESS 2",
          "Avertissement : « FRENCH_R » est l'écriture de GEDCOM 7 ; un fichier GEDCOM 5.5.1 "
          "écrit « @#DFRENCH R@ » ; lue en républicain : 14 Juillet 1794",
-         Etat::Avertissement},
+         Issue::Avertissement},
         {"@#DFRENCH R@ 26 MESS 2 B.C.",
          "Avertissement : une date républicaine n'a pas d'ère « B.C. » ; lue en républicain : "
          "14 Juillet 1794",
-         Etat::Avertissement},
+         Issue::Avertissement},
         {"FRENCH_R 31 VENT 2",
          "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du "
          "calendrier républicain ou l'un des champs n'est pas valide",
-         Etat::Refuse},
+         Issue::Refusee},
     };
     for (const Cas& c : cas) {
         const Trouvaille t = Seule(c.valeur);
         EXPECT_EQ(t.reponse, c.reponse) << c.valeur;
-        EXPECT_EQ(t.etat, c.etat) << c.valeur;
+        EXPECT_EQ(t.issue, c.issue) << c.valeur;
     }
-    EXPECT_EQ(Seule("@#DFRENCH R@ 26 MESS 2", "7.0").etat, Etat::Avertissement);
-    EXPECT_EQ(Seule("FRENCH_R 26 MESS 2", "7.0").etat, Etat::Converti);
-    EXPECT_EQ(Seule("26 MESS 2", "7.0").etat, Etat::Avertissement);
+    EXPECT_EQ(Seule("@#DFRENCH R@ 26 MESS 2", "7.0").issue, Issue::Avertissement);
+    EXPECT_EQ(Seule("FRENCH_R 26 MESS 2", "7.0").issue, Issue::Convertie);
+    EXPECT_EQ(Seule("26 MESS 2", "7.0").issue, Issue::Avertissement);
 }
 
 TEST(GedcomDate, OtherCalendarsAreNotListed) {
@@ -404,7 +405,7 @@ TEST(GedcomDate, ExtensionCalendarAndMonthThroughTheSchema) {
                              "_M https://gedcom.io/terms/v7/month-MESS\n";
     const Trouvaille t = Seule("BET _CAL 1 _M 2 AND FRENCH_R 26 _M 2", "7.0", Format::Court, tete);
     EXPECT_EQ(t.reponse, "19 Juin 1794 – 14 Juillet 1794");
-    EXPECT_EQ(t.etat, Etat::Converti);
+    EXPECT_EQ(t.issue, Issue::Convertie);
     EXPECT_TRUE(Lu("0 HEAD\n1 GEDC\n2 VERS 7.0\n0 @I1@ INDI\n1 BIRT\n2 DATE _CAL 1 _M 2\n0 TRLR\n")
                     .trouvailles.empty());
 }
@@ -557,16 +558,16 @@ TEST(GedcomDate, EveryFrenchValueOfTheSharedFiles) {
             const Trouvaille t = Seule(v.valeur, version, Format::Gedcom, schema);
             EXPECT_EQ(t.texte, v.valeur);
             if (!v.valide) {
-                EXPECT_EQ(t.etat, Etat::Refuse) << t.reponse;
+                EXPECT_EQ(t.issue, Issue::Refusee) << t.reponse;
                 continue;
             }
-            EXPECT_NE(t.etat, Etat::Refuse) << t.reponse;
+            EXPECT_NE(t.issue, Issue::Refusee) << t.reponse;
             for (const std::string& jour : Bornes(v))
                 EXPECT_NE(t.reponse.find(jour), std::string::npos)
                     << t.reponse << " lacks " << jour;
             const bool sept = v.valeur.find("FRENCH_R") != std::string_view::npos;
             if (sept != (version == "7.0") || v.valeur.find("FRENCH") == std::string_view::npos) {
-                EXPECT_EQ(t.etat, Etat::Avertissement) << t.reponse;
+                EXPECT_EQ(t.issue, Issue::Avertissement) << t.reponse;
             }
         }
     }
@@ -621,7 +622,7 @@ TEST(GedcomPartage, EachSharedFileComesBackByteForByte) {
         EXPECT_TRUE(EstGedcom(octets));
         int converties = 0;
         for (const Trouvaille& t : Lu(octets).trouvailles)
-            converties += t.etat == Etat::Converti;
+            converties += t.issue == Issue::Convertie;
         const auto [sans, n] = SansAjouts(Annote(octets));
         EXPECT_EQ(sans, octets);
         EXPECT_LE(n, converties);

@@ -18,7 +18,7 @@ using namespace calendar;
 struct Vu {
     std::string texte;
     std::string reponse;
-    Etat etat;
+    Issue issue;
     bool operator==(const Vu&) const = default;
 };
 
@@ -29,14 +29,14 @@ void PrintTo(const Vu& v, std::ostream* os) {
 std::vector<Vu> Trouves(std::string_view texte) {
     std::vector<Vu> vus;
     for (const Trouvaille& t : TrouverDansTexte(texte, Format::Court).trouvailles)
-        vus.push_back({t.texte, t.reponse, t.etat});
+        vus.push_back({t.texte, t.reponse, t.issue});
     return vus;
 }
 
 const std::string kCoquille = "Avertissement : lu malgré une coquille : « ";
 
 TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
-    constexpr Etat A = Etat::Avertissement;
+    constexpr Issue A = Issue::Avertissement;
     struct Cas {
         std::string_view texte;
         std::vector<Vu> trouves;
@@ -53,7 +53,7 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
              {"30 VENDÉMIAIRE án 2 (a1 octobre 1793)",
               {{"30 VENDÉMIAIRE án 2", kCoquille + "án 2 » ; 21 Octobre 1793", A}}},
              // the year written right is no slip
-             {"le 18 brumaire an II", {{"18 brumaire an II", "8 Novembre 1793", Etat::Converti}}},
+             {"le 18 brumaire an II", {{"18 brumaire an II", "8 Novembre 1793", Issue::Convertie}}},
              // where a slip may be read more ways than one, nothing is found
              {"le décret du 4 frimaire an I1?", {}},
              {"le 18 brumaire an Ille", {}},

@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -86,11 +88,11 @@ void PrintTo(const Rangee& r, std::ostream* os) {
 // with the command's message otherwise.
 Rangee Attendue(const Trouvaille& t, bool gedcom) {
     const QString reponse = DeUtf8(t.reponse);
-    const QString etat = t.etat == Etat::Converti ? "Converti"
-                         : t.etat == Etat::Refuse ? "Refusé : " + reponse
-                                                  : reponse;
+    const QString etat = t.issue == Issue::Convertie ? "Converti"
+                         : t.issue == Issue::Refusee ? "Refusé : " + reponse
+                                                     : reponse;
     return {QString::number(t.ligne), DeUtf8(t.texte),
-            t.etat == Etat::Converti ? reponse : QString(), etat,
+            t.issue == Issue::Convertie ? reponse : QString(), etat,
             gedcom ? DeUtf8(t.ou) : QString()};
 }
 
@@ -102,7 +104,7 @@ std::vector<Rangee> Attendues(const std::vector<Trouvaille>& trouvailles, bool g
 }
 
 bool EstProbleme(const Trouvaille& t) {
-    return t.etat != Etat::Converti;
+    return t.issue != Issue::Convertie;
 }
 
 // The message boxes shown while `action` runs and the read it starts ends; each is closed.
@@ -280,9 +282,9 @@ TEST_F(Fenetre, MarksEachDateInTheTextByItsState) {
             const Trouvaille& t = d->trouvailles[i];
             const QString ecrit = attendu.mid(d->positions[i], d->longueurs[i]);
             EXPECT_EQ(ecrit.simplified(), DeUtf8(t.texte).simplified());
-            const auto style = t.etat == Etat::Converti ? QTextCharFormat::SingleUnderline
-                               : t.etat == Etat::Refuse ? QTextCharFormat::WaveUnderline
-                                                        : QTextCharFormat::DotLine;
+            const auto style = t.issue == Issue::Convertie ? QTextCharFormat::SingleUnderline
+                               : t.issue == Issue::Refusee ? QTextCharFormat::WaveUnderline
+                                                           : QTextCharFormat::DotLine;
             std::fill_n(styles.begin() + d->positions[i], d->longueurs[i], style);
         }
         for (int p = 0; p < attendu.size(); ++p)
@@ -401,7 +403,7 @@ TEST(VueTrouvailles, SortsByTheDayNamedThenByLine) {
         t.ligne = ligne;
         t.texte = texte;
         t.jours = jours;
-        t.etat = jours ? Etat::Converti : Etat::Refuse;
+        t.issue = jours ? Issue::Convertie : Issue::Refusee;
         return t;
     };
     const Jour janvier94 = jour(2, 0, 12), fevrier00 = jour(8, 1, 16), octobre93 = jour(1, 9, 20);
@@ -629,21 +631,44 @@ TEST_F(Fenetre, NeverWritesOverTheOpenedDocument) {
 // Each state is told apart without its colours: by the underline's style and by the letters.
 TEST(Marque, DiffersByMoreThanColour) {
     struct Cas {
-        Etat etat;
+        Issue issue;
         QTextCharFormat::UnderlineStyle trait;
         bool gras, italique;
     };
     const std::vector<Cas> cas = {
-        {Etat::Converti, QTextCharFormat::SingleUnderline, false, false},
-        {Etat::Refuse, QTextCharFormat::WaveUnderline, true, false},
-        {Etat::Avertissement, QTextCharFormat::DotLine, false, true},
+        {Issue::Convertie, QTextCharFormat::SingleUnderline, false, false},
+        {Issue::Refusee, QTextCharFormat::WaveUnderline, true, false},
+        {Issue::Avertissement, QTextCharFormat::DotLine, false, true},
     };
     for (const Cas& c : cas) {
-        const QTextCharFormat f = Marque(c.etat);
-        EXPECT_EQ(f.underlineStyle(), c.trait) << int(c.etat);
-        EXPECT_EQ(f.fontWeight() >= QFont::Bold, c.gras) << int(c.etat);
-        EXPECT_EQ(f.fontItalic(), c.italique) << int(c.etat);
+        const QTextCharFormat f = Marque(c.issue);
+        EXPECT_EQ(f.underlineStyle(), c.trait) << int(c.issue);
+        EXPECT_EQ(f.fontWeight() >= QFont::Bold, c.gras) << int(c.issue);
+        EXPECT_EQ(f.fontItalic(), c.italique) << int(c.issue);
     }
+}
+
+// Qt's file dialog, the one the windows open, in French whatever the user's locale: its
+// folders, its sizes and its dates.
+TEST(DialogueDeFichiers, SpeaksFrench) {
+    QTemporaryDir dossier;
+    QDir(dossier.path()).mkdir("actes");
+    EcrireFichier(dossier.filePath("acte.txt"), std::string(154, 'a'));
+    QFileDialog dialogue(nullptr, "Ouvrir un document", dossier.path());
+    dialogue.show();
+    auto* modele = dialogue.findChild<QFileSystemModel*>();
+    ASSERT_NE(modele, nullptr);
+    const QModelIndex racine = modele->index(dossier.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modele->rowCount(racine) == 2; }, 5000));
+    auto cellule = [&](const char* nom, int colonne) {
+        return modele->index(modele->index(dossier.filePath(nom)).row(), colonne, racine)
+            .data()
+            .toString();
+    };
+    EXPECT_EQ(cellule("actes", 2), "Dossier");
+    EXPECT_EQ(cellule("acte.txt", 1), "154 octets");
+    EXPECT_EQ(cellule("acte.txt", 3).left(10), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(modele->headerData(1, Qt::Horizontal).toString(), "Taille");
 }
 
 TEST(Csv, QuotesWhatASpreadsheetWouldSplit) {
@@ -684,6 +709,27 @@ TEST_F(Fenetre, ExportsTheListAsShown) {
     const std::string problemes = Octets(csv);
     EXPECT_EQ(std::count(problemes.begin(), problemes.end(), '\n'),
               long(std::count_if(trouvailles.begin(), trouvailles.end(), EstProbleme) + 1));
+}
+
+// What the command line does with the same file: a text holding NUL bytes is read as `trouver`
+// reads it, an empty text is a document without dates, an empty GEDCOM file is refused with the
+// reason `gedcom` gives.
+TEST_F(Fenetre, TreatsOddFilesAsTheCommandLineDoes) {
+    const QString nul = Temporaire("nul.txt");
+    EcrireFichier(nul, std::string("Le 26 messidor an II\0 et \0 le 18 brumaire an VIII\n", 51));
+    ASSERT_TRUE(Ouvrir(nul));
+    EXPECT_EQ(Rangees(), Attendues(DuLecteur(nul), false));
+    EXPECT_EQ(Rangees().size(), 2u);
+    const QString vide = Temporaire("vide.txt");
+    EcrireFichier(vide, "");
+    ASSERT_TRUE(Ouvrir(vide));
+    EXPECT_EQ(fenetre->windowTitle(), "vide.txt — Ovantel Registres");
+    EXPECT_TRUE(Barre().startsWith("Aucune date trouvée")) << Barre().toStdString();
+    const QString gedcom = Temporaire("vide.ged");
+    EcrireFichier(gedcom, "");
+    Boites boites([&] { EXPECT_FALSE(Ouvrir(gedcom)); });
+    EXPECT_EQ(boites.textes,
+              QStringList{"« vide.ged » ne peut être ouvert : le fichier est vide."});
 }
 
 // A save stopped by "Annuler" leaves no file; a window closed during a save waits for the
@@ -728,7 +774,6 @@ TEST_F(Fenetre, KeepsWhatItShowedWhenAFileCannotBeShown) {
     };
     std::vector<Cas> cas = {
         {"absent.txt", {}, "n'existe pas"},
-        {"binaire.txt", std::string("GIF89a\0\0\x01\x02", 10), "octets nuls"},
         {"faux.ged", "Ceci n'est pas un arbre.\n", "GEDCOM"},
     };
     QDir(dossier.path()).mkdir("dossier.txt");

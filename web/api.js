@@ -220,15 +220,13 @@ function ovantelSurMoteur(fabrique, wasm64) {
         }
     }
 
-    // A date's tooltip: the whole date in both calendars, or why it is refused.
-    function bulle(texte) {
+    // What hovering a finding of lireDocument shows, as the document window writes it: the days
+    // it names in both calendars, then a warning's reason; for a refused date, why.
+    function bulle(t) {
         pretOuErreur();
-        const p = chaineC(String(texte));
-        try {
-            return M.UTF8ToString(M._ovantel_bulle(p));
-        } finally {
-            M._free(p);
-        }
+        if (t.etat === "refuse") return t.reponse;
+        const jours = t.jours ? M.UTF8ToString(M._ovantel_jours(...t.jours)) : "";
+        return t.etat === "avertissement" ? jours + "\n" + t.reponse : jours;
     }
 
     const api = { pret, convertir, lire, trouver, annoter, gedcom, annoterGedcom, convertisseur,

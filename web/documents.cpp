@@ -4,14 +4,16 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "date/arithmetic.h"
 #include "document/gedcom_document.h"
 #include "document/text_document.h"
 #include "json.h"
-#include "reader/answer.h"
+#include "records/format.h"
 
 using namespace calendar;
 
@@ -56,6 +58,30 @@ std::string Montre(std::string_view utf8, const std::vector<Trouvaille>& trouvai
     return sortie;
 }
 
+// The days a finding names, as the Gregorian year, month and day indexes of its first and its
+// last day: what the list sorts by, and what its tooltip is written from.
+std::string Jours(const std::optional<Plage>& jours) {
+    if (!jours)
+        return "null";
+    std::string out = "[";
+    for (const Jour* j : {&jours->premier, &jours->dernier})
+        for (int v : {j->greg.an, j->greg.mois, j->greg.jour})
+            out += (out.size() > 1 ? "," : "") + std::to_string(v);
+    return out + "]";
+}
+
+Jour DeGregorien(int an, int mois, int jour) {
+    const DateGreg greg{jour, mois, an};
+    return {VersRepublicain(greg), greg, Calendrier::Gregorien};
+}
+
+// "du sextidi …", "de l'octidi …": as `complet` writes the ends of a span.
+std::string Extremite(const Jour& jour, std::string_view devant, std::string_view elide) {
+    const std::string complet = Ecrire(jour, Format::Complet);
+    const bool voyelle = std::string_view("aeiou").find(complet.front()) != std::string_view::npos;
+    return std::string(voyelle ? elide : devant) + complet;
+}
+
 std::string EnJson(bool gedcom, std::string_view utf8, const std::vector<Trouvaille>& trouvailles) {
     std::vector<std::pair<int, int>> places;
     const std::string texte = Montre(utf8, trouvailles, places);
@@ -76,7 +102,7 @@ std::string EnJson(bool gedcom, std::string_view utf8, const std::vector<Trouvai
         Json(out, t.reponse);
         out += ",\"ou\":";
         Json(out, t.ou);
-        out += "}";
+        out += ",\"jours\":" + Jours(t.jours) + "}";
     }
     return out + "]}";
 }
@@ -118,11 +144,14 @@ const char* ovantel_document(const char* octets, int n, int nomGed) {
     return Rendre(EnJson(true, g.utf8, g.trouvailles));
 }
 
-// A date's tooltip: the whole date in both calendars, as -f complet writes it.
-const char* ovantel_bulle(const char* texte) {
-    std::string complet;
-    RepondreLecture(texte, Format::Complet, complet);
-    return Rendre(std::move(complet));
+// The days of a tooltip, from the indexes "jours" gives: one day as `-f complet` writes it, a
+// span as "du …" and "au …" on two lines.
+const char* ovantel_jours(int an1, int mois1, int jour1, int an2, int mois2, int jour2) {
+    const Jour premier = DeGregorien(an1, mois1, jour1);
+    const Jour dernier = DeGregorien(an2, mois2, jour2);
+    if (premier == dernier)
+        return Rendre(Ecrire(premier, Format::Complet));
+    return Rendre(Extremite(premier, "du ", "de l'") + "\n" + Extremite(dernier, "au ", "à l'"));
 }
 
 } // extern "C"

@@ -14,7 +14,7 @@ Resultat Valider(const Releve& releve) {
 }
 
 EtatChamp Choisi(ItemList items, int i) {
-    if (i < 0 || i >= items.Count())
+    if (!items.Contient(i))
         return {};
     return {false, i};
 }

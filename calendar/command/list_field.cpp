@@ -24,7 +24,7 @@ void ListField::SetText(std::string_view text) {
 void ListField::SetItemIndex(int i) {
     if (i == index_)
         return;
-    if (i < 0 || i >= items_.Count()) {
+    if (!items_.Contient(i)) {
         index_ = -1;
         if (i == -1)
             SetText({});

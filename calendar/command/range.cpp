@@ -9,10 +9,6 @@ namespace calendar {
 
 namespace {
 
-bool Dans(ItemList items, int i) {
-    return i >= 0 && i < items.Count();
-}
-
 template <typename Date> bool Avant(const Date& a, const Date& b) {
     return std::tuple(a.an, a.mois, a.jour) < std::tuple(b.an, b.mois, b.jour);
 }
@@ -31,7 +27,7 @@ ResultatPlage PlageDansLaPeriode(const Date& premier, const Date& dernier, const
 
 ResultatPlage CouvrirRep(std::optional<int> mois, int an) {
     const DateRep premier{0, mois.value_or(0), an};
-    if (!Dans(items::AnRep, an) || !Dans(items::MoisRep, premier.mois))
+    if (!items::AnRep.Contient(an) || !items::MoisRep.Contient(premier.mois))
         return std::get<Refus>(Convertir(premier)); // a field without an item: always refused
     const int dernierMois = mois.value_or(12);
     const int jours = dernierMois == 12 ? JoursComplementaires(an) : 30;
@@ -40,7 +36,7 @@ ResultatPlage CouvrirRep(std::optional<int> mois, int an) {
 
 ResultatPlage CouvrirGreg(std::optional<int> mois, int an) {
     const DateGreg premier{0, mois.value_or(0), an};
-    if (!Dans(items::AnGreg, an) || !Dans(items::MoisGreg, premier.mois))
+    if (!items::AnGreg.Contient(an) || !items::MoisGreg.Contient(premier.mois))
         return std::get<Refus>(Convertir(premier)); // a field without an item: always refused
     const int dernierMois = mois.value_or(11);
     const int jours = JoursDuMois(dernierMois, an);

@@ -34,12 +34,12 @@ Decision RepublicainVersGregorien(const Releve& r) {
     const DateRep rep{r.jourRep.index, r.moisRep.index, r.anRep.index};
     if (rep.jour == -1 || rep.mois == -1 || rep.an == -1)
         return Refuser(messages::kRepInvalide, messages::kErreurSaisie);
-    const int jours = JoursComplementaires(rep.an);
-    if (JourDeLAnRep(rep) > 360 + jours)
+    const int jourAn = JourDeLAnRep(rep);
+    if (const int jours = JoursComplementaires(rep.an); jourAn > 360 + jours)
         return Refuser(messages::TropDeJoursCompl(jours), messages::kErreurDate,
                        Apres::EffacerJourRep);
     Decision d{Jour{rep, VersGregorien(rep), Calendrier::Republicain}, std::nullopt, Apres::Rien};
-    if (rep.an >= 13 && JourDeLAnRep(rep) > 100) {
+    if (rep.an >= 13 && jourAn > 100) {
         // The date stays visible behind the box, then goes.
         d.refus = Refus{std::string(messages::kDateLimite), std::string(messages::kFin)};
         d.apres = Apres::DeselectionnerGreg;
@@ -61,16 +61,44 @@ Decision GregorienVersRepublicain(const Releve& r) {
     return {Jour{VersRepublicain(greg), greg, Calendrier::Gregorien}, std::nullopt, Apres::Rien};
 }
 
-// A field's state. An index a field reports outside its own list counts as none, so that no
-// table is ever read out of bounds.
-EtatChamp EtatDe(const DateField& champ) {
-    const int i = champ.ItemIndex();
-    return {champ.Empty(), i >= 0 && i < champ.Items().Count() ? i : -1};
+// The decision itself, which Valider makes in place: what it reads of the fields then stays in
+// registers rather than going through memory.
+inline Decision Decide(const Releve& r) {
+    if (!UnVide(r.jourRep, r.moisRep, r.anRep) && !UnVide(r.jourGreg, r.moisGreg, r.anGreg))
+        return {}; // just converted: nothing changed since
+    if (!TousVides(r.jourRep, r.moisRep, r.anRep))
+        return RepublicainVersGregorien(r);
+    if (!TousVides(r.jourGreg, r.moisGreg, r.anGreg))
+        return GregorienVersRepublicain(r);
+    return {};
 }
 
+// The item of a field, when the decision reads it. An index a field reports outside its own
+// list counts as none, so that no table is ever read out of bounds.
+int IndexDe(const DateField& champ) {
+    const int i = champ.ItemIndex();
+    return champ.Items().Contient(i) ? i : -1;
+}
+
+// Every text, then the items of the one calendar the decision converts from: it reads no other,
+// so the other calendar's are left at -1.
 Releve Relever(const Formulaire& f) {
-    return {EtatDe(f.JourRep),  EtatDe(f.MoisRep),  EtatDe(f.AnRep),
-            EtatDe(f.JourGreg), EtatDe(f.MoisGreg), EtatDe(f.AnGreg)};
+    Releve r{{f.JourRep.Empty(), -1},  {f.MoisRep.Empty(), -1},  {f.AnRep.Empty(), -1},
+             {f.JourGreg.Empty(), -1}, {f.MoisGreg.Empty(), -1}, {f.AnGreg.Empty(), -1}};
+    const bool repEntier = !UnVide(r.jourRep, r.moisRep, r.anRep);
+    const bool gregEntier = !UnVide(r.jourGreg, r.moisGreg, r.anGreg);
+    if (repEntier && gregEntier)
+        return r; // just converted: nothing to read
+    if (!TousVides(r.jourRep, r.moisRep, r.anRep)) {
+        r.jourRep.index = IndexDe(f.JourRep);
+        r.moisRep.index = IndexDe(f.MoisRep);
+        r.anRep.index = IndexDe(f.AnRep);
+    } else if (!TousVides(r.jourGreg, r.moisGreg, r.anGreg)) {
+        r.jourGreg.index = IndexDe(f.JourGreg);
+        r.moisGreg.index = IndexDe(f.MoisGreg);
+        r.anGreg.index = IndexDe(f.AnGreg);
+    }
+    return r;
 }
 
 // Writes a field's selected item as its text.
@@ -114,17 +142,11 @@ void Vider(const Formulaire& f, Apres apres) {
 } // namespace
 
 Decision Decider(const Releve& r) {
-    if (!UnVide(r.jourRep, r.moisRep, r.anRep) && !UnVide(r.jourGreg, r.moisGreg, r.anGreg))
-        return {}; // just converted: nothing changed since
-    if (!TousVides(r.jourRep, r.moisRep, r.anRep))
-        return RepublicainVersGregorien(r);
-    if (!TousVides(r.jourGreg, r.moisGreg, r.anGreg))
-        return GregorienVersRepublicain(r);
-    return {};
+    return Decide(r);
 }
 
 void Valider(const Formulaire& f, const Montrer& montrer) {
-    const Decision d = Decider(Relever(f));
+    const Decision d = Decide(Relever(f));
     if (d.jour)
         Afficher(f, *d.jour);
     if (d.refus)

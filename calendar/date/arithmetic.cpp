@@ -105,4 +105,9 @@ std::optional<int> JourDeLaSemaine(int annee, int mois, int jour) {
     return static_cast<int>(weekday(sys_days(ymd)).c_encoding());
 }
 
+std::chrono::sys_days JourSysteme(const DateGreg& d) {
+    using namespace std::chrono;
+    return year(1792 + d.an) / (d.mois + 1) / (d.jour + 1);
+}
+
 } // namespace calendar

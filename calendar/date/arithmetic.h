@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "date/days.h"
@@ -31,6 +32,9 @@ int JourDeLAnRep(const DateRep& d);
 // (for the Gregorian side, 22 September 1792 onwards). Past 1805 the year index is 14.
 DateGreg VersGregorien(const DateRep& d);
 DateRep VersRepublicain(const DateGreg& d);
+
+// The Gregorian day `d` on std::chrono's count of days, to compare days and count them.
+std::chrono::sys_days JourSysteme(const DateGreg& d);
 
 // The weekday of a proleptic Gregorian day, 0 for Sunday (std::chrono::weekday's encoding);
 // none for a day that does not exist. mois 1..12, jour 1..31.

@@ -17,6 +17,8 @@ public:
         return i >= 0 && i < Count() ? items_[static_cast<std::size_t>(i)] : std::string_view{};
     }
     constexpr int Count() const { return static_cast<int>(items_.size()); }
+    // Whether `i` is the index of one of the items.
+    constexpr bool Contient(int i) const { return i >= 0 && i < Count(); }
     // The byte length of the longest item: a longer text begins none.
     constexpr std::size_t Longest() const { return longest_; }
 

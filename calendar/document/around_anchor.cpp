@@ -18,7 +18,7 @@ constexpr std::string_view kNomsDesJours[] = {
 
 } // namespace
 
-std::optional<Trouve> Analyse::Autour(int a) {
+std::optional<Trouve> Alentours::Autour(int a) {
     const auto mois = Ancre(a);
     if (!mois)
         return std::nullopt;
@@ -53,13 +53,13 @@ std::optional<Trouve> Analyse::Autour(int a) {
     }
     if (!lue)
         return std::nullopt;
-    if (lue->illisible)
+    if (lue->issue == Issue::Illisible) // a date found, with why its reading is refused
         return Trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
     if (auto paire = Equivalent(debut, fin)) {
         Lister(*paire, debut, mois->premier, fin);
         return paire;
     }
-    if (lue->calendrier == Calendrier::Gregorien && lue->etat != Etat::Converti)
+    if (lue->calendrier == Calendrier::Gregorien && lue->issue != Issue::Convertie)
         return std::nullopt; // only the period's Gregorian dates are reported
     Trouve trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
     Lister(trouve, debut, mois->premier, fin);
@@ -67,11 +67,11 @@ std::optional<Trouve> Analyse::Autour(int a) {
 }
 
 // A month's name, "premier mois", or 14/07/1794 at token a.
-std::optional<Analyse::Ancrage> Analyse::Ancre(int a) const {
-    const Jeton& j = j_[a];
-    if (j.sorte == Jeton::Chiffres)
+std::optional<Alentours::Ancrage> Alentours::Ancre(int a) const {
+    const Fragment& j = j_[a];
+    if (j.sorte == Fragment::Chiffres)
         return Chiffres(a);
-    if (j.sorte != Jeton::Lettres)
+    if (j.sorte != Fragment::Lettres)
         return std::nullopt;
     if (j.plie == "mois") {
         // "le 15 dudit mois", "le 12 du même mois": the month of the date before
@@ -84,7 +84,7 @@ std::optional<Analyse::Ancrage> Analyse::Ancre(int a) const {
         int o = Signe(a - 1, ".") && Colle(a - 1) ? a - 2 : a - 1;
         // "2° mois": the figures before the sign are the ordinal
         const bool degre = Signe(o, "°") && Colle(o) && Dans(o - 1) &&
-                           j_[o - 1].sorte == Jeton::Chiffres && j_[o - 1].plie.empty() &&
+                           j_[o - 1].sorte == Fragment::Chiffres && j_[o - 1].plie.empty() &&
                            j_[o - 1].valeur >= 1 && j_[o - 1].valeur <= 12;
         o -= degre;
         if (!degre && !Ordinal(o))
@@ -101,14 +101,14 @@ std::optional<Analyse::Ancrage> Analyse::Ancre(int a) const {
         return std::nullopt;
     // "le Champ-de-Mars": a name joined to the word before is part of another name
     if (!culottide && Signe(a - 1, "-") && Colle(a) && Colle(a - 1) && Dans(a - 2) &&
-        j_[a - 2].sorte == Jeton::Lettres && !Nombre(a - 2))
+        j_[a - 2].sorte == Fragment::Lettres && !Nombre(a - 2))
         return std::nullopt;
     return Ancrage{*c, culottide ? a - 2 : a};
 }
 
 // A complementary day's festival after "jour" or "fête" and its article: "le jour de la Vertu de
 // l'an II", "la fête du Génie": the festival's name stands for the month, and its day.
-std::optional<Analyse::Ancrage> Analyse::Fete(int a) const {
+std::optional<Alentours::Ancrage> Alentours::Fete(int a) const {
     const lecteur::Fiche fiche = lecteur::FicheDe(j_[a].plie);
     if (!fiche.sens || fiche.sens->classe != lecteur::Classe::Fete)
         return std::nullopt;
@@ -125,8 +125,8 @@ std::optional<Analyse::Ancrage> Analyse::Fete(int a) const {
 }
 
 // "7bre", or figures joined by "/" or "-": 14/07/1794, 1794-07-14.
-std::optional<Analyse::Ancrage> Analyse::Chiffres(int a) const {
-    const Jeton& j = j_[a];
+std::optional<Alentours::Ancrage> Alentours::Chiffres(int a) const {
+    const Fragment& j = j_[a];
     if (j.plie == "bre" && j.valeur >= 7 && j.valeur <= 10 && j.chiffres <= 2)
         return Ancrage{Calendrier::Gregorien, a};
     if (!j.plie.empty())
@@ -134,7 +134,7 @@ std::optional<Analyse::Ancrage> Analyse::Chiffres(int a) const {
     const std::string_view s = Signe(a + 1, "/") ? "/" : "-";
     for (int k = a + 1; k <= a + 4; ++k)
         if (!Colle(k) ||
-            ((k - a) % 2 ? !Signe(k, s) : j_[k].sorte != Jeton::Chiffres || !j_[k].plie.empty()))
+            ((k - a) % 2 ? !Signe(k, s) : j_[k].sorte != Fragment::Chiffres || !j_[k].plie.empty()))
             return std::nullopt;
     if (Colle(a + 5) && (Signe(a + 5, "/") || Signe(a + 5, "-")))
         return std::nullopt;
@@ -143,18 +143,19 @@ std::optional<Analyse::Ancrage> Analyse::Chiffres(int a) const {
     return Ancrage{Calendrier::Gregorien, a, true};
 }
 
-int Analyse::NomDuJourDevant(int k) const {
-    return Dans(k - 1) && j_[k - 1].sorte == Jeton::Lettres && Parmi(j_[k - 1].plie, kNomsDesJours)
+int Alentours::NomDuJourDevant(int k) const {
+    return Dans(k - 1) && j_[k - 1].sorte == Fragment::Lettres &&
+                   Parmi(j_[k - 1].plie, kNomsDesJours)
                ? k - 1
                : k;
 }
 
 // What stands between a day and its month: "jour du mois de", "18-Brumaire", "4°.".
-bool Analyse::Lien(int k) const {
+bool Alentours::Lien(int k) const {
     if (!Dans(k))
         return false;
-    const Jeton& j = j_[k];
-    if (j.sorte == Jeton::Lettres)
+    const Fragment& j = j_[k];
+    if (j.sorte == Fragment::Lettres)
         return Parmi(j.plie,
                      std::array<std::string_view, 7>{"du", "de", "des", "d", "mois", "jour", "la"});
     return Apostrophe(k) || Signe(k, "°") || (Signe(k, "-") && Colle(k) && Colle(k + 1)) ||
@@ -163,11 +164,11 @@ bool Analyse::Lien(int k) const {
 
 // The first token of the date whose month starts at token m; -1 when figures that are no
 // day stand before the month, which are then no date's.
-int Analyse::Gauche(int m) const {
+int Alentours::Gauche(int m) const {
     int k = m - 1;
     for (int liens = 0; liens < kLiens && Lien(k); ++liens)
         --k;
-    if (Dans(k) && j_[k].sorte == Jeton::Chiffres && !JourEnChiffres(k) && j_[k].plie != "bre")
+    if (Dans(k) && j_[k].sorte == Fragment::Chiffres && !JourEnChiffres(k) && j_[k].plie != "bre")
         return -1;
     int debut;
     if (JourEnChiffres(k) || Mot(k, "dernier"))
@@ -185,19 +186,19 @@ int Analyse::Gauche(int m) const {
 
 // The year that starts at k, after a month of `calendrier`; -1 for none. `an`: "an" or
 // "l'an" stands before it.
-int Analyse::Annee(int k, Calendrier calendrier, bool an) const {
+int Alentours::Annee(int k, Calendrier calendrier, bool an) const {
     const int fin = AnneeEcrite(k, calendrier, an);
     // "an I1": figures or letters joined to a year make another word, an OCR'd one maybe
-    if (fin >= 0 && Colle(fin + 1) && j_[fin + 1].sorte != Jeton::Signe)
+    if (fin >= 0 && Colle(fin + 1) && j_[fin + 1].sorte != Fragment::Signe)
         return -1;
     return fin;
 }
 
-int Analyse::AnneeEcrite(int k, Calendrier calendrier, bool an) const {
+int Alentours::AnneeEcrite(int k, Calendrier calendrier, bool an) const {
     if (!Dans(k) || j_[k].alinea)
         return -1;
-    const Jeton& j = j_[k];
-    if (j.sorte == Jeton::Chiffres) {
+    const Fragment& j = j_[k];
+    if (j.sorte == Fragment::Chiffres) {
         if (j.chiffres > 4 || !Parmi(j.plie, kSuffixesDeLAn))
             return -1;
         // "2.e année"
@@ -221,12 +222,12 @@ int Analyse::AnneeEcrite(int k, Calendrier calendrier, bool an) const {
 }
 
 // The ends the date whose month ends at token m may have, the longest first.
-Analyse::Fins Analyse::Droite(int m, Calendrier calendrier) const {
+Alentours::Fins Alentours::Droite(int m, Calendrier calendrier) const {
     int k = m + 1;
     k += PointAbrege(m, k); // "germ."
     if (Signe(k, "(")) {    // "(mois des vendanges)"
         int g = k + 1;
-        while (g < k + 6 && Dans(g) && j_[g].sorte == Jeton::Lettres)
+        while (g < k + 6 && Dans(g) && j_[g].sorte == Fragment::Lettres)
             ++g;
         if (Signe(g, ")"))
             k = g + 1;
@@ -258,7 +259,7 @@ Analyse::Fins Analyse::Droite(int m, Calendrier calendrier) const {
 // A Republican day and month with no year, and the word after them that may say which year
 // the text around gives ("30 vendémiaire dernier"); none when no day stands before the month, or
 // a year was written but is no year ("an 111").
-std::optional<Trouve> Analyse::SansAnnee(int debut, int mois) const {
+std::optional<Trouve> Alentours::SansAnnee(int debut, int mois) const {
     bool jour = false;
     for (int k = debut; k < mois; ++k)
         jour = jour || JourEnChiffres(k) || Nombre(k);
@@ -268,14 +269,14 @@ std::optional<Trouve> Analyse::SansAnnee(int debut, int mois) const {
     k += PointAbrege(mois, k);
     // a year written that was read as none: "an 111", "de l'au II", "thermidor, 7"
     int f = k + Signe(k, ",");
-    if (Dans(f) && j_[f].sorte == Jeton::Chiffres)
+    if (Dans(f) && j_[f].sorte == Fragment::Chiffres)
         return std::nullopt;
     for (int i = 0; i < 3 && (Mot(f, "de") || Mot(f, "l") || Apostrophe(f)); ++i)
         ++f;
     if (Mot(f, "an") || Mot(f, "annee") || Mot(f, "au") || Romain(f))
         return std::nullopt;
-    const auto indice = Dans(k) && j_[k].sorte == Jeton::Lettres ? contexte::IndiceDe(j_[k].plie)
-                                                                 : contexte::Indice::Aucun;
+    const auto indice = Dans(k) && j_[k].sorte == Fragment::Lettres ? contexte::IndiceDe(j_[k].plie)
+                                                                    : contexte::Indice::Aucun;
     const int fin = indice == contexte::Indice::Aucun ? mois : k;
     Trouve trouve{j_[debut].debut, j_[fin].fin, DateDite{}, false,
                   contexte::SansAn{std::string(Texte(debut, mois)), indice}};

@@ -46,11 +46,12 @@ struct Trouve {
     bool plage = false;              // `liste` holds the first day of a span ending at `date`
 };
 
-class Analyse {
+class Alentours {
 public:
     // `avant`, `apres`: whether the window cuts the text before its first token, after its
     // last one.
-    Analyse(std::string_view t, std::span<const Jeton> j, Format format, bool avant, bool apres)
+    Alentours(std::string_view t, std::span<const Fragment> j, Format format, bool avant,
+              bool apres)
         : t_(t), j_(j), n_(static_cast<int>(j.size())), format_(format), coupeAvant_(avant),
           coupeApres_(apres) {}
 
@@ -88,13 +89,13 @@ private:
         return k >= 0 && k < n_;
     }
     bool Mot(int k, std::string_view m) const {
-        return Dans(k) && j_[k].sorte == Jeton::Lettres && j_[k].plie == m;
+        return Dans(k) && j_[k].sorte == Fragment::Lettres && j_[k].plie == m;
     }
     bool Signe(int k, std::string_view s) const {
-        return Dans(k) && j_[k].sorte == Jeton::Signe && j_[k].plie == s;
+        return Dans(k) && j_[k].sorte == Fragment::Signe && j_[k].plie == s;
     }
     bool Apostrophe(int k) const {
-        if (!Dans(k) || j_[k].sorte != Jeton::Signe)
+        if (!Dans(k) || j_[k].sorte != Fragment::Signe)
             return false;
         std::size_t pos = 0;
         const auto c = NextUtf8(j_[k].plie, pos);
@@ -108,19 +109,19 @@ private:
     }
 
     std::optional<nombres::Mot> Nombre(int k) const {
-        if (!Dans(k) || j_[k].sorte != Jeton::Lettres)
+        if (!Dans(k) || j_[k].sorte != Fragment::Lettres)
             return std::nullopt;
         return nombres::MotDeNombre(j_[k].plie);
     }
     bool Ordinal(int k) const {
         const auto m = Nombre(k);
         if (m)
-            return m->ordinal || m->role == nombres::Role::Seul;
-        return Dans(k) && j_[k].sorte == Jeton::Chiffres && j_[k].valeur >= 1 &&
+            return m->ordinal || m->emploi == nombres::Emploi::Seul;
+        return Dans(k) && j_[k].sorte == Fragment::Chiffres && j_[k].valeur >= 1 &&
                j_[k].valeur <= 12 && Parmi(j_[k].plie, kSuffixesOrdinaux);
     }
     bool Romain(int k) const {
-        return Dans(k) && j_[k].sorte == Jeton::Lettres && nombres::Romain(j_[k].plie) > 0;
+        return Dans(k) && j_[k].sorte == Fragment::Lettres && nombres::Romain(j_[k].plie) > 0;
     }
 
     static constexpr std::string_view kSuffixesOrdinaux[] = {"er", "re", "e",   "eme", "ieme",
@@ -132,9 +133,9 @@ private:
 
     // Figures glued to the letters before them ("a1" that OCR made of "21") are no day.
     bool JourEnChiffres(int k) const {
-        return Dans(k) && j_[k].sorte == Jeton::Chiffres && j_[k].chiffres <= 2 &&
+        return Dans(k) && j_[k].sorte == Fragment::Chiffres && j_[k].chiffres <= 2 &&
                j_[k].valeur >= 1 && Parmi(j_[k].plie, kSuffixesDuJour) &&
-               !(Colle(k) && Dans(k - 1) && j_[k - 1].sorte == Jeton::Lettres);
+               !(Colle(k) && Dans(k - 1) && j_[k - 1].sorte == Fragment::Lettres);
     }
 
     // The first token of the run of number words that ends at k: "vingt-six", "vingt et un".
@@ -179,7 +180,7 @@ private:
     }
 
     std::string_view t_;
-    std::span<const Jeton> j_;
+    std::span<const Fragment> j_;
     int n_;
     Format format_;
     bool coupeAvant_, coupeApres_;

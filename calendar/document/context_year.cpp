@@ -14,7 +14,7 @@ std::optional<DateDite> LireEn(const SansAn& sans, int an, Format format) { // a
         return std::nullopt;
     auto lue = LireDate(sans.jourEtMois + " an " + std::to_string(an + 1), format);
     if (!lue || !lue->jour || lue->calendrier != Calendrier::Republicain || !lue->jours ||
-        lue->etat != Etat::Converti)
+        lue->issue != Issue::Convertie)
         return std::nullopt;
     return lue;
 }
@@ -22,7 +22,7 @@ std::optional<DateDite> LireEn(const SansAn& sans, int an, Format format) { // a
 std::optional<DateDite> Avertir(std::optional<DateDite> lue, const Reference& reference) {
     if (!lue)
         return std::nullopt;
-    lue->etat = Etat::Avertissement;
+    lue->issue = Issue::Avertissement;
     lue->reponse = "Avertissement : année prise du " + reference.texte + ", ligne " +
                    std::to_string(reference.ligne) + " ; " + lue->reponse;
     return lue;

@@ -5,7 +5,9 @@
 #include <variant>
 
 #include "command/range.h"
+#include "date/arithmetic.h"
 #include "date/tables.h"
+#include "records/date_words.h"
 #include "text/text.h"
 
 namespace calendar {
@@ -28,7 +30,7 @@ bool Entiere(const DateLue& d) {
 }
 
 sys_days Jusque(const Jour& j) {
-    return year(1792 + j.greg.an) / (j.greg.mois + 1) / (j.greg.jour + 1);
+    return JourSysteme(j.greg);
 }
 
 bool Contient(const Plage& p, const Plage& q) {
@@ -61,7 +63,7 @@ std::string Partielle(const DateLue& d) {
 }
 
 DateDite Refusee(const Refus& refus, const DateLue& premiere) {
-    DateDite d{.etat = Etat::Refuse,
+    DateDite d{.issue = Issue::Refusee,
                .reponse = {},
                .calendrier = premiere.calendrier,
                .jour = Entiere(premiere)};
@@ -70,7 +72,7 @@ DateDite Refusee(const Refus& refus, const DateLue& premiere) {
 }
 
 DateDite Desaccord(std::string raison, const DateLue& premiere) {
-    return {.etat = Etat::Refuse,
+    return {.issue = Issue::Illisible,
             .reponse = std::string(kLecture) + raison,
             .calendrier = premiere.calendrier,
             .jour = Entiere(premiere)};
@@ -115,25 +117,21 @@ DateDite Accorder(const DateLue& a, const Plage& pa, const DateLue& b, const Pla
     return Desaccord(Partielle(a) + " et " + Partielle(b) + " n'ont aucun jour en commun", a);
 }
 
-bool Blanc(char c) {
+bool BlancAscii(char c) {
     return std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos;
 }
 
 std::string_view Rogner(std::string_view t) {
-    while (!t.empty() && Blanc(t.front()))
+    while (!t.empty() && BlancAscii(t.front()))
         t.remove_prefix(1);
-    while (!t.empty() && Blanc(t.back()))
+    while (!t.empty() && BlancAscii(t.back()))
         t.remove_suffix(1);
     return t;
 }
 
-// The words that say the second half is the first one's equivalent.
-constexpr std::array<std::string_view, 4> kAutrementDit = {"soit", "ou", "c'est-à-dire",
-                                                           "c’est-à-dire"};
-
 std::string_view SansMotDevant(std::string_view t) {
-    for (std::string_view mot : kAutrementDit)
-        if (t.starts_with(mot) && t.size() > mot.size() && Blanc(t[mot.size()]))
+    for (std::string_view mot : mots_des_dates::kAutrementDit)
+        if (t.starts_with(mot) && t.size() > mot.size() && BlancAscii(t[mot.size()]))
             return Rogner(t.substr(mot.size()));
     return t;
 }
@@ -202,26 +200,20 @@ std::string_view SansCrochets(std::string_view texte) {
     return texte;
 }
 
-Issue IssueDe(Etat etat) {
-    return etat == Etat::Converti ? Issue::Convertie : Issue::Refusee;
-}
-
 } // namespace
 
 std::optional<DateDite> LireDate(std::string_view texte, Format format, bool raison) {
     const Lu lu = Lire(texte);
     const Lecture* l = std::get_if<Lecture>(&lu);
     if (!l && raison)
-        return DateDite{.etat = Etat::Refuse,
+        return DateDite{.issue = Issue::Illisible,
                         .reponse = std::string(kLecture) + std::get<ErreurLecture>(lu).raison,
-                        .calendrier = Calendrier::Republicain,
-                        .illisible = true};
+                        .calendrier = Calendrier::Republicain};
     if (!l)
         return std::nullopt;
     DateDite d{
         .reponse = {}, .calendrier = l->date.calendrier, .jour = !l->fin && Entiere(l->date)};
-    d.etat = RepondreLue(*l, format, d.reponse, &d.jours) == Issue::Convertie ? Etat::Converti
-                                                                              : Etat::Refuse;
+    d.issue = RepondreLue(*l, format, d.reponse, &d.jours);
     return d;
 }
 
@@ -256,10 +248,10 @@ Issue RepondreDate(std::string_view texte, Format format, std::string& out,
         out += d->reponse;
         if (jours && d->jours)
             *jours = d->jours;
-        return IssueDe(d->etat);
+        return d->issue;
     }
     out.append(kLecture).append(std::get<ErreurLecture>(lu).raison);
-    return Issue::Refusee;
+    return Issue::Illisible;
 }
 
 std::optional<DateLue> JourEntierDit(std::string_view texte) {
@@ -268,7 +260,7 @@ std::optional<DateLue> JourEntierDit(std::string_view texte) {
         return jour;
     return EnDeux(t, [](std::string_view a, std::string_view b) -> std::optional<DateLue> {
         const auto paire = LireEquivalents(a, b, Format::Court);
-        if (!paire || paire->etat != Etat::Converti)
+        if (!paire || paire->issue != Issue::Convertie)
             return std::nullopt;
         auto jour = JourEntier(a);
         return jour ? jour : JourEntier(b);

@@ -16,11 +16,10 @@ namespace calendar {
 // the reader of dates. The only door from the readers of whole documents to that reader.
 
 struct DateDite {
-    Etat etat = Etat::Converti;
+    Issue issue = Issue::Convertie;            // Illisible: `reponse` is why it names no date
     std::string reponse;                       // as `lire` answers it, refusals included
     Calendrier calendrier;                     // of the date given first
     bool jour = true;                          // a whole day, not a month or a year
-    bool illisible = false;                    // `reponse` is why the text names no date
     std::optional<Plage> jours = std::nullopt; // the days named, when converted
 };
 

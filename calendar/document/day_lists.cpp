@@ -3,7 +3,7 @@
 namespace calendar::recherche {
 
 // Whether token k starts its line, or the text.
-bool Analyse::DebutDeLigne(int k) const {
+bool Alentours::DebutDeLigne(int k) const {
     if (k == 0)
         return !coupeAvant_;
     const std::string_view entre = t_.substr(j_[k - 1].fin, j_[k].debut - j_[k - 1].fin);
@@ -15,7 +15,7 @@ bool Analyse::DebutDeLigne(int k) const {
 // given before the last, in rising order; "du 3 au 5 nivôse an III". Each takes the month and
 // year from `premier` to `fin`. A list opens after an article or at a line's start, so that a
 // number that ends other words ("l'article 12, le 23 fructidor") is no day of it.
-void Analyse::Lister(Trouve& trouve, int debut, int premier, int fin) const {
+void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin) const {
     if (!JourEnChiffres(debut))
         return;
     const std::string_view reste = Texte(premier, fin);

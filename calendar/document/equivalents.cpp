@@ -1,24 +1,26 @@
 #include "document/around_anchor.h"
 
+#include "records/date_words.h"
+
 namespace calendar::recherche {
 
-// The words that say which calendar a date is of: "vieux style", "de l'ère vulgaire".
-int Analyse::Glose(int k) const {
-    const int m = Signe(k, ",") ? k + 1 : k;
-    if ((Mot(m, "vieux") || Mot(m, "nouveau")) && Mot(m + 1, "style"))
-        return m + 1;
-    if (Mot(m, "de") && Mot(m + 1, "l") && Apostrophe(m + 2) && Mot(m + 3, "ere") &&
-        Mot(m + 4, "vulgaire"))
-        return m + 4;
-    if (Mot(m, "du") && Mot(m + 1, "calendrier") &&
-        (Mot(m + 2, "revolutionnaire") || Mot(m + 2, "republicain") || Mot(m + 2, "gregorien")))
-        return m + 2;
+// The words that say which calendar a date is of: "vieux style", "de l'ère vulgaire", "du
+// calendrier républicain".
+int Alentours::Glose(int k) const {
+    int m = Signe(k, ",") ? k + 1 : k;
+    if (Mot(m, "de") && Mot(m + 1, "l") && Apostrophe(m + 2))
+        m += 3;
+    else if (Mot(m, "du"))
+        ++m;
+    for (const mots_des_dates::Style& style : mots_des_dates::kStyles)
+        if (Mot(m, style.premier) && Mot(m + 1, style.second))
+            return m + 1;
     return -1;
 }
 
 // The words that say what follows is the same date: "soit", "ou", "c'est-à-dire".
-int Analyse::AutrementDit(int k) const {
-    if (Mot(k, "soit") || Mot(k, "ou"))
+int Alentours::AutrementDit(int k) const {
+    if (Mot(k, mots_des_dates::kSoit) || Mot(k, mots_des_dates::kOu))
         return k + 1;
     if (Mot(k, "c") && Apostrophe(k + 1) && Mot(k + 2, "est") && Signe(k + 3, "-") &&
         Mot(k + 4, "a") && Signe(k + 5, "-") && Mot(k + 6, "dire"))
@@ -27,13 +29,13 @@ int Analyse::AutrementDit(int k) const {
 }
 
 // The last token of the equivalent that starts at token q, or -1.
-int Analyse::SecondeMoitie(int q) const {
+int Alentours::SecondeMoitie(int q) const {
     if (Dans(q) && j_[q].alinea)
         return -1;
     int an = Mot(q, "l") && Apostrophe(q + 1) ? q + 2 : q;
     if (Mot(an, "an"))
         return Annee(an + 1, Calendrier::Republicain, true);
-    if (Dans(q) && j_[q].sorte == Jeton::Chiffres && j_[q].chiffres == 4 && j_[q].plie.empty() &&
+    if (Dans(q) && j_[q].sorte == Fragment::Chiffres && j_[q].chiffres == 4 && j_[q].plie.empty() &&
         !Colle(q + 1))
         return q;
     for (int m = q; m < q + 8 && Dans(m); ++m) {
@@ -51,7 +53,7 @@ int Analyse::SecondeMoitie(int q) const {
 }
 
 // The date from `debut` to `fin` and its equivalent after it, as one date.
-std::optional<Trouve> Analyse::Equivalent(int debut, int fin) const {
+std::optional<Trouve> Alentours::Equivalent(int debut, int fin) const {
     int q = fin + 1;
     std::string_view ferme;
     bool parle = false; // brackets or words say what follows is the same date
@@ -76,7 +78,7 @@ std::optional<Trouve> Analyse::Equivalent(int debut, int fin) const {
         return std::nullopt;
     auto paire = LireEquivalents(Texte(debut, fin), Texte(q, f), format_);
     // A list of dates parted by commas is no date and its equivalent, unless they agree.
-    if (!paire || (!parle && paire->etat != Etat::Converti))
+    if (!paire || (!parle && paire->issue != Issue::Convertie))
         return std::nullopt;
     return Trouve{j_[debut].debut, j_[ferme.empty() ? f : f + 1].fin, std::move(*paire), true};
 }

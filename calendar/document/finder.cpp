@@ -46,10 +46,10 @@ std::optional<Trouve> Essayer(std::string_view t, std::size_t i, std::size_t lib
         const bool coupee = fin < t.size();
         const auto jetons = fenetre.Jetons(coupee);
         const auto a = std::find_if(jetons.begin(), jetons.end(),
-                                    [i](const Jeton& j) { return j.debut == i; });
+                                    [i](const Fragment& j) { return j.debut == i; });
         if (a == jetons.end())
             return std::nullopt;
-        Analyse analyse(t, jetons, format, debut > libre || suite, coupee);
+        Alentours analyse(t, jetons, format, debut > libre || suite, coupee);
         trouve = analyse.Autour(static_cast<int>(a - jetons.begin()));
         if (!analyse.ABesoinDePlus())
             break;
@@ -72,7 +72,7 @@ std::string Replie(std::string_view texte) {
     std::string out;
     bool blanc = false;
     for (std::size_t pos = 0; pos < texte.size();) {
-        if (const std::size_t b = Blanc(texte, pos)) {
+        if (const std::size_t b = TailleDuBlanc(texte, pos)) {
             blanc = true;
             pos += b;
             continue;
@@ -141,7 +141,9 @@ void Chercheur::Chercher(bool fin) {
                 Lister(*trouve);
                 Trouvaille trouvaille;
                 trouvaille.reponse = std::move(trouve->date.reponse);
-                trouvaille.etat = trouve->date.etat;
+                // a date found, though its reading be refused
+                trouvaille.issue =
+                    trouve->date.issue == Issue::Illisible ? Issue::Refusee : trouve->date.issue;
                 trouvaille.jours = trouve->date.jours;
                 trouvaille.avecEquivalent = trouve->avecEquivalent;
                 Signaler(base_ + trouve->debut, base_ + trouve->fin, std::move(trouvaille));
@@ -203,12 +205,13 @@ void Chercheur::Lister(Trouve& trouve) {
         auto lue = trouve.sansAn ? contexte::Dater({e.texte, trouve.sansAn->indice}, derniere_,
                                                    entete_, format_)
                                  : LireDate(e.texte, format_);
-        if (lue && lue->jours && lue->etat != Etat::Refuse)
+        if (lue && lue->jours &&
+            (lue->issue == Issue::Convertie || lue->issue == Issue::Avertissement))
             lus.emplace_back(&e, std::move(*lue));
     }
     if (trouve.plage) {
         if (trouve.sansAn || lus.size() != 1 || !trouve.date.jours ||
-            trouve.date.etat != Etat::Converti)
+            trouve.date.issue != Issue::Convertie)
             return;
         const Plage plage{lus[0].second.jours->premier, trouve.date.jours->dernier};
         trouve.date.jours = plage;
@@ -219,7 +222,7 @@ void Chercheur::Lister(Trouve& trouve) {
     for (auto& [e, lue] : lus) {
         Trouvaille t;
         t.reponse = std::move(lue.reponse);
-        t.etat = lue.etat;
+        t.issue = lue.issue;
         t.jours = lue.jours;
         Signaler(base_ + e->debut, base_ + e->fin, std::move(t));
     }

@@ -6,18 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "command/issue.h"
 #include "date/days.h"
 
 // What the readers of whole documents (running text, GEDCOM files) report of each date they
 // find, for the command line's listings and the document window alike. Texts are UTF-8.
 namespace calendar {
-
-// What became of a date found.
-enum class Etat {
-    Converti,      // the date exists and lies within the period: `reponse` is its equivalent
-    Refuse,        // it does not exist, lies outside the period, or its two halves disagree
-    Avertissement, // a value that may not be what its writer meant: `reponse` says why
-};
 
 struct Trouvaille {
     int ligne = 0;              // 1.., the document's line where the date starts
@@ -27,7 +21,9 @@ struct Trouvaille {
     std::string texte;          // as written, each run of blanks as one space
     std::string reponse;        // the answer in the format asked for, or the refusal or warning
     std::optional<Plage> jours; // the days it names (one day: premier == dernier); none if refused
-    Etat etat = Etat::Converti;
+    // Convertie: `reponse` is its equivalent; Refusee: the refusal; Avertissement: why, then the
+    // reading. Never Illisible: a text that names no date is no finding.
+    Issue issue = Issue::Convertie;
     std::string ou;              // GEDCOM: the record and the event; empty in a text
     bool avecEquivalent = false; // the text gives its equivalent beside it: one finding
 };

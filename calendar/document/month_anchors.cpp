@@ -17,26 +17,13 @@ namespace calendar::recherche {
 namespace {
 
 std::vector<MotDeMois> MotsDesMois() {
-    using C = Calendrier;
     std::vector<MotDeMois> mots;
-    for (int i = 0; i < 13; ++i) {
-        const std::string nom = PlierTexte(Cp1252ToUtf8(items::MoisRep[i]));
-        mots.push_back({nom, C::Republicain, true});
-        mots.push_back({nom.substr(0, 4), C::Republicain});
-        mots.push_back({PlierTexte(gedcom::kMoisRep[static_cast<std::size_t>(i)]), C::Republicain});
-    }
-    for (int i = 0; i < 12; ++i) {
-        mots.push_back({PlierTexte(Cp1252ToUtf8(items::MoisGreg[i])), C::Gregorien, true});
-        mots.push_back({PlierTexte(gedcom::kMoisGreg[static_cast<std::size_t>(i)]), C::Gregorien});
-    }
-    for (const auto& m : mots_des_mois::kAbreges)
-        mots.push_back({std::string(m.plie), m.calendrier});
-    for (const auto& m : mots_des_mois::kGraphies)
-        mots.push_back({std::string(m.plie), m.calendrier});
-    mots.push_back({"culottide", C::Republicain}); // of "sans-culottide"
-    mots.push_back({"culottides", C::Republicain});
-    mots.push_back({"culotide", C::Republicain}); // "sans-culotides", as registers write it
-    mots.push_back({"culotides", C::Republicain});
+    for (auto& m : mots_des_mois::TousLesMots())
+        mots.push_back({std::move(m.plie), m.calendrier, m.entier});
+    mots.push_back({"culottide", Calendrier::Republicain}); // of "sans-culottide"
+    mots.push_back({"culottides", Calendrier::Republicain});
+    mots.push_back({"culotide", Calendrier::Republicain}); // "sans-culotides", as registers write
+    mots.push_back({"culotides", Calendrier::Republicain});
     // a word that is also a whole name first, so that it stays so
     std::sort(mots.begin(), mots.end(), [](const MotDeMois& a, const MotDeMois& b) {
         return a.mot < b.mot || (a.mot == b.mot && a.entier && !b.entier);

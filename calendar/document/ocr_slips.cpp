@@ -32,7 +32,7 @@ bool Ascii(std::string_view s) {
 // A Republican date whose year OCR misread, read where the slip can be nothing else: "an Il",
 // "an IT" for "an II", "de l'au II" for "de l'an II", "án 2" for "an 2". The finding warns of
 // it, quoting the words misread; none for any other text.
-std::optional<Trouve> Analyse::Coquille(int debut, int mois) const {
+std::optional<Trouve> Alentours::Coquille(int debut, int mois) const {
     int k = mois + 1;
     k += PointAbrege(mois, k);
     k += Signe(k, ",");
@@ -41,12 +41,12 @@ std::optional<Trouve> Analyse::Coquille(int debut, int mois) const {
     const bool au = Mot(k, "au") && Apostrophe(k - 1) && Mot(k - 2, "l");
     const int y = k + 1;
     if ((!Mot(k, "an") && !au) || !Dans(y) || !j_[y].espace ||
-        (Colle(y + 1) && j_[y + 1].sorte != Jeton::Signe))
+        (Colle(y + 1) && j_[y + 1].sorte != Fragment::Signe))
         return std::nullopt;
     const std::string_view ecrit = Texte(y, y);
-    std::string annee = j_[y].sorte == Jeton::Lettres ? RomainLu(ecrit) : std::string{};
+    std::string annee = j_[y].sorte == Fragment::Lettres ? RomainLu(ecrit) : std::string{};
     const bool accent = Mot(k, "an") && !Ascii(Texte(k, k));
-    if (annee.empty() && (au || accent) && (Romain(y) || j_[y].sorte == Jeton::Chiffres))
+    if (annee.empty() && (au || accent) && (Romain(y) || j_[y].sorte == Fragment::Chiffres))
         annee = std::string(ecrit);
     if (annee.empty())
         return std::nullopt;
@@ -54,9 +54,9 @@ std::optional<Trouve> Analyse::Coquille(int debut, int mois) const {
     texte += " an ";
     texte += annee;
     auto lue = LireDate(texte, format_);
-    if (!lue || !lue->jours || lue->etat != Etat::Converti)
+    if (!lue || !lue->jours || lue->issue != Issue::Convertie)
         return std::nullopt;
-    lue->etat = Etat::Avertissement;
+    lue->issue = Issue::Avertissement;
     lue->reponse = "Avertissement : lu malgré une coquille : « " + std::string(Texte(k, y)) +
                    " » ; " + lue->reponse;
     return Trouve{j_[debut].debut, j_[y].fin, std::move(*lue)};

@@ -14,17 +14,17 @@ namespace {
 // Whether the words of t[debut, fin) name a part of a date: figures, a month, a calendar or one
 // of GEDCOM's words of a span. A date found beside them does not cover what the text names.
 bool NommeUneDate(std::string_view t, std::size_t debut, std::size_t fin) {
-    using recherche::Jeton;
+    using recherche::Fragment;
     while (debut < fin) {
         const recherche::Fenetre fenetre(t, debut, fin);
         const auto jetons = fenetre.Jetons(false);
         if (jetons.empty())
             return false;
-        for (const Jeton& j : jetons) {
-            if (j.sorte == Jeton::Chiffres)
+        for (const Fragment& j : jetons) {
+            if (j.sorte == Fragment::Chiffres)
                 return true;
             const lecteur::Sens* sens =
-                j.sorte == Jeton::Lettres ? lecteur::FicheDe(j.plie).sens : nullptr;
+                j.sorte == Fragment::Lettres ? lecteur::FicheDe(j.plie).sens : nullptr;
             using lecteur::Classe;
             if (sens && (sens->classe == Classe::Mois || sens->classe == Classe::Calendrier ||
                          sens->classe == Classe::AutreCalendrier || sens->classe == Classe::Bet ||
@@ -43,7 +43,7 @@ Issue RepondreTexte(std::string_view texte, Format format, std::string& out,
                     std::optional<Plage>* jours) {
     const std::size_t avant = out.size();
     const Issue issue = RepondreDate(texte, format, out, jours);
-    if (issue == Issue::Convertie || std::string_view(out).substr(avant).rfind(kLecture, 0) != 0)
+    if (issue != Issue::Illisible)
         return issue;
     std::vector<Trouvaille> trouvailles;
     Chercheur chercheur(format, [&trouvailles](Trouvaille&& t) {
@@ -61,7 +61,7 @@ Issue RepondreTexte(std::string_view texte, Format format, std::string& out,
     out += t.reponse;
     if (jours && t.jours)
         *jours = t.jours;
-    return t.etat == Etat::Converti ? Issue::Convertie : Issue::Refusee;
+    return t.issue == Issue::Convertie ? Issue::Convertie : Issue::Refusee;
 }
 
 } // namespace calendar

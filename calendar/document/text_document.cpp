@@ -39,9 +39,9 @@ std::string AnnoterTexte(std::string_view octets, Format format, bool* refus,
     std::size_t copie = 0; // in `octets`
     std::size_t avant = 0; // in `lu.utf8`, where `copie` stands
     for (const Trouvaille& t : lu.trouvailles) {
-        if (refus && t.etat != Etat::Converti)
+        if (refus && t.issue != Issue::Convertie)
             *refus = true;
-        if (t.avecEquivalent && t.etat == Etat::Converti)
+        if (t.avecEquivalent && t.issue == Issue::Convertie)
             continue; // the text gives the answer already
         const std::size_t fin = t.debut + t.longueur;
         const std::size_t jusque =
@@ -65,7 +65,7 @@ std::optional<DateLue> JourCite(std::string_view ligne) {
                         [&trouvailles](Trouvaille&& t) { trouvailles.push_back(std::move(t)); });
     chercheur.Ajouter(ligne);
     chercheur.Finir();
-    if (trouvailles.size() != 1 || trouvailles[0].etat != Etat::Converti)
+    if (trouvailles.size() != 1 || trouvailles[0].issue != Issue::Convertie)
         return std::nullopt;
     return JourEntierDit(trouvailles[0].texte);
 }

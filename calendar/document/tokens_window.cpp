@@ -7,14 +7,14 @@ Fenetre::Fenetre(std::string_view t, std::size_t debut, std::size_t fin) : t_(t.
     bool espace = true;
     int lignes = 0;
     while (pos < t_.size() && n_ < kMaxJetons) {
-        if (const std::size_t b = Blanc(t_, pos)) {
+        if (const std::size_t b = TailleDuBlanc(t_, pos)) {
             lignes += t_[pos] == '\n';
             espace = true;
             pos += b;
             continue;
         }
-        Jeton& j = jetons_[n_++];
-        j = Jeton{};
+        Fragment& j = jetons_[n_++];
+        j = Fragment{};
         j.espace = espace;
         j.alinea = lignes >= 2;
         espace = false;
@@ -25,10 +25,10 @@ Fenetre::Fenetre(std::string_view t, std::size_t debut, std::size_t fin) : t_(t.
     }
 }
 
-void Fenetre::Lire(Jeton& j, std::size_t& pos) {
+void Fenetre::Lire(Fragment& j, std::size_t& pos) {
     const char c = t_[pos];
     if (c >= '0' && c <= '9') {
-        j.sorte = Jeton::Chiffres;
+        j.sorte = Fragment::Chiffres;
         for (; pos < t_.size() && t_[pos] >= '0' && t_[pos] <= '9'; ++pos, ++j.chiffres)
             if (j.valeur < 100000)
                 j.valeur = j.valeur * 10 + (t_[pos] - '0');
@@ -37,11 +37,11 @@ void Fenetre::Lire(Jeton& j, std::size_t& pos) {
     }
     std::size_t suite = pos;
     if (Lettre(t_, suite)) {
-        j.sorte = Jeton::Lettres;
+        j.sorte = Fragment::Lettres;
         j.plie = Plier(pos);
         return;
     }
-    j.sorte = Jeton::Signe;
+    j.sorte = Fragment::Signe;
     const std::size_t debut = pos;
     if (static_cast<unsigned char>(c) < 0x80)
         ++pos;

@@ -17,7 +17,7 @@ constexpr std::size_t kMaxJetons = 256;
 constexpr std::size_t kMaxPlie = 24; // folded bytes of a word; longer words are no date's
 
 // Left uninitialized in bulk: a window's tokens are set as they are read.
-struct Jeton {
+struct Fragment {
     enum Sorte : unsigned char { Lettres, Chiffres, Signe };
     Sorte sorte;
     bool espace;           // blanks stand before it
@@ -52,7 +52,7 @@ inline std::optional<std::string_view> Lettre(std::string_view t, std::size_t& p
 }
 
 // The bytes of the blank at `pos`: an ASCII one, a no-break or thin space; 0 for none.
-inline std::size_t Blanc(std::string_view t, std::size_t pos) {
+inline std::size_t TailleDuBlanc(std::string_view t, std::size_t pos) {
     const auto c = static_cast<unsigned char>(t[pos]);
     if (c < 0x80) // space, \t, \n, \v, \f, \r
         return c == ' ' || (c >= '\t' && c <= '\r') ? 1 : 0;
@@ -75,16 +75,16 @@ public:
     Fenetre(std::string_view t, std::size_t debut, std::size_t fin);
 
     // Without the last token when the window cuts the text after it: it may be cut too.
-    std::span<const Jeton> Jetons(bool coupee) const {
+    std::span<const Fragment> Jetons(bool coupee) const {
         return std::span(jetons_).first(coupee && n_ > 0 ? n_ - 1 : n_);
     }
 
 private:
-    void Lire(Jeton& j, std::size_t& pos);
+    void Lire(Fragment& j, std::size_t& pos);
     std::string_view Plier(std::size_t& pos);
 
     std::string_view t_;
-    std::array<Jeton, kMaxJetons> jetons_;
+    std::array<Fragment, kMaxJetons> jetons_;
     std::size_t n_ = 0;
     std::array<char, kMaxJetons * kMaxPlie> plie_;
     std::size_t np_ = 0;

@@ -1,25 +1,28 @@
 #include "document/around_anchor.h"
 
+#include "records/date_words.h"
+
 namespace calendar::recherche {
 
 // "de la République française, une et indivisible" from k on: its last token, or -1.
-int Analyse::Formule(int k) const {
+int Alentours::Formule(int k) const {
     int m = Signe(k, ",") ? k + 1 : k;
     m += Mot(m, "de");
     m += Mot(m, "la");
-    if (!Mot(m, "republique"))
+    using namespace mots_des_dates;
+    if (!Mot(m, kRepublique))
         return -1;
     int fin = m++;
-    if (Mot(m, "francaise") || Mot(m, "francoise"))
+    if (Mot(m, kFrancaise[0]) || Mot(m, kFrancaise[1]))
         fin = m++;
     m += Signe(m, ",");
-    if (Mot(m, "une") && Mot(m + 1, "et") && Mot(m + 2, "indivisible"))
+    if (Mot(m, "une") && Mot(m + 1, "et") && Mot(m + 2, kIndivisible))
         fin = m + 2;
     return fin;
 }
 
 // ", l'an deuxième de la République": the Republic's year after a Gregorian date.
-int Analyse::AnDeLaRepublique(int k) const {
+int Alentours::AnDeLaRepublique(int k) const {
     int m = Signe(k, ",") ? k + 1 : k;
     if (Mot(m, "l") && Apostrophe(m + 1))
         m += 2;
@@ -31,19 +34,19 @@ int Analyse::AnDeLaRepublique(int k) const {
 
 // "L'an deux de la République française une et indivisible, le vingt-six messidor": the
 // year that a register gives first, before the day and month from `debut` to `mois`.
-std::optional<Trouve> Analyse::AnneeDevant(int debut, int mois) {
+std::optional<Trouve> Alentours::AnneeDevant(int debut, int mois) {
     int k = debut - 1;
     for (int i = 0;
          i < 6 && (Signe(k, ",") || Apostrophe(k) || Mot(k, "et") || Mot(k, "le") || Mot(k, "ce") ||
                    Mot(k, "hui") || Mot(k, "aujourd") || Mot(k, "jourd"));
          ++i)
         --k;
-    const int finOuverture = k;
-    static constexpr std::string_view kFormule[] = {"indivisible", "et",         "une", "francaise",
-                                                    "francoise",   "republique", "la",  "de"};
+    using namespace mots_des_dates;
+    static constexpr std::string_view kFormule[] = {
+        kIndivisible, "et", "une", kFrancaise[0], kFrancaise[1], kRepublique, "la", "de"};
     for (int i = 0;
          i < 10 && Dans(k) &&
-         (Signe(k, ",") || (j_[k].sorte == Jeton::Lettres && Parmi(j_[k].plie, kFormule)));
+         (Signe(k, ",") || (j_[k].sorte == Fragment::Lettres && Parmi(j_[k].plie, kFormule)));
          ++i)
         --k;
     if (!Dans(k))
@@ -51,7 +54,7 @@ std::optional<Trouve> Analyse::AnneeDevant(int debut, int mois) {
     int an = k;
     if (Nombre(k))
         an = DebutDesNombres(k);
-    else if (!Romain(k) && j_[k].sorte != Jeton::Chiffres)
+    else if (!Romain(k) && j_[k].sorte != Fragment::Chiffres)
         return std::nullopt;
     if (!Mot(an - 1, "an"))
         return std::nullopt;
@@ -61,12 +64,9 @@ std::optional<Trouve> Analyse::AnneeDevant(int debut, int mois) {
     for (int i = ouverture + 1; i <= mois; ++i)
         if (j_[i].alinea)
             return std::nullopt;
-    std::string texte(Texte(debut, mois));
-    texte += ' ';
-    texte += Texte(ouverture, finOuverture);
-    auto lue = LireDate(texte, format_);
+    auto lue = LireDate(Texte(ouverture, mois), format_);
     if (!lue || !lue->jour ||
-        (lue->calendrier == Calendrier::Gregorien && lue->etat != Etat::Converti))
+        (lue->calendrier == Calendrier::Gregorien && lue->issue != Issue::Convertie))
         return std::nullopt;
     return Trouve{j_[ouverture].debut, j_[mois].fin, std::move(*lue)};
 }

@@ -27,7 +27,7 @@ std::string Utf8(const Entete& t, std::string_view texte) {
 std::string Resserrer(std::string_view texte) {
     std::string out;
     for (const char c : texte) {
-        if (!Blanc(c))
+        if (!EspaceGedcom(c))
             out += c;
         else if (!out.empty() && out.back() != ' ')
             out += ' ';
@@ -107,14 +107,14 @@ std::string Ou(const Qui& qui, const std::string& chemin) {
 // The warning, with the reading it would have as a French date.
 void Juger(const ValeurFrancaise& v, Format format, Trouvaille& f) {
     const Reponse r = Repondre(v, format);
-    f.etat = r.refusee ? Etat::Refuse : Etat::Converti;
+    f.issue = r.issue == Issue::Illisible ? Issue::Refusee : r.issue; // a date found all the same
     f.reponse = r.texte;
     f.jours = r.jours;
     std::string avertissement = v.avertissement;
     if (!r.avertissement.empty())
         avertissement.append(avertissement.empty() ? "" : " ; ").append(r.avertissement);
-    if (!r.refusee && !avertissement.empty()) {
-        f.etat = Etat::Avertissement;
+    if (f.issue != Issue::Refusee && !avertissement.empty()) {
+        f.issue = Issue::Avertissement;
         f.reponse = "Avertissement : " + avertissement + " ; lue en républicain : " + r.texte;
     }
 }
@@ -127,7 +127,7 @@ void Placer(const Enregistrement& e, const Entete& t, const LigneGedcom& l, std:
     while (debut < texte.size() && texte[debut] == ' ')
         ++debut;
     std::size_t fin = texte.size();
-    while (fin > debut && Blanc(texte[fin - 1]))
+    while (fin > debut && EspaceGedcom(texte[fin - 1]))
         --fin;
     const std::string avant = Utf8(t, texte.substr(0, debut));
     f.colonne = static_cast<int>(Caracteres(avant)) + 1;
@@ -171,7 +171,7 @@ std::string Ajout(const Enregistrement& e, const Entete& t, const LigneDate& d) 
     const Reponse r = Repondre(*v, Format::Prose);
     const LigneGedcom& l = e.lignes[d.ligne];
     const LigneGedcom& derniere = e.lignes[d.derniere];
-    if (r.refusee || !r.avertissement.empty() || derniere.finTaille == 0)
+    if (r.issue != Issue::Convertie || derniere.finTaille == 0)
         return {};
     const std::string tag = t.version7 ? "PHRASE" : "NOTE";
     const std::string texte = std::string(kDateGregorienne) + r.texte;

@@ -18,7 +18,7 @@ bool Chiffre(char c) {
 // Reads the parts of a line's text; false when it is not a GEDCOM line.
 bool Analyser(std::string_view t, LigneGedcom& l) {
     std::size_t i = 0;
-    while (i < t.size() && Blanc(t[i]))
+    while (i < t.size() && EspaceGedcom(t[i]))
         ++i;
     l.marge = i;
     if (i == t.size()) {

@@ -14,7 +14,7 @@
 namespace calendar {
 
 // The blanks of a GEDCOM line: between its parts, and in a value's runs of blanks.
-inline bool Blanc(char c) {
+inline bool EspaceGedcom(char c) {
     return c == ' ' || c == '\t';
 }
 

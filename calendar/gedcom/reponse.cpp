@@ -6,6 +6,7 @@
 #include <chrono>
 #include <variant>
 
+#include "date/arithmetic.h"
 #include "reader/answer.h"
 #include "reader/reader.h"
 
@@ -19,15 +20,15 @@ bool Gedcom(Format format) {
     return format == Format::Gedcom || format == Format::Gedcom7;
 }
 
-Reponse Refusee(std::string raison) {
-    return {std::move(raison), true};
+Reponse Refusee(std::string raison, Issue issue = Issue::Refusee) {
+    return {std::move(raison), issue};
 }
 
 // One date of a value, read alone; or why it names none.
 std::variant<DateLue, Reponse> LireBout(const std::string& texte) {
     const Lu lu = Lire(texte);
     if (const auto* erreur = std::get_if<ErreurLecture>(&lu))
-        return Refusee(std::string(kLecture) + erreur->raison);
+        return Refusee(std::string(kLecture) + erreur->raison, Issue::Illisible);
     return std::get<Lecture>(lu).date;
 }
 
@@ -44,7 +45,7 @@ std::variant<Plage, Reponse> Couvre(const std::string& texte) {
 
 Reponse Lue(const std::string& texte, Format format) {
     Reponse r;
-    r.refusee = RepondreLecture(texte, format, r.texte, &r.jours) != Issue::Convertie;
+    r.issue = RepondreLecture(texte, format, r.texte, &r.jours);
     return r;
 }
 
@@ -59,7 +60,7 @@ Reponse Deux(const ValeurFrancaise& v, Format format) {
         (i == 0 ? l.date : l.fin.emplace()) = std::get<DateLue>(bout);
     }
     Reponse r;
-    r.refusee = RepondreLue(l, format, r.texte, &r.jours) != Issue::Convertie;
+    r.issue = RepondreLue(l, format, r.texte, &r.jours);
     return r;
 }
 
@@ -72,12 +73,13 @@ Reponse Ouverte(const ValeurFrancaise& v, Format format) {
     const Plage& jours = std::get<Plage>(couvre);
     const std::string borne = Ecrire(depuis ? jours.premier : jours.dernier, format);
     if (Gedcom(format))
-        return {(depuis ? "FROM " : "TO ") + borne, false, jours};
-    return {(depuis ? "à partir du " : "jusqu'au ") + borne, false, jours};
+        return {std::string(depuis ? gedcom::kDe : gedcom::kA) + " " + borne, Issue::Convertie,
+                jours};
+    return {(depuis ? "à partir du " : "jusqu'au ") + borne, Issue::Convertie, jours};
 }
 
 sys_days Jusque(const Jour& j) {
-    return year(1792 + j.greg.an) / (j.greg.mois + 1) / (j.greg.jour + 1);
+    return JourSysteme(j.greg);
 }
 
 // The end of a span with one French end that is not French, when it is a Gregorian date.
@@ -132,10 +134,11 @@ Reponse Mixte(const ValeurFrancaise& v, Format format) {
     const Jour& borne = francaiseDAbord ? jours.premier : jours.dernier;
     const std::optional<Gregorienne> g = LireGregorienne(autre.texte);
 
-    Reponse r{{}, false, jours};
-    if (g && (francaiseDAbord ? Jusque(borne) > g->au : g->du > Jusque(borne)))
+    Reponse r{{}, Issue::Convertie, jours};
+    if (g && (francaiseDAbord ? Jusque(borne) > g->au : g->du > Jusque(borne))) {
+        r.issue = Issue::Avertissement;
         r.avertissement = kAvantLaPremiere;
-    else if (g && g->periode)
+    } else if (g && g->periode)
         r.jours =
             francaiseDAbord ? Plage{borne, g->periode->dernier} : Plage{g->periode->premier, borne};
 
@@ -149,7 +152,8 @@ Reponse Mixte(const ValeurFrancaise& v, Format format) {
     case Format::Gedcom7: {
         const std::string& a = francaiseDAbord ? ecrite : autre.texte;
         const std::string& b = francaiseDAbord ? autre.texte : ecrite;
-        r.texte = (entre ? "BET " : "FROM ") + a + (entre ? " AND " : " TO ") + b;
+        r.texte = std::string(entre ? gedcom::kEntre : gedcom::kDe) + " " + a + " " +
+                  std::string(entre ? gedcom::kEt : gedcom::kA) + " " + b;
         return r;
     }
     case Format::Complet:

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "command/issue.h"
 #include "gedcom/valeur_date.h"
 #include "records/format.h"
 
@@ -10,8 +11,8 @@ namespace calendar {
 
 // The answer for a value with a French date, in `format`.
 struct Reponse {
-    std::string texte; // the equivalent, or the refusal as `lire` gives it
-    bool refusee = false;
+    std::string texte;              // the equivalent, or the refusal as `lire` gives it
+    Issue issue = Issue::Convertie; // Avertissement: converted, with `avertissement`
     // The days the value names, when answered; of a span with one French end, those of that
     // end unless the other one is a day, a month or a year of the period.
     std::optional<Plage> jours = std::nullopt;

@@ -11,7 +11,6 @@ namespace {
 
 using Mots = std::vector<std::string_view>;
 
-constexpr std::array<std::string_view, 5> kQualificatifs = {"ABT", "CAL", "EST", "BEF", "AFT"};
 constexpr std::array<std::string_view, 5> kCalendriers = {"GREGORIAN", "JULIAN", "HEBREW", "ROMAN",
                                                           "UNKNOWN"};
 constexpr std::array<std::string_view, 2> kEres = {"B.C.", "BCE"};
@@ -33,6 +32,12 @@ Mots Decouper(std::string_view valeur) {
 
 template <typename Liste> bool Dans(const Liste& liste, std::string_view mot) {
     return std::find(liste.begin(), liste.end(), mot) != liste.end();
+}
+
+// ABT, CAL, EST, BEF or AFT
+bool EstQualificatif(std::string_view mot) {
+    return std::any_of(gedcom::kQualificatifs.begin() + 1, gedcom::kQualificatifs.end(),
+                       [mot](const gedcom::Mot& q) { return q.gedcom == mot; });
 }
 
 // The standard code of a French month, through HEAD.SCHMA for an extension tag; empty for none.
@@ -159,22 +164,22 @@ std::optional<ValeurFrancaise> AnalyserDate(std::string_view valeur, const Entet
     const std::string_view premier = mots.front();
     const Mots reste(mots.begin() + 1, mots.end());
     std::optional<ValeurFrancaise> v;
-    if (premier == "BET") {
-        v = Deux(Forme::Entre, mots, "AND", entete);
-    } else if (premier == "FROM") {
-        v = Deux(Forme::Periode, mots, "TO", entete);
-    } else if (premier == "TO") {
+    if (premier == gedcom::kEntre) {
+        v = Deux(Forme::Entre, mots, gedcom::kEt, entete);
+    } else if (premier == gedcom::kDe) {
+        v = Deux(Forme::Periode, mots, gedcom::kA, entete);
+    } else if (premier == gedcom::kA) {
         v = Une(Forme::Jusqua, "", reste, entete);
-    } else if (Dans(kQualificatifs, premier)) {
+    } else if (EstQualificatif(premier)) {
         v = Une(Forme::Simple, std::string(premier), reste, entete);
-    } else if (premier == "INT") {
+    } else if (premier == gedcom::kInterprete) {
         const auto phrase = std::find_if(reste.begin(), reste.end(),
                                          [](std::string_view m) { return m.starts_with("("); });
         v = Une(Forme::Simple, "", Mots(reste.begin(), phrase), entete);
     } else {
         v = Une(Forme::Simple, "", mots, entete);
     }
-    if (!v && Francais(mots, entete) && (premier == "BET" || premier == "FROM"))
+    if (!v && Francais(mots, entete) && (premier == gedcom::kEntre || premier == gedcom::kDe))
         return ValeurFrancaise{Forme::Simple, "", {{std::string(valeur), true}}, "", false};
     return v;
 }

@@ -7,6 +7,7 @@
 #include "date/tables.h"
 #include "reader/reasons.h"
 #include "records/day_names.h"
+#include "records/format.h"
 #include "records/number_words.h"
 #include "text/folding.h"
 #include "text/text.h"
@@ -31,9 +32,9 @@ std::string Ecrite(const DateLue& d) {
     return s + " an " + (romain.empty() ? std::to_string(d.an + 1) : romain);
 }
 
-class Analyse {
+class Grammaire {
 public:
-    Analyse(const Texte& t, std::span<const Element> elements) : t_(t), e_(elements) {
+    Grammaire(const Texte& t, std::span<const Element> elements) : t_(t), e_(elements) {
         fin_ = static_cast<int>(e_.size());
         const auto erreur = std::find_if(e_.begin(), e_.end(),
                                          [](const Element& e) { return e.role == Role::Erreur; });
@@ -134,7 +135,8 @@ private:
         }
         if (Est(Role::And) || Est(Role::To))
             return Manque(k_, t_.Cite(e_[k_]) + " sans « " +
-                                  std::string(Est(Role::And) ? "BET" : "FROM") + " » n'est pas lu");
+                                  std::string(Est(Role::And) ? gedcom::kEntre : gedcom::kDe) +
+                                  " » n'est pas lu");
         if (!Est(Role::Bet) && !Est(Role::From))
             return Date(l.date);
 
@@ -192,7 +194,7 @@ private:
             return Annee(d, e);
         }
         if (e.role == Role::Nombre && EstA(k_ + 1, Role::Mois)) {
-            if (e.forme == Forme::Romain || e.valeur > 99)
+            if (e.forme == Ecriture::Romain || e.valeur > 99)
                 return Manque(k_, t_.Cite(e) + " n'est pas un jour");
             ++k_;
             if (!Mois(d, calendrier))
@@ -208,17 +210,34 @@ private:
             return Annee(d, e);
         }
         if ((e.role == Role::Nombre || e.role == Role::An) && !nom)
-            return AnneeSeule(d, calendrier);
+            return AnneeSeule(d, calendrier) && (e.role != Role::An || AnneeDAbord(d));
         if (e.role == Role::Nombre)
             return Manque(k_ + 1, "il manque le mois après " + t_.Cite(e));
         return Manque(k_, t_.Cite(e) + " n'est pas à sa place");
+    }
+
+    // "l'an deux de la République française, le vingt-six messidor": the year a register gives
+    // first, then the day and the month, of the year's calendar.
+    bool AnneeDAbord(DateLue& d) {
+        if (!Est(Role::Nombre) || !EstA(k_ + 1, Role::Mois))
+            return true;
+        const Element& jour = e_[k_];
+        if (jour.forme == Ecriture::Romain || jour.valeur > 99)
+            return Manque(k_, t_.Cite(jour) + " n'est pas un jour");
+        ++k_;
+        const int an = d.an;
+        if (!Mois(d, d.calendrier))
+            return false;
+        d.jour = jour.valeur - 1;
+        d.an = an;
+        return jour.dernierJour ? DernierJour(d, jour) : true;
     }
 
     // "le dernier jour complémentaire an X": the fifth or the sixth, as the year had.
     bool DernierJour(DateLue& d, const Element& dernier) {
         if (d.calendrier != Calendrier::Republicain || d.mois != 12)
             return Manque(k_, t_.Cite(dernier) + " ne se dit que des jours complémentaires");
-        const bool connue = d.an >= 0 && d.an < items::AnRep.Count();
+        const bool connue = items::AnRep.Contient(d.an);
         d.jour = (connue ? JoursComplementaires(d.an) : 5) - 1;
         return true;
     }
@@ -245,7 +264,7 @@ private:
             return Manque(k_, t_.Cite(e_[k_]) + " n'est pas une année après " + t_.Cite(avant));
         }
         const Element& n = e_[k_];
-        if (d.calendrier == Calendrier::Gregorien && n.forme == Forme::Romain)
+        if (d.calendrier == Calendrier::Gregorien && n.forme == Ecriture::Romain)
             return Manque(k_, t_.Cite(n) + " n'est pas une année grégorienne");
         ++k_;
         d.an = IndexAn(d.calendrier, n.valeur);
@@ -259,11 +278,11 @@ private:
         if (!Est(Role::Nombre))
             return Manque(k_, "il manque l'année après " + t_.Cite(*an));
         const Element& n = e_[k_];
-        const bool grand = n.forme == Forme::Chiffres ? n.chiffres == 4 : n.valeur >= 1000;
+        const bool grand = n.forme == Ecriture::Chiffres ? n.chiffres == 4 : n.valeur >= 1000;
         Calendrier c;
         if (calendrier)
             c = *calendrier;
-        else if (n.forme == Forme::Romain)
+        else if (n.forme == Ecriture::Romain)
             c = Calendrier::Republicain;
         else if (an)
             c = n.valeur >= 1000 ? Calendrier::Gregorien : Calendrier::Republicain;
@@ -271,7 +290,7 @@ private:
             c = Calendrier::Gregorien;
         else
             return Manque(k_ + 1, "il manque le mois après " + t_.Cite(n));
-        if (c == Calendrier::Gregorien && n.forme == Forme::Romain)
+        if (c == Calendrier::Gregorien && n.forme == Ecriture::Romain)
             return Manque(k_, t_.Cite(n) + " n'est pas une année grégorienne");
         ++k_;
         d = {c, std::nullopt, std::nullopt, IndexAn(c, n.valeur)};
@@ -319,7 +338,7 @@ private:
 } // namespace
 
 std::variant<Lecture, Echec> Analyser(const Texte& texte, std::span<const Element> parties) {
-    return Analyse(texte, parties).Lire();
+    return Grammaire(texte, parties).Lire();
 }
 
 std::string NomMois(const DateLue& d) {

@@ -4,29 +4,21 @@
 #include <tuple>
 
 #include "command/range.h"
+#include "date/arithmetic.h"
 #include "date/tables.h"
 
 namespace calendar {
 
 namespace {
 
-// GEDCOM's words around a span of time, where BET ... AND ... is a span within which one day
-// lies.
-constexpr std::string_view kDe = "FROM";
-constexpr std::string_view kA = "TO";
-
 bool Entiere(const DateLue& d) {
     return d.jour && d.mois;
-}
-
-bool DansLaListe(int i, ItemList items) {
-    return i >= 0 && i < items.Count();
 }
 
 // Item i selected, or, for an i outside the list, the number it stands for shown as a text no
 // item begins with: the state that typing that number leaves.
 EtatChamp Saisi(ItemList items, int i) {
-    return DansLaListe(i, items) ? EtatChamp{false, i} : EtatChamp{false, -1};
+    return items.Contient(i) ? EtatChamp{false, i} : EtatChamp{false, -1};
 }
 
 Issue Refuse(const Refus& refus, std::string& out) {
@@ -35,20 +27,19 @@ Issue Refuse(const Refus& refus, std::string& out) {
 }
 
 bool Avant(const Jour& a, const Jour& b) {
-    return std::tuple(a.greg.an, a.greg.mois, a.greg.jour) <
-           std::tuple(b.greg.an, b.greg.mois, b.greg.jour);
+    return JourSysteme(a.greg) < JourSysteme(b.greg);
 }
 
 Issue Ecrire(const Plage& plage, Bornes bornes, Format format, std::string& out,
              std::optional<Plage>* jours) {
     if (Avant(plage.dernier, plage.premier)) {
         out.append(kLecture).append(kAvantLaPremiere);
-        return Issue::Refusee;
+        return Issue::Illisible;
     }
     const bool gedcom = format == Format::Gedcom || format == Format::Gedcom7;
     if (bornes == Bornes::Periode && gedcom) {
-        out.append(kDe).append(" ").append(Ecrire(plage.premier, format));
-        out.append(" ").append(kA).append(" ").append(Ecrire(plage.dernier, format));
+        out.append(gedcom::kDe).append(" ").append(Ecrire(plage.premier, format));
+        out.append(" ").append(gedcom::kA).append(" ").append(Ecrire(plage.dernier, format));
     } else {
         out.append(Ecrire(plage, format));
     }
@@ -108,7 +99,7 @@ ResultatPlage CouvrirLue(const DateLue& d) {
     const bool rep = d.calendrier == Calendrier::Republicain;
     const ItemList mois = rep ? items::MoisRep : items::MoisGreg;
     const ItemList ans = rep ? items::AnRep : items::AnGreg;
-    if (DansLaListe(d.an, ans) && DansLaListe(d.mois.value_or(0), mois))
+    if (ans.Contient(d.an) && mois.Contient(d.mois.value_or(0)))
         return Couvrir(d.calendrier, d.mois, d.an);
     return std::get<Refus>(ConvertirLue({d.calendrier, 0, d.mois.value_or(0), d.an}));
 }
@@ -122,7 +113,7 @@ Issue RepondreLecture(std::string_view texte, Format format, std::string& out,
     const Lu lu = Lire(texte);
     if (const auto* erreur = std::get_if<ErreurLecture>(&lu)) {
         out.append(kLecture).append(erreur->raison);
-        return Issue::Refusee;
+        return Issue::Illisible;
     }
     return RepondreLue(std::get<Lecture>(lu), format, out, jours);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "command/conversion.h"
+#include "command/issue.h"
 #include "command/range.h"
 #include "reader/reader.h"
 #include "records/format.h"
@@ -19,10 +20,6 @@ inline constexpr std::string_view kAvantLaPremiere = "la seconde date vient avan
 // Converts a whole date as read through the command: what the three words of the same date
 // typed into its fields give, refusals included.
 Resultat ConvertirLue(const DateLue& date);
-
-// Whether an answer is a converted date or range, or a refusal: the command's, or why a text
-// names no date.
-enum class Issue { Convertie, Refusee };
 
 // A month or a year alone: its range of days, or the command's refusal for its first day.
 ResultatPlage CouvrirLue(const DateLue& date);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "date/tables.h"
+#include "records/date_words.h"
 #include "records/day_names.h"
 #include "records/format.h"
 #include "records/month_words.h"
@@ -34,9 +35,6 @@ struct MotSimple {
 // The words that only say what they are.
 constexpr MotSimple kMotsSimples[] = {
     {"an", Classe::An},
-    {"from", Classe::From},
-    {"to", Classe::To},
-    {"int", Classe::Int},
     {"jour", Classe::Jour},
     {"jours", Classe::Jour},
     {"fete", Classe::Jour},
@@ -49,10 +47,6 @@ constexpr MotSimple kMotsSimples[] = {
     {"culottides", Classe::Culottide},
     {"culotide", Classe::Culottide},
     {"culotides", Classe::Culottide},
-    {"republique", Classe::Republique},
-    {"francaise", Classe::Francaise},
-    {"francoise", Classe::Francaise}, // as the period spelt it
-    {"indivisible", Classe::Indivisible},
     {"julian", Classe::AutreCalendrier}, // GEDCOM 7's other calendars
     {"hebrew", Classe::AutreCalendrier},
     {"djulian", Classe::AutreCalendrier}, // 5.5.1's, as "@#DJULIAN@" is read
@@ -72,23 +66,8 @@ constexpr MotSimple kMotsSimples[] = {
 };
 
 void MotsDesMois(std::vector<Entree>& mots) {
-    using C = Calendrier;
-    for (int i = 0; i < 13; ++i) {
-        const std::string nom = PlierItem(items::MoisRep[i]);
-        mots.push_back({nom, {Classe::Mois, i, C::Republicain}});
-        mots.push_back({nom.substr(0, 4), {Classe::Mois, i, C::Republicain}});
-        mots.push_back({PlierItem(gedcom::kMoisRep[static_cast<std::size_t>(i)]),
-                        {Classe::Mois, i, C::Republicain}});
-    }
-    for (int i = 0; i < 12; ++i) {
-        mots.push_back({PlierItem(items::MoisGreg[i]), {Classe::Mois, i, C::Gregorien}});
-        mots.push_back({PlierItem(gedcom::kMoisGreg[static_cast<std::size_t>(i)]),
-                        {Classe::Mois, i, C::Gregorien}});
-    }
-    using Liste = std::span<const mots_des_mois::Mot>;
-    for (const Liste liste : {Liste(mots_des_mois::kAbreges), Liste(mots_des_mois::kGraphies)})
-        for (const auto& [mot, i, calendrier] : liste)
-            mots.push_back({std::string(mot), {Classe::Mois, i, calendrier}});
+    for (auto& [plie, mois, calendrier, entier] : mots_des_mois::TousLesMots())
+        mots.push_back({std::move(plie), {Classe::Mois, mois, calendrier}});
 }
 
 void MotsDesJours(std::vector<Entree>& mots) {
@@ -104,6 +83,14 @@ void MotsDesJours(std::vector<Entree>& mots) {
     mots.push_back({"recompense", {Classe::Fete, 5}});
 }
 
+void MotsDeLaRepublique(std::vector<Entree>& mots) {
+    using namespace mots_des_dates;
+    mots.push_back({std::string(kRepublique), {Classe::Republique}});
+    for (const std::string_view francaise : kFrancaise)
+        mots.push_back({std::string(francaise), {Classe::Francaise}});
+    mots.push_back({std::string(kIndivisible), {Classe::Indivisible}});
+}
+
 void MotsGedcom(std::vector<Entree>& mots) {
     using C = Calendrier;
     for (int q = 1; q < 6; ++q) {
@@ -113,6 +100,9 @@ void MotsGedcom(std::vector<Entree>& mots) {
     }
     mots.push_back({PlierItem(gedcom::kEntre), {Classe::Bet}});
     mots.push_back({PlierItem(gedcom::kEt), {Classe::And}});
+    mots.push_back({PlierItem(gedcom::kDe), {Classe::From}});
+    mots.push_back({PlierItem(gedcom::kA), {Classe::To}});
+    mots.push_back({PlierItem(gedcom::kInterprete), {Classe::Int}});
     mots.push_back({PlierItem(gedcom::kFrench7), {Classe::Calendrier, 0, C::Republicain}});
     mots.push_back({"gregorian", {Classe::Calendrier, 0, C::Gregorien}});
     mots.push_back({PlierItem(gedcom::kFrench), {Classe::Calendrier}}); // "dfrench r"
@@ -124,6 +114,7 @@ std::vector<Entree> Mots() {
     MotsDesMois(mots);
     MotsDesJours(mots);
     MotsGedcom(mots);
+    MotsDeLaRepublique(mots);
     for (const auto& [mot, classe] : kMotsSimples)
         mots.push_back({mot, {classe}});
     std::stable_sort(mots.begin(), mots.end(),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "records/date_words.h"
 #include "text/text.h"
 
 namespace calendar::lecteur {
@@ -108,6 +109,17 @@ bool Decoupage::Mot(int& i) {
         i += 3;
         return true;
     }
+    // "l'an deux, ce jourd'hui 26 messidor", "l'an II et le 5 thermidor": between the year a
+    // register gives first, before anything else, and the day
+    const bool apresLAn = n_ == 2 && e_[0].role == Role::An && e_[1].role == Role::Nombre;
+    if (apresLAn && (EstMot(i, "aujourd'") || EstMot(i, "jourd'")) && EstMot(i + 1, "hui")) {
+        i += 2;
+        return true;
+    }
+    if (apresLAn && EstMot(i, "et")) {
+        ++i;
+        return true;
+    }
     if (EstChiffre(i))
         return MotsDeNombre(i);
     if (Style(i))
@@ -119,7 +131,7 @@ bool Decoupage::Mot(int& i) {
                             .premier = i,
                             .dernier = i,
                             .valeur = p_[i].romain,
-                            .forme = Forme::Romain},
+                            .forme = Ecriture::Romain},
                            i);
         return Erreur(Defaut::MotInconnu, i, i);
     }
@@ -192,15 +204,14 @@ bool Decoupage::Mot(int& i) {
 
 bool Decoupage::Style(int& i) {
     Element e{.role = Role::Style, .premier = i, .dernier = i + 1};
-    if ((EstMot(i, "vieux") && EstMot(i + 1, "style")) ||
-        (EstMot(i, "ere") && EstMot(i + 1, "vulgaire")) ||
-        (EstMot(i, "calendrier") && EstMot(i + 1, "gregorien")))
-        e.calendrier = Calendrier::Gregorien;
-    else if (EstMot(i, "calendrier") &&
-             (EstMot(i + 1, "revolutionnaire") || EstMot(i + 1, "republicain")))
-        e.calendrier = Calendrier::Republicain;
-    else
+    const auto style =
+        std::find_if(std::begin(mots_des_dates::kStyles), std::end(mots_des_dates::kStyles),
+                     [&](const mots_des_dates::Style& s) {
+                         return EstMot(i, s.premier) && EstMot(i + 1, s.second);
+                     });
+    if (style == std::end(mots_des_dates::kStyles))
         return false;
+    e.calendrier = style->calendrier;
     return Pousser(e, i);
 }
 
@@ -250,8 +261,8 @@ bool Decoupage::MotsDeNombre(int& i) {
         if (EstMot(k, "une") && EstMot(k + 1, "et") && EstMot(k + 2, "indivisible"))
             break;
         const nombres::Mot m = *p_[k].chiffre;
-        if (m.role == nombres::Role::Et &&
-            (n == 0 || mots[n - 1].role != nombres::Role::Dizaine || !EstChiffre(k + 1)))
+        if (m.emploi == nombres::Emploi::Et &&
+            (n == 0 || mots[n - 1].emploi != nombres::Emploi::Dizaine || !EstChiffre(k + 1)))
             break;
         mots[n++] = m;
     }
@@ -264,7 +275,7 @@ bool Decoupage::MotsDeNombre(int& i) {
                     .premier = i,
                     .dernier = k - 1,
                     .valeur = v->valeur,
-                    .forme = Forme::Mots,
+                    .forme = Ecriture::Mots,
                     .ordinal = v->ordinal},
                    i);
 }

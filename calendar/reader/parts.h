@@ -39,13 +39,13 @@ enum class Role : unsigned char {
     Erreur,
 };
 
-enum class Forme : unsigned char { Chiffres, Mots, Romain };
+enum class Ecriture : unsigned char { Chiffres, Mots, Romain };
 
 struct Element {
     Role role;
     int premier, dernier; // its tokens
     int valeur = 0;       // as Sens::valeur; Nombre: the number; Qualif: a Qualificatif
-    Forme forme = Forme::Chiffres;
+    Ecriture forme = Ecriture::Chiffres;
     int chiffres = 0;         // Nombre in figures
     bool ordinal = false;     // Nombre: "premier", "neuvième", "1er", "2°"
     bool dernierJour = false; // Nombre: "dernier", the last complementary day

@@ -124,7 +124,7 @@ std::optional<DateLue> JourEntier(std::string_view texte) {
             : std::array{items::JourGreg, items::MoisGreg, items::AnGreg};
     const std::array<int, 3> valeurs = {*d.jour, *d.mois, d.an};
     for (std::size_t i = 0; i < 3; ++i)
-        if (valeurs[i] < 0 || valeurs[i] >= listes[i].Count())
+        if (!listes[i].Contient(valeurs[i]))
             return std::nullopt;
     return d;
 }

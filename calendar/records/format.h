@@ -46,8 +46,12 @@ inline constexpr std::array<std::string_view, 13> kMoisRep = {
 inline constexpr std::string_view kFrench = "@#DFRENCH R@"; // 5.5.1
 inline constexpr std::string_view kFrench7 = "FRENCH_R";
 
+// A span of days: BET x AND y, FROM x TO y; FROM x or TO x alone.
 inline constexpr std::string_view kEntre = "BET";
 inline constexpr std::string_view kEt = "AND";
+inline constexpr std::string_view kDe = "FROM";
+inline constexpr std::string_view kA = "TO";
+inline constexpr std::string_view kInterprete = "INT"; // a date interpreted from a phrase
 
 struct Mot {
     std::string_view gedcom;

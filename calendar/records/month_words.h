@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "date/days.h"
 
@@ -56,5 +58,18 @@ inline constexpr Mot kSens[] = {
     {"mois des semences", 6, R},  {"mois des fleurs", 7, R},     {"mois des prairies", 8, R},
     {"mois des moissons", 9, R},  {"mois de la chaleur", 10, R}, {"mois des fruits", 11, R},
 };
+
+// A word that names a month, folded.
+struct MotDuMois {
+    std::string plie;
+    int mois; // as Mot::mois
+    Calendrier calendrier;
+    bool entier = false; // the calendar's whole name of the month, not an abbreviation
+};
+
+// Every word that names a month, the one list the reader and the finder of dates map from: the
+// calendar's names and the first four letters of the Republican ones, GEDCOM's codes, then
+// kAbreges and kGraphies. A word may come twice ("oct": French and GEDCOM).
+std::vector<MotDuMois> TousLesMots();
 
 } // namespace calendar::mots_des_mois

@@ -13,43 +13,43 @@ namespace nombres {
 namespace {
 
 constexpr Mot U(int v, bool ordinal = false) {
-    return {Role::Unite, v, ordinal};
+    return {Emploi::Unite, v, ordinal};
 }
 constexpr Mot A(int v, bool ordinal = false) {
-    return {Role::Ado, v, ordinal};
+    return {Emploi::Ado, v, ordinal};
 }
 constexpr Mot D(int v, bool ordinal = false) {
-    return {Role::Dizaine, v, ordinal};
+    return {Emploi::Dizaine, v, ordinal};
 }
 
 // Sorted by word, for the binary search.
 constexpr auto kMots = std::to_array<MotEcrit>({
-    {"cent", {Role::Cent, 100, false}},
-    {"centieme", {Role::Cent, 100, true}},
-    {"cents", {Role::Cent, 100, false}},
+    {"cent", {Emploi::Cent, 100, false}},
+    {"centieme", {Emploi::Cent, 100, true}},
+    {"cents", {Emploi::Cent, 100, false}},
     {"cinq", U(5)},
     {"cinquante", D(50)},
     {"cinquantieme", D(50, true)},
     {"cinquieme", U(5, true)},
     {"deux", U(2)},
     {"deuxieme", U(2, true)},
-    {"dix", {Role::Dix, 10, false}},
-    {"dixieme", {Role::Dix, 10, true}},
+    {"dix", {Emploi::Dix, 10, false}},
+    {"dixieme", {Emploi::Dix, 10, true}},
     {"douze", A(12)},
     {"douzieme", A(12, true)},
-    {"et", {Role::Et, 0, false}},
+    {"et", {Emploi::Et, 0, false}},
     {"huit", U(8)},
     {"huitieme", U(8, true)},
-    {"ier", {Role::Seul, 1, true}}, // "Ier août 1793", as print sets 1er
-    {"mil", {Role::Mille, 1000, false}},
-    {"mille", {Role::Mille, 1000, false}},
-    {"millieme", {Role::Mille, 1000, true}},
+    {"ier", {Emploi::Seul, 1, true}}, // "Ier août 1793", as print sets 1er
+    {"mil", {Emploi::Mille, 1000, false}},
+    {"mille", {Emploi::Mille, 1000, false}},
+    {"millieme", {Emploi::Mille, 1000, true}},
     {"neuf", U(9)},
     {"neuvieme", U(9, true)},
     {"onze", A(11)},
     {"onzieme", A(11, true)},
-    {"premier", {Role::Seul, 1, true}},
-    {"premiere", {Role::Seul, 1, true}},
+    {"premier", {Emploi::Seul, 1, true}},
+    {"premiere", {Emploi::Seul, 1, true}},
     {"quarante", D(40)},
     {"quarantieme", D(40, true)},
     {"quatorze", A(14)},
@@ -58,8 +58,8 @@ constexpr auto kMots = std::to_array<MotEcrit>({
     {"quatrieme", U(4, true)},
     {"quinze", A(15)},
     {"quinzieme", A(15, true)},
-    {"second", {Role::Seul, 2, true}},
-    {"seconde", {Role::Seul, 2, true}},
+    {"second", {Emploi::Seul, 2, true}},
+    {"seconde", {Emploi::Seul, 2, true}},
     {"seize", A(16)},
     {"seizieme", A(16, true)},
     {"sept", U(7)},
@@ -95,12 +95,12 @@ public:
 
     // A whole number, 1..999999.
     std::optional<int> Nombre() {
-        if (Est(Role::Mille)) {
+        if (Est(Emploi::Mille)) {
             ++i_;
             return Suite(1000, &Lecteur::Centaines);
         }
         const auto c = Centaines();
-        if (!c || !Est(Role::Mille))
+        if (!c || !Est(Emploi::Mille))
             return c;
         if (*c < 2) // "un mille" is not said
             return std::nullopt;
@@ -109,12 +109,12 @@ public:
     }
 
 private:
-    bool Est(Role role) const { return i_ < mots_.size() && mots_[i_].role == role; }
-    bool Est(Role role, int min, int max) const {
-        return Est(role) && mots_[i_].valeur >= min && mots_[i_].valeur <= max;
+    bool Est(Emploi emploi) const { return i_ < mots_.size() && mots_[i_].emploi == emploi; }
+    bool Est(Emploi emploi, int min, int max) const {
+        return Est(emploi) && mots_[i_].valeur >= min && mots_[i_].valeur <= max;
     }
     bool DebutDeDizaines() const {
-        return Est(Role::Unite) || Est(Role::Dix) || Est(Role::Ado) || Est(Role::Dizaine);
+        return Est(Emploi::Unite) || Est(Emploi::Dix) || Est(Emploi::Ado) || Est(Emploi::Dizaine);
     }
 
     // `base` plus what the rule reads after it, if anything follows.
@@ -127,12 +127,12 @@ private:
 
     // 1..1999: "cent", "deux cent trois", "dix-sept cent quatre-vingt-quatorze".
     std::optional<int> Centaines() {
-        if (Est(Role::Cent)) {
+        if (Est(Emploi::Cent)) {
             ++i_;
             return DebutDeDizaines() ? Suite(100, &Lecteur::Dizaines) : 100;
         }
         const auto d = Dizaines();
-        if (!d || !Est(Role::Cent))
+        if (!d || !Est(Emploi::Cent))
             return d;
         if (*d < 2 || *d > 19)
             return std::nullopt;
@@ -145,18 +145,18 @@ private:
         if (Fini())
             return std::nullopt;
         const Mot w = mots_[i_++];
-        switch (w.role) {
-        case Role::Unite:
-            if (w.valeur == 4 && Est(Role::Dizaine, 20, 20)) {
+        switch (w.emploi) {
+        case Emploi::Unite:
+            if (w.valeur == 4 && Est(Emploi::Dizaine, 20, 20)) {
                 ++i_;
                 return QuatreVingt();
             }
             return w.valeur;
-        case Role::Dix:
+        case Emploi::Dix:
             return Dix();
-        case Role::Ado:
+        case Emploi::Ado:
             return w.valeur;
-        case Role::Dizaine:
+        case Emploi::Dizaine:
             return Dizaine(w.valeur);
         default:
             return std::nullopt;
@@ -165,16 +165,16 @@ private:
 
     // After "dix": 10, 17, 18, 19.
     int Dix() {
-        if (Est(Role::Unite, 7, 9))
+        if (Est(Emploi::Unite, 7, 9))
             return 10 + mots_[i_++].valeur;
         return 10;
     }
 
     // After "quatre-vingt": 80..99, with no "et".
     int QuatreVingt() {
-        if (Est(Role::Unite) || Est(Role::Ado))
+        if (Est(Emploi::Unite) || Est(Emploi::Ado))
             return 80 + mots_[i_++].valeur;
-        if (Est(Role::Dix)) {
+        if (Est(Emploi::Dix)) {
             ++i_;
             return 80 + Dix();
         }
@@ -183,19 +183,19 @@ private:
 
     // After "vingt" .. "soixante": "et un", a unit, or for soixante the teens of 70..79.
     std::optional<int> Dizaine(int t) {
-        if (Est(Role::Et)) {
+        if (Est(Emploi::Et)) {
             ++i_;
-            if (Est(Role::Unite, 1, 1) || (t == 60 && Est(Role::Ado, 11, 11)))
+            if (Est(Emploi::Unite, 1, 1) || (t == 60 && Est(Emploi::Ado, 11, 11)))
                 return t + mots_[i_++].valeur;
             return std::nullopt;
         }
-        if (Est(Role::Unite, 2, 9))
+        if (Est(Emploi::Unite, 2, 9))
             return t + mots_[i_++].valeur;
-        if (t == 60 && Est(Role::Dix)) {
+        if (t == 60 && Est(Emploi::Dix)) {
             ++i_;
             return 60 + Dix();
         }
-        if (t == 60 && Est(Role::Ado, 12, 16))
+        if (t == 60 && Est(Emploi::Ado, 12, 16))
             return 60 + mots_[i_++].valeur;
         return t;
     }
@@ -244,12 +244,12 @@ std::optional<Valeur> Lire(std::span<const Mot> mots) {
     if (mots.empty())
         return std::nullopt;
     for (std::size_t k = 0; k + 1 < mots.size(); ++k)
-        if (mots[k].ordinal || mots[k].role == Role::Seul)
+        if (mots[k].ordinal || mots[k].emploi == Emploi::Seul)
             return std::nullopt;
     const bool ordinal = mots.back().ordinal;
-    if (mots.front().role == Role::Seul)
+    if (mots.front().emploi == Emploi::Seul)
         return mots.size() == 1 ? std::optional(Valeur{mots.front().valeur, true}) : std::nullopt;
-    if (mots.front().role == Role::Unite && mots.front().ordinal && mots.front().valeur == 1)
+    if (mots.front().emploi == Emploi::Unite && mots.front().ordinal && mots.front().valeur == 1)
         return std::nullopt; // "unième" only closes "vingt et unième"
     Lecteur lecteur(mots);
     const auto n = lecteur.Nombre();

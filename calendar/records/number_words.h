@@ -12,7 +12,7 @@ namespace calendar {
 namespace nombres {
 
 // What a word does in a number written out.
-enum class Role : unsigned char {
+enum class Emploi : unsigned char {
     Unite,   // un .. neuf: 1..9
     Dix,     // dix
     Ado,     // onze .. seize: 11..16
@@ -24,7 +24,7 @@ enum class Role : unsigned char {
 };
 
 struct Mot {
-    Role role;
+    Emploi emploi;
     int valeur;
     bool ordinal; // "sixième": only the last word of a number may be one
 };

@@ -1,14 +1,14 @@
 #include "platform/application.h"
 
 #include <QFont>
-#include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <QTranslator>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
 #include "icons/application.xpm"
+#include "platform/affichage.h"
+#include "platform/francais.h"
 
 TApplication* Application = nullptr;
 
@@ -29,16 +29,6 @@ public:
     }
 };
 
-// Qt's own texts, such as the text boxes' right-click menus, in French. Without the file they
-// stay in English.
-void LoadQtTranslation(QApplication& app) {
-    auto* translator = new QTranslator(&app);
-    if (translator->load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-    else
-        delete translator;
-}
-
 } // namespace
 
 TApplication::TApplication(char* executable) : argv_{executable, nullptr} {
@@ -53,9 +43,9 @@ void TApplication::Initialize() {
     // Reading the font configuration is the longest step of start-up and needs no Qt: it runs
     // on the second core while Qt connects to the display.
     std::thread fonts([] { FcInit(); });
-    qt_.emplace(argc_, argv_);
+    CreerOuQuitter(argv_[0], [this] { CreerEnFrancais([this] { qt_.emplace(argc_, argv_); }); });
     fonts.join();
-    LoadQtTranslation(*qt_);
+    TraduireQt(*qt_);
     QApplication::setQuitOnLastWindowClosed(false); // the main window alone decides
     QApplication::setStyle(new ClassicStyle);
     // The faces the windows were drawn in are not on Linux: Liberation Sans has Arial's

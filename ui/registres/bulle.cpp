@@ -29,10 +29,10 @@ QString Jours(const Plage& jours) {
 } // namespace
 
 QString Bulle(const Trouvaille& t) {
-    if (t.etat == Etat::Refuse)
+    if (t.issue == Issue::Refusee)
         return DeUtf8(t.reponse);
     QString bulle = t.jours ? Jours(*t.jours) : QString();
-    if (t.etat == Etat::Avertissement)
+    if (t.issue == Issue::Avertissement)
         bulle += "\n" + DeUtf8(t.reponse);
     return bulle;
 }

@@ -90,7 +90,7 @@ std::vector<VueTexte::Repere> Reperes(const Document& document) {
     for (std::size_t i = 0; i < document.trouvailles.size(); ++i)
         if (document.longueurs[i] > 0)
             reperes.push_back(
-                {document.positions[i], document.longueurs[i], document.trouvailles[i].etat});
+                {document.positions[i], document.longueurs[i], document.trouvailles[i].issue});
     std::stable_sort(reperes.begin(), reperes.end(),
                      [](const auto& a, const auto& b) { return a.debut < b.debut; });
     return reperes;
@@ -132,8 +132,6 @@ Ouverture LireDocument(std::string octets, const QString& nom, Avancement& avanc
     Document document;
     document.nom = nom;
     document.gedcom = EstGedcom(octets) || nom.endsWith(".ged", Qt::CaseInsensitive);
-    if (!document.gedcom && octets.find('\0') != std::string::npos)
-        return QString("ce n'est pas un texte : il contient des octets nuls");
     auto lu = Lire(octets, document.gedcom, avancement);
     if (avancement.annule)
         return Annulation{};

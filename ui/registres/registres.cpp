@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <algorithm>
 
+#include "aide.h"
 #include "enregistrement.h"
 #include "menus.h"
 #include "reglages.h"
@@ -23,7 +24,9 @@ using namespace calendar;
 
 namespace {
 
-constexpr int kColonneMax = 180; // pixels: a long text or message is read in its tooltip
+// Pixels, by column: each fits its content up to its width here, and a longer text or message
+// is read whole in its tooltip. A span's answer fits; the state's messages are long.
+constexpr int kLargeursMax[ModeleTrouvailles::kColonnes] = {80, 220, 270, 160, 400};
 
 QString Pluriel(qsizetype n, const QString& un, const QString& plusieurs, const QString& aucun) {
     if (n == 0)
@@ -94,6 +97,9 @@ void Registres::Relier() {
     connect(actionColler, &QAction::triggered, this,
             [this] { OuvrirTexte(QGuiApplication::clipboard()->text()); });
     connect(actionCopier, &QAction::triggered, this, &Registres::Copier);
+    connect(actionUtilisation, &QAction::triggered, this, &Registres::MontrerAide);
+    connect(actionAPropos, &QAction::triggered, this,
+            [this] { QMessageBox::about(this, "À propos d'Ovantel Registres", AProposEnTexte()); });
     connect(actionSuivante, &QAction::triggered, this, [this] { Aller(1, false); });
     connect(actionPrecedente, &QAction::triggered, this, [this] { Aller(-1, false); });
     connect(actionProbleme, &QAction::triggered, this, [this] { Aller(1, true); });
@@ -155,7 +161,7 @@ void Registres::Afficher(Document&& document) {
     reperes_->Indexer(document_.get());
     Liste->resizeColumnsToContents();
     for (int c = 0; c < modele_.columnCount(); ++c)
-        Liste->setColumnWidth(c, std::min(Liste->columnWidth(c), kColonneMax));
+        Liste->setColumnWidth(c, std::min(Liste->columnWidth(c), kLargeursMax[c]));
     Intituler();
     CompterDates();
 }
@@ -180,7 +186,7 @@ void Registres::CompterDates() {
     }
     const auto& t = document_->trouvailles;
     const auto problemes = std::count_if(
-        t.begin(), t.end(), [](const Trouvaille& x) { return x.etat != Etat::Converti; });
+        t.begin(), t.end(), [](const Trouvaille& x) { return x.issue != Issue::Convertie; });
     QString texte =
         Pluriel(qsizetype(t.size()), "date trouvée", "dates trouvées", "Aucune date trouvée") +
         ", " + Pluriel(problemes, "problème", "problèmes", "aucun problème");
@@ -225,7 +231,7 @@ void Registres::Aller(int pas, bool problemes) {
         rangee -= pas; // a current row no one sees chosen is where to start
     for (; rangee >= 0 && rangee < n; rangee += pas) {
         const int etat = vue_.index(rangee, 0).data(ModeleTrouvailles::kEtatRole).toInt();
-        if (!problemes || etat != static_cast<int>(Etat::Converti))
+        if (!problemes || etat != static_cast<int>(Issue::Convertie))
             break;
     }
     if (rangee < 0 || rangee >= n) {
@@ -354,6 +360,16 @@ void Registres::ExporterDialogue() {
     const QString chemin = ChoisirExport(this, document_->nom);
     if (!chemin.isEmpty())
         ExporterListe(chemin);
+}
+
+// Beside the window, which stays usable while it is read.
+void Registres::MontrerAide() {
+    auto* aide = new QMessageBox(QMessageBox::NoIcon, "Utilisation — " + kProgramme, AideEnTexte(),
+                                 QMessageBox::Close, this);
+    aide->setTextFormat(Qt::RichText);
+    aide->setAttribute(Qt::WA_DeleteOnClose);
+    aide->setModal(false);
+    aide->show();
 }
 
 void Registres::RemplirRecents() {

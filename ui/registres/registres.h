@@ -64,6 +64,7 @@ private:
     void EnregistrerDialogue();
     void ExporterDialogue();
     void RemplirRecents();
+    void MontrerAide();
     void Enregistrer(const QString& chemin, Sauvegarde::Travail travail, const QString& ecrit);
     void FiniEnregistrement(const QString& chemin, const std::optional<QString>& raison,
                             bool annulee);

@@ -20,12 +20,13 @@ QString DeUtf8(const std::string& s) {
 }
 
 QString EtatEcrit(const Trouvaille& t) {
-    switch (t.etat) {
-    case Etat::Converti:
+    switch (t.issue) {
+    case Issue::Convertie:
         return "Converti";
-    case Etat::Refuse:
+    case Issue::Refusee:
+    case Issue::Illisible:
         return "Refusé : " + DeUtf8(t.reponse);
-    case Etat::Avertissement: // its text says it is one: "Avertissement : …"
+    case Issue::Avertissement: // its text says it is one: "Avertissement : …"
         return DeUtf8(t.reponse);
     }
     return {};
@@ -66,7 +67,7 @@ QString ModeleTrouvailles::Cellule(const Trouvaille& t, int colonne) {
     case kTexte:
         return DeUtf8(t.texte);
     case kReponse:
-        return t.etat == Etat::Converti ? DeUtf8(t.reponse) : QString();
+        return t.issue == Issue::Convertie ? DeUtf8(t.reponse) : QString();
     case kEtat:
         return EtatEcrit(t);
     case kOu:
@@ -86,18 +87,18 @@ QVariant ModeleTrouvailles::data(const QModelIndex& index, int role) const {
     case kCle: // the line is compared by VueTrouvailles itself
         return Cellule(t, index.column());
     case kEtatRole:
-        return static_cast<int>(t.etat);
+        return static_cast<int>(t.issue);
     case Qt::ToolTipRole: // a cell too narrow for its text shows it whole there
         if (index.column() == kLigne || index.column() == kReponse)
             return Bulle(t);
         return Cellule(t, index.column()) + "\n\n" + Bulle(t);
     case Qt::ForegroundRole:
-        if (index.column() == kEtat && t.etat != Etat::Converti)
-            return QBrush(t.etat == Etat::Refuse ? QColor(0xa0, 0x10, 0x1c)
-                                                 : QColor(0x80, 0x48, 0x00));
+        if (index.column() == kEtat && t.issue != Issue::Convertie)
+            return QBrush(t.issue == Issue::Refusee ? QColor(0xa0, 0x10, 0x1c)
+                                                    : QColor(0x80, 0x48, 0x00));
         return {};
     case Qt::FontRole:
-        if (index.column() == kEtat && t.etat != Etat::Converti) {
+        if (index.column() == kEtat && t.issue != Issue::Convertie) {
             QFont gras;
             gras.setBold(true);
             return gras;
@@ -129,7 +130,7 @@ bool VueTrouvailles::filterAcceptsRow(int row, const QModelIndex& parent) const 
     if (!problemes_)
         return true;
     const QModelIndex i = sourceModel()->index(row, 0, parent);
-    return i.data(ModeleTrouvailles::kEtatRole).toInt() != static_cast<int>(Etat::Converti);
+    return i.data(ModeleTrouvailles::kEtatRole).toInt() != static_cast<int>(Issue::Convertie);
 }
 
 namespace {

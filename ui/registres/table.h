@@ -15,7 +15,7 @@ class ModeleTrouvailles : public QAbstractTableModel {
 
 public:
     enum Colonne { kLigne, kTexte, kReponse, kEtat, kOu };
-    // What a row is sorted by, in each column; and its finding's Etat.
+    // What a row is sorted by, in each column; and its finding's Issue.
     static constexpr int kCle = Qt::UserRole;
     static constexpr int kEtatRole = Qt::UserRole + 1;
 

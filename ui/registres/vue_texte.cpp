@@ -30,21 +30,22 @@ qsizetype Coupure(const QString& texte, qsizetype debut) {
 
 } // namespace
 
-QTextCharFormat Marque(Etat etat) {
+QTextCharFormat Marque(Issue issue) {
     QTextCharFormat f;
-    switch (etat) {
-    case Etat::Converti:
+    switch (issue) {
+    case Issue::Convertie:
         f.setUnderlineStyle(QTextCharFormat::SingleUnderline);
         f.setUnderlineColor(QColor(0x1f, 0x5f, 0xbf));
         f.setBackground(QColor(0xe3, 0xee, 0xfb));
         break;
-    case Etat::Refuse:
+    case Issue::Refusee:
+    case Issue::Illisible:
         f.setUnderlineStyle(QTextCharFormat::WaveUnderline);
         f.setUnderlineColor(QColor(0xc0, 0x1c, 0x28));
         f.setBackground(QColor(0xfb, 0xe3, 0xe4));
         f.setFontWeight(QFont::Bold);
         break;
-    case Etat::Avertissement:
+    case Issue::Avertissement:
         f.setUnderlineStyle(QTextCharFormat::DotLine);
         f.setUnderlineColor(QColor(0xa3, 0x5d, 0x00));
         f.setBackground(QColor(0xfc, 0xf0, 0xd6));
@@ -131,7 +132,7 @@ QTextLayout& VueTexte::Disposition(int p) const {
         });
         for (; r != reperes_->end() && r->debut < fin; ++r) {
             const int de = std::max(r->debut, debut), a = std::min(r->debut + r->longueur, fin);
-            marques.append({de - debut, a - de, Marque(r->etat)});
+            marques.append({de - debut, a - de, Marque(r->issue)});
         }
         d->setFormats(marques);
     }

@@ -13,7 +13,7 @@
 #include "document/finding.h"
 
 // How a date found is marked in the text: each state by its own underline, not by colour alone.
-QTextCharFormat Marque(calendar::Etat etat);
+QTextCharFormat Marque(calendar::Issue issue);
 
 // A document's text, read-only, as paragraphs: each line of the text, a long one cut into pieces
 // of a few thousand characters. Only the paragraphs on screen are laid out, so a text of any size
@@ -26,7 +26,7 @@ public:
     struct Repere {
         int debut = 0;    // in the text's characters (UTF-16 units)
         int longueur = 0; // 1..
-        calendar::Etat etat = calendar::Etat::Converti;
+        calendar::Issue issue = calendar::Issue::Convertie;
     };
 
     explicit VueTexte(QWidget* parent = nullptr);

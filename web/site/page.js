@@ -208,7 +208,7 @@ const enAttente = new Map();
 
 function etatEcrit(t) {
     if (t.etat === "converti") return "Converti";
-    return (t.etat === "refuse" ? "Refusé : " : "Avertissement : ") + t.reponse;
+    return t.etat === "refuse" ? "Refusé : " + t.reponse : t.reponse; // a warning says it is one
 }
 
 function cellule(t, colonne) {
@@ -389,17 +389,24 @@ function remplir(n) {
     b.element.replaceChildren(morceaux);
 }
 
+// As the document window sorts: Ligne by place; Texte and Réponse by the days named (a span by
+// its first day), the dates that name none last either way; the others by their text.
+function comparerTrouvailles(a, b) {
+    const place = a.ligne - b.ligne || a.colonne - b.colonne;
+    if (tri.colonne === 0 || (!a.jours && !b.jours)) return tri.sens * place;
+    if (tri.colonne === 1 || tri.colonne === 2) {
+        if (!a.jours || !b.jours) return a.jours ? -1 : 1;
+        for (let k = 0; k < 6; k++) if (a.jours[k] !== b.jours[k]) return tri.sens * (a.jours[k] - b.jours[k]);
+        return tri.sens * place;
+    }
+    return tri.sens * comparer(cellule(a, tri.colonne), cellule(b, tri.colonne));
+}
+
 function lignesMontrees() {
     const problemes = $("problemes").checked;
-    const lignes = doc.trouvailles.map((t, i) => i).filter((i) => !problemes || doc.trouvailles[i].etat !== "converti");
     const t = doc.trouvailles;
-    lignes.sort((a, b) => {
-        const c = tri.colonne === 0
-            ? t[a].ligne - t[b].ligne || t[a].colonne - t[b].colonne
-            : comparer(cellule(t[a], tri.colonne), cellule(t[b], tri.colonne));
-        return tri.sens * c;
-    });
-    return lignes;
+    const lignes = t.map((x, i) => i).filter((i) => !problemes || t[i].etat !== "converti");
+    return lignes.sort((a, b) => comparerTrouvailles(t[a], t[b]));
 }
 
 function colonnesMontrees() {
@@ -503,7 +510,7 @@ function montrerBulle(e) {
     if (!cible || !doc) return;
     const t = doc.trouvailles[Number(cible.dataset.i)];
     const b = $("bulle");
-    b.textContent = ovantel.bulle(t.texte) + (t.etat === "avertissement" ? "\n" + t.reponse : "");
+    b.textContent = ovantel.bulle(t);
     const r = cible.getBoundingClientRect();
     b.style.left = `${Math.max(4, Math.min(r.left + window.scrollX, window.scrollX + document.documentElement.clientWidth - 300))}px`;
     b.style.top = `${r.bottom + window.scrollY + 4}px`;

@@ -226,7 +226,7 @@ test("a text through the file input: its dates marked and listed, the copy and t
     const lignes = await lignesDuTableau();
     assert.deepEqual(lignes.map((l) => [l[0], l[1]]), attendu.map((a) => [a[0], a[2]]));
     for (const [k, l] of lignes.entries())
-        assert.equal(l[3] === "Converti" ? l[2] : l[3].replace(/^(Refusé|Avertissement) : /, ""), attendu[k][3]);
+        assert.equal(l[3] === "Converti" ? l[2] : l[3].replace(/^Refusé : /, ""), attendu[k][3]);
     // Each mark covers its date as written, blanks and line ends aside, and does not rest on colour.
     const marques = await page.$$eval("#texte mark", (ms) => ms.map((m) => [m.textContent.replace(/\s+/g, " "),
         getComputedStyle(m).textDecorationStyle, getComputedStyle(m).fontWeight]));
@@ -235,7 +235,9 @@ test("a text through the file input: its dates marked and listed, the copy and t
     assert.deepEqual(refusee.slice(1), ["wavy", "700"]);
 
     // Hovered or focused: both calendars.
+    await page.mouse.move(0, 0);
     await page.hover("#texte mark");
+    await page.waitForSelector("#bulle:not([hidden])");
     assert.equal(await page.$eval("#bulle", (b) => b.hidden ? null : b.textContent),
         "sextidi 26 messidor an II, jour de la sauge ; lundi 14 juillet 1794");
     await page.mouse.move(0, 0);
@@ -244,10 +246,17 @@ test("a text through the file input: its dates marked and listed, the copy and t
     assert.equal(await page.evaluate(() => document.activeElement.textContent), "18 brumaire an VIII");
     assert.match(await page.$eval("#bulle", (b) => b.textContent), /samedi 9 novembre 1799/);
 
-    // Sorted by a column, then filtered to the problems.
+    // Sorted by the days named, as the document window sorts, the refused dates last either way;
+    // then filtered to the problems.
     await (await bouton("Texte")).click();
-    const textes = (await lignesDuTableau()).map((l) => l[1]);
-    assert.deepEqual(textes, [...textes].sort((a, b) => a.localeCompare(b, "fr", { sensitivity: "accent" })));
+    const croissant = ["1er vendémiaire an I", "26 messidor an II",
+        "vingt-six messidor an deux de la République française, une et indivisible", "18 brumaire an VIII",
+        "31 ventôse an II", "12 nivôse an XIV"];
+    assert.deepEqual((await lignesDuTableau()).map((l) => l[1]), croissant);
+    assert.equal(await page.$eval("#liste th[aria-sort]", (th) => th.getAttribute("aria-sort")), "ascending");
+    await (await bouton("Texte")).click();
+    assert.deepEqual((await lignesDuTableau()).map((l) => l[1]),
+        [...croissant.slice(0, 4).reverse(), "12 nivôse an XIV", "31 ventôse an II"]);
     assert.equal(await page.$eval("#liste th[aria-sort]", (th) => th.textContent), "Texte");
     await page.click("#problemes");
     assert.deepEqual((await lignesDuTableau()).map((l) => l[3].split(" : ")[0]), ["Refusé", "Refusé"]);
@@ -305,6 +314,12 @@ test("a GEDCOM file: the Où column, and the copy the native program writes", as
     const attendu = lancerNatif(["-f", "prose", "gedcom", "arbre.ged"]).toString().trim().split("\n")
         .map((l) => l.split("\t"));
     assert.deepEqual((await lignesDuTableau()).map((l) => [l[0], l[1], l[4]]), attendu.map((a) => [a[0], a[1], a[3]]));
+    // A span's tooltip gives both its ends in both calendars.
+    await page.mouse.move(0, 0);
+    await page.hover("#texte mark:nth-of-type(4)");
+    await page.waitForFunction(() => document.querySelector("#bulle").textContent.startsWith("du "));
+    assert.match(await page.$eval("#bulle", (b) => b.textContent),
+        /^du primidi 1er frimaire an VIII, .* vendredi 22 novembre 1799\nau quintidi 5 nivôse an VIII, .* jeudi 26 décembre 1799$/);
     const copie = await telecharge("arbre-annote.ged", () => page.click("#enregistrer"));
     const sortie = path.join(temp, "copie.ged");
     spawnSync(natif, ["gedcom", "--annoter", sortie, "arbre.ged"], { cwd: fixtures });
