@@ -26,7 +26,7 @@ expect no-cp1252 2 "" "ovantel-convert : AN n'est pas un texte UTF-8 représenta
 expect empty-word 2 "" "$usage"$'\n'"$hint" rep "" mess II
 expect blank-word 2 "" "$usage"$'\n'"$hint" rep 26 " " II
 expect unknown-option 2 "" "ovantel-convert : option inconnue « -x »"$'\n'"$hint" -x rep 26 mess II
-expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7 ou prose)"$'\n'"$hint" -f long rep 26 mess II
+expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7, prose ou iso)"$'\n'"$hint" -f long rep 26 mess II
 
 # Each format, for the single call.
 complet="sextidi 26 messidor an II, jour de la sauge ; lundi 14 juillet 1794"
@@ -131,7 +131,7 @@ expect trouver-no-date 0 "" "" trouver /dev/null
 expect trouver-unreadable 2 "" "ovantel-convert : impossible de lire « $textdir/none.txt » : fichier ou dossier introuvable" trouver "$textdir/a.txt" "$textdir/none.txt"
 expect trouver-directory 2 "" "ovantel-convert : impossible de lire « $textdir » : c'est un dossier" trouver "$textdir"
 expect trouver-bad-option 2 "" "ovantel-convert : option inconnue « -x »"$'\n'"$hint" trouver -x "$textdir/a.txt"
-expect trouver-bad-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7 ou prose)"$'\n'"$hint" trouver "$textdir/a.txt" -f long
+expect trouver-bad-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7, prose ou iso)"$'\n'"$hint" trouver "$textdir/a.txt" -f long
 expect annoter-prose 0 "Le 26 messidor an II [14 juillet 1794], à sept heures du matin,
 au Champ-de-Mars ; puis le 18 brumaire
 an VIII (9 novembre 1799)." "" annoter "$textdir/a.txt"
@@ -167,7 +167,7 @@ help=$("$convert" --help 2>"$errfile")
 [[ $? == 0 && ! -s $errfile ]] || fail "help: exit or stderr"
 for form in "rep|greg JOUR MOIS AN" "rep|greg [MOIS] AN" "lire TEXTE..." "< LIGNES" \
     "trouver [FICHIER...]" "annoter [FICHIER]" \
-    "-f, --format FORMAT" "complet, gedcom, gedcom7 ou prose" "--version" "0 converti, 1 refusé, 2 appel" \
+    "-f, --format FORMAT" "complet, gedcom, gedcom7, prose ou" "--version" "0 converti, 1 refusé, 2 appel" \
     "[-f FORMAT] gedcom FICHIER" "gedcom --annoter SORTIE FICHIER"; do
     [[ $help == *"$form"* ]] || fail "help lacks [$form]"
 done

@@ -46,7 +46,7 @@ expect folder 2 "" "ovantel-convert : . : c'est un dossier" gedcom .
 expect no-file 2 "" "$usage"$'\n'"$hint" gedcom
 expect two-files 2 "" "$usage"$'\n'"$hint" gedcom court.ged refus.ged
 expect unknown-option 2 "" "ovantel-convert : option inconnue « --vite »"$'\n'"$hint" gedcom --vite court.ged
-expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7 ou prose)"$'\n'"$hint" gedcom -f long court.ged
+expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7, prose ou iso)"$'\n'"$hint" gedcom -f long court.ged
 expect option-without-value 2 "" "ovantel-convert : l'option --annoter attend une valeur"$'\n'"$hint" gedcom court.ged --annoter
 
 # The copy: one line added under the French date, nothing else changed.

@@ -91,6 +91,8 @@ Reponse Mixte(const ValeurFrancaise& v, Format format) {
     }
     const bool entre = v.forme == Forme::Entre;
     switch (format) {
+    case Format::Iso:
+        return {bouts[0] + "/" + bouts[1], false};
     case Format::Court:
         return {bouts[0] + " – " + bouts[1], false};
     case Format::Gedcom:
