@@ -6,6 +6,8 @@
 //   ovantel-convert [--format FORMAT]                         one request per line of input
 //   ovantel-convert [--format FORMAT] gedcom FICHIER          the French dates of a GEDCOM file
 //   ovantel-convert gedcom --annoter SORTIE FICHIER           its copy with their equivalents
+//   ovantel-convert [--format FORMAT] tei FICHIER...          the Republican dates of TEI files
+//   ovantel-convert tei --annoter SORTIE FICHIER              a copy with their attributes
 //   ovantel-convert --help | --version
 //
 // Each word is typed into its field as at the keyboard, so it may be the beginning of an item,
@@ -23,6 +25,7 @@
 #include "gedcom_command.h"
 #include "help.h"
 #include "request.h"
+#include "tei_command.h"
 #include "text/text.h"
 
 using namespace calendar;
@@ -107,6 +110,8 @@ int main(int argc, char** argv) {
     if (const std::optional<int> statut = CommandeGedcom(argc, argv))
         return *statut;
     if (const auto statut = CommandeDeTexte(argc, argv))
+        return *statut;
+    if (const auto statut = CommandeTei(argc, argv))
         return *statut;
     const Appel appel = AppelDe(argc, argv);
     if (!appel.erreur.empty()) {
