@@ -6,13 +6,13 @@ namespace calendar::tei {
 
 namespace {
 
+// Without a date the finder would find in it: the copy's own words are no date of the text.
 constexpr std::string_view kDescription =
-    "Calendrier républicain français, en usage du 22 septembre 1792 (1er vendémiaire an I) au "
-    "31 décembre 1805 (10 nivôse an XIV). Ses dates sont données dans when-custom sous la forme "
-    "AA-MM-JJ : l'an de la République (01 à 14), le mois (01 pour vendémiaire à 12 pour "
-    "fructidor, 13 pour les jours complémentaires) et le jour (01 à 30) ; AA-MM désigne un mois "
-    "entier, AA une année entière, et deux dates séparées par une barre oblique, une période "
-    "(12-09-01/12-09-05). Ainsi 12-08-29 est le 29 floréal an XII.";
+    "Calendrier républicain français, en usage de 1792 à 1805. Ses dates sont données dans "
+    "when-custom sous la forme AA-MM-JJ : l'an de la République (01 à 14), le mois (01 pour "
+    "vendémiaire à 12 pour fructidor, 13 pour les jours complémentaires) et le jour (01 à 30) ; "
+    "AA-MM désigne un mois entier, AA une année entière, et deux dates séparées par une barre "
+    "oblique, une période (12-09-01/12-09-05).";
 
 std::string Element(std::string_view prefixe, std::string_view nom, std::string_view attributs,
                     const std::string& contenu) {
