@@ -69,6 +69,15 @@ std::string Etroit(std::string_view octets, Encodage encodage) {
     return etroit;
 }
 
+// The file's line end, as its first line ends; in UTF-16 too, whose "\r" is a byte or two before.
+std::string FinDeLigne(std::string_view octets) {
+    const std::size_t nl = octets.find('\n');
+    const bool crlf =
+        nl != std::string_view::npos && nl > 0 &&
+        (octets[nl - 1] == '\r' || (nl > 1 && octets[nl - 1] == '\0' && octets[nl - 2] == '\r'));
+    return crlf ? "\r\n" : "\n";
+}
+
 std::uint64_t Unite(Encodage encodage) {
     return encodage == Encodage::Utf16Le || encodage == Encodage::Utf16Be ? 2 : 1;
 }
@@ -153,15 +162,11 @@ std::optional<ErreurTei> LectureTei::Lire(const LireOctets& lire) {
         const std::string_view bloc(tampon.data(), n);
         if (copie_)
             copie_->Ajouter(bloc);
+        if (premier)
+            finDeLigne_ = FinDeLigne(bloc);
+        premier = false;
         if (!xml_.Lire(bloc, n == 0))
             return ErreurTei{xml_.Erreur()->ligne, xml_.Erreur()->raison};
-        if (premier && n > 0) {
-            const std::string etroit = Etroit(bloc, xml_.Codage());
-            const std::size_t nl = etroit.find('\n');
-            if (nl != std::string::npos && nl > 0 && etroit[nl - 1] == '\r')
-                finDeLigne_ = "\r\n";
-        }
-        premier = false;
         if (n == 0)
             break;
         Avancer(false);
