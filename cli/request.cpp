@@ -122,7 +122,7 @@ Statut MoisOuAn(Releve& releve, Calendrier donne, bool avecMois, Format format, 
 } // namespace
 
 bool EstCommande(std::string_view mot, std::string_view commande) {
-    return std::ranges::equal(mot, commande, [](char a, char b) {
+    return std::equal(mot.begin(), mot.end(), commande.begin(), commande.end(), [](char a, char b) {
         return PlierOctet(a, Match::IgnoreCase) == static_cast<unsigned char>(b);
     });
 }

@@ -37,16 +37,17 @@ struct Attendu {
     Calendrier donne;
     sys_days premier;
     sys_days dernier = premier;
+    Plage Jours() const { return {JourOf(premier, donne), JourOf(dernier, donne)}; }
     std::string Texte(Format format = Format::Court) const {
         if (premier == dernier)
             return Ecrire(JourOf(premier, donne), format);
-        return Ecrire(Plage{JourOf(premier, donne), JourOf(dernier, donne)}, format);
+        return Ecrire(Jours(), format);
     }
 };
 
-std::string Lire(std::string_view texte) {
+std::string Lire(std::string_view texte, std::optional<Plage>* jours = nullptr) {
     std::string out;
-    RepondreTexte(texte, Format::Court, out);
+    RepondreTexte(texte, Format::Court, out, jours);
     return out;
 }
 
@@ -156,8 +157,18 @@ TEST(Records, FormsAndTheDaysTheyName) {
               "Lecture: « en » n'est ni un jour, ni un mois, ni une année"},
              {"vingt-six ans et deux mois", std::nullopt,
               "Lecture: « ans » n'est ni un jour, ni un mois, ni une année"},
+             // a text that names more than the one date found in it is not read as that date
+             {"BET @#DFRENCH R@ 1 VEND 3 AND 1 JAN 1796", std::nullopt,
+              "Lecture: les deux dates ne sont pas du même calendrier"},
+             {"le 3 ou le 5 nivôse an III", std::nullopt,
+              "Lecture: « ou » n'est ni un jour, ni un mois, ni une année"},
+             {"le décret du 4 frimaire an I1?", std::nullopt, // "an II", OCR'd
+              "Lecture: « décret » n'est ni un jour, ni un mois, ni une année"},
+             {"4 frimaire an I1", std::nullopt, "Lecture: « 1 » est de trop après la date"},
          }) {
-        EXPECT_EQ(Lire(texte), jour ? jour->Texte() : std::string(refus)) << texte;
+        std::optional<Plage> jours;
+        EXPECT_EQ(Lire(texte, &jours), jour ? jour->Texte() : std::string(refus)) << texte;
+        EXPECT_EQ(jours, jour ? std::optional(jour->Jours()) : std::nullopt) << texte;
     }
 }
 
@@ -197,35 +208,47 @@ constexpr std::string_view kRegistre =
     "Pierre Lenoir, âgé de vingt-six ans et deux mois, lequel nous a déclaré que Marie sa femme\n"
     "est accouchée le 24 messidor an II d'un enfant mâle. Fait à sept heures du matin.\n"
     "\n"
-    "Germinal, le roman, parut bien plus tard ; en mai 1968 on le lisait encore (tome II).\n"
+    "Germinal, le roman, parut bien plus tard ; en mai 1968 on le lisait encore (tome II) ; le "
+    "décret du 4 frimaire an I1? est illisible.\n"
     "Le mois de mars fut froid ; l'an 2000 est loin ; en 1795 la disette régna.\n"
     "Vu la loi du 22 thermidor an 5 et l'arrêté du 18 brumaire an VIII (9 novembre 1799),\n"
     "le mariage fut célébré en mars 1795 et la vente faite le 30 ventôse an XII, 21 mars 1804.\n"
     "Le 12 nivôse an XIV, rien ; le 31 ventôse an II non plus ; le 22 fructidor an III\n"
     "(20 août 1795) fut noté. Le 25 décembre 1793 à Nogent-le-Rotrou, Jean naquit.\n";
 
+// A date found, as it stands in the text: the days it names, or its refusal.
 struct Vu {
-    std::string_view brut; // as it stands in the text
-    std::string reponse;
-    Etat etat = Etat::Converti;
+    std::string_view brut;
+    std::optional<Attendu> jour;
+    std::string_view refus = {};
+    std::string Reponse() const { return jour ? jour->Texte() : std::string(refus); }
+    Etat Issue() const { return jour ? Etat::Converti : Etat::Refuse; }
 };
 
+// What the finder reports of a date it finds, against what was expected of it.
+void Comparer(std::string_view texte, const Trouvaille& t, const Vu& a) {
+    const auto [ligne, colonne] = Position(texte, a.brut);
+    EXPECT_EQ(t.texte, Replie(a.brut));
+    EXPECT_EQ(t.reponse, a.Reponse()) << a.brut;
+    EXPECT_EQ(t.etat, a.Issue()) << a.brut;
+    EXPECT_EQ(t.jours, a.jour ? std::optional(a.jour->Jours()) : std::nullopt) << a.brut;
+    EXPECT_EQ(std::pair(t.ligne, t.colonne), std::pair(ligne, colonne)) << a.brut;
+}
+
 std::vector<Vu> DatesDuRegistre() {
-    const auto converti = [](Attendu a) { return a.Texte(); };
     return {
         {"L'an deux de la République française une et indivisible, le vingt-six messidor",
-         converti({C::Republicain, Rep(26, 10, 2)})},
-        {"24 messidor an II", converti({C::Republicain, Rep(24, 10, 2)})},
-        {"22 thermidor an 5", converti({C::Republicain, Rep(22, 11, 5)})},
-        {"18 brumaire an VIII (9 novembre 1799)", converti({C::Republicain, Rep(18, 2, 8)})},
-        {"mars 1795", converti({C::Gregorien, 1795y / 3 / 1, 1795y / 3 / 31})},
-        {"30 ventôse an XII, 21 mars 1804", converti({C::Republicain, Rep(30, 6, 12)})},
-        {"12 nivôse an XIV", std::string(kFin), Etat::Refuse},
-        {"31 ventôse an II", std::string(kRepInvalide), Etat::Refuse},
-        {"22 fructidor an III\n(20 août 1795)",
-         "Lecture: le 22 fructidor an III est le 8 septembre 1795, pas le 20 août 1795",
-         Etat::Refuse},
-        {"25 décembre 1793", converti({C::Gregorien, 1793y / 12 / 25})},
+         Attendu{C::Republicain, Rep(26, 10, 2)}},
+        {"24 messidor an II", Attendu{C::Republicain, Rep(24, 10, 2)}},
+        {"22 thermidor an 5", Attendu{C::Republicain, Rep(22, 11, 5)}},
+        {"18 brumaire an VIII (9 novembre 1799)", Attendu{C::Republicain, Rep(18, 2, 8)}},
+        {"mars 1795", Attendu{C::Gregorien, 1795y / 3 / 1, 1795y / 3 / 31}},
+        {"30 ventôse an XII, 21 mars 1804", Attendu{C::Republicain, Rep(30, 6, 12)}},
+        {"12 nivôse an XIV", std::nullopt, kFin},
+        {"31 ventôse an II", std::nullopt, kRepInvalide},
+        {"22 fructidor an III\n(20 août 1795)", std::nullopt,
+         "Lecture: le 22 fructidor an III est le 8 septembre 1795, pas le 20 août 1795"},
+        {"25 décembre 1793", Attendu{C::Gregorien, 1793y / 12 / 25}},
     };
 }
 
@@ -235,13 +258,8 @@ TEST(Records, EveryDateOfARegisterAndNothingElse) {
     ASSERT_EQ(lu.trouvailles.size(), attendus.size());
     for (std::size_t i = 0; i < attendus.size(); ++i) {
         const Trouvaille& t = lu.trouvailles[i];
-        const Vu& a = attendus[i];
-        const auto [ligne, colonne] = Position(kRegistre, a.brut);
-        EXPECT_EQ(t.texte, Replie(a.brut));
-        EXPECT_EQ(t.reponse, a.reponse) << a.brut;
-        EXPECT_EQ(t.etat, a.etat) << a.brut;
-        EXPECT_EQ(std::pair(t.ligne, t.colonne), std::pair(ligne, colonne)) << a.brut;
-        EXPECT_EQ(lu.utf8.substr(t.debut, t.longueur), a.brut);
+        Comparer(kRegistre, t, attendus[i]);
+        EXPECT_EQ(lu.utf8.substr(t.debut, t.longueur), attendus[i].brut);
     }
 }
 
@@ -259,7 +277,7 @@ constexpr std::string_view kRegistreAncien =
 
 TEST(Records, AnOldRegister) {
     const auto rep = [](int jour, int mois, int an) {
-        return Attendu{C::Republicain, Rep(jour, mois, an)}.Texte();
+        return Attendu{C::Republicain, Rep(jour, mois, an)};
     };
     const std::vector<Vu> attendus = {
         {"seizième jour du premier mois de l'an second de la République Françoise, une et\n"
@@ -277,14 +295,8 @@ TEST(Records, AnOldRegister) {
     };
     const TexteLu lu = TrouverDansTexte(kRegistreAncien, Format::Court);
     ASSERT_EQ(lu.trouvailles.size(), attendus.size());
-    for (std::size_t i = 0; i < attendus.size(); ++i) {
-        const auto [ligne, colonne] = Position(kRegistreAncien, attendus[i].brut);
-        EXPECT_EQ(lu.trouvailles[i].texte, Replie(attendus[i].brut));
-        EXPECT_EQ(lu.trouvailles[i].reponse, attendus[i].reponse) << attendus[i].brut;
-        EXPECT_EQ(std::pair(lu.trouvailles[i].ligne, lu.trouvailles[i].colonne),
-                  std::pair(ligne, colonne))
-            << attendus[i].brut;
-    }
+    for (std::size_t i = 0; i < attendus.size(); ++i)
+        Comparer(kRegistreAncien, lu.trouvailles[i], attendus[i]);
 }
 
 // The same text given in blocks of any size finds the same dates as given whole.

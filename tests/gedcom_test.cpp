@@ -12,6 +12,7 @@
 
 #include "document/gedcom_document.h"
 #include "gedcom/ansel.h"
+#include "gedcom_support.h"
 #include "gedcom_values.h"
 
 using namespace calendar;
@@ -124,13 +125,6 @@ std::vector<std::string> Court(std::string_view charset) {
             "0 @I1@ INDI",  "1 NAME Élisabeth /Vigée/",
             "1 BIRT",       "2 DATE @#DFRENCH R@ 26 MESS 2",
             "2 PLAC Paris", "0 TRLR"};
-}
-
-GedcomLu Lu(std::string_view octets, Format format = Format::Court) {
-    auto lu = LireGedcom(octets, format);
-    if (const auto* e = std::get_if<ErreurGedcom>(&lu))
-        ADD_FAILURE() << "ligne " << e->ligne << " : " << e->raison;
-    return std::get_if<GedcomLu>(&lu) ? std::get<GedcomLu>(lu) : GedcomLu{};
 }
 
 ErreurGedcom Erreur(std::string_view octets) {
@@ -297,16 +291,6 @@ TEST(GedcomFichier, MarginsBlankLinesAtSignsAndLongLines) {
 }
 
 // `value` as the only DATE of a file of `version`, its answer in `format`.
-Trouvaille Seule(std::string_view valeur, std::string_view version = "5.5.1",
-                 Format format = Format::Court, std::string_view tete = "") {
-    const std::string octets = "0 HEAD\n1 GEDC\n2 VERS " + std::string(version) + "\n" +
-                               std::string(tete) + "0 @I1@ INDI\n1 BIRT\n2 DATE " +
-                               std::string(valeur) + "\n0 TRLR\n";
-    const GedcomLu lu = Lu(octets, format);
-    EXPECT_EQ(lu.trouvailles.size(), 1u) << valeur;
-    return lu.trouvailles.empty() ? Trouvaille{} : lu.trouvailles[0];
-}
-
 struct Cas {
     std::string_view valeur;
     std::string_view reponse;

@@ -105,7 +105,7 @@ bool Analyse::Lien(int k) const {
     const Jeton& j = j_[k];
     if (j.sorte == Jeton::Lettres)
         return Parmi(j.plie,
-                     std::array<std::string_view, 6>{"du", "de", "d", "mois", "jour", "la"});
+                     std::array<std::string_view, 7>{"du", "de", "des", "d", "mois", "jour", "la"});
     return Apostrophe(k) || Signe(k, "°") || (Signe(k, "-") && Colle(k) && Colle(k + 1)) ||
            (Signe(k, ".") && Colle(k) && (Signe(k - 1, "°") || Ordinal(k - 1)));
 }
@@ -135,6 +135,14 @@ int Analyse::Gauche(int m) const {
 // The year that starts at k, after a month of `calendrier`; -1 for none. `an`: "an" or
 // "l'an" stands before it.
 int Analyse::Annee(int k, Calendrier calendrier, bool an) const {
+    const int fin = AnneeEcrite(k, calendrier, an);
+    // "an I1": figures or letters joined to a year make another word, an OCR'd one maybe
+    if (fin >= 0 && Colle(fin + 1) && j_[fin + 1].sorte != Jeton::Signe)
+        return -1;
+    return fin;
+}
+
+int Analyse::AnneeEcrite(int k, Calendrier calendrier, bool an) const {
     if (!Dans(k) || j_[k].alinea)
         return -1;
     const Jeton& j = j_[k];
@@ -146,7 +154,9 @@ int Analyse::Annee(int k, Calendrier calendrier, bool an) const {
             Signe(k + 1, ".") && Colle(k + 1) && Colle(k + 2) && Mot(k + 2, "e") ? k + 2 : k;
         if (an || Mot(fin + 1, "annee"))
             return fin;
-        return calendrier == Calendrier::Gregorien && j.chiffres == 4 && j.plie.empty() ? k : -1;
+        if (calendrier == Calendrier::Republicain) // "10 nivôse 14"
+            return j.plie.empty() && j.valeur >= 1 && j.valeur <= 14 && j.chiffres <= 2 ? k : -1;
+        return j.chiffres == 4 && j.plie.empty() ? k : -1;
     }
     if (Romain(k) && (calendrier == Calendrier::Republicain || an))
         return k;
@@ -162,7 +172,8 @@ int Analyse::Annee(int k, Calendrier calendrier, bool an) const {
 // The ends the date whose month ends at token m may have, the longest first.
 Analyse::Fins Analyse::Droite(int m, Calendrier calendrier) const {
     int k = m + 1;
-    if (Signe(k, "(")) { // "(mois des vendanges)"
+    k += Signe(k, ".") && Colle(k); // "germ."
+    if (Signe(k, "(")) {            // "(mois des vendanges)"
         int g = k + 1;
         while (g < k + 6 && Dans(g) && j_[g].sorte == Jeton::Lettres)
             ++g;

@@ -23,7 +23,7 @@
 namespace calendar::recherche {
 
 inline bool Parmi(std::string_view mot, std::span<const std::string_view> mots) {
-    return std::ranges::find(mots, mot) != mots.end();
+    return std::find(mots.begin(), mots.end(), mot) != mots.end();
 }
 
 // What the finder makes of the tokens around a month's name.
@@ -60,8 +60,7 @@ private:
         bool annee = false;
         // Keeps the ends from the longest, each once.
         void Ajouter(int f) {
-            if (f < 0 || n == 4 ||
-                std::ranges::find(fins.begin(), fins.begin() + n, f) != fins.begin() + n)
+            if (f < 0 || n == 4 || std::find(fins.begin(), fins.begin() + n, f) != fins.begin() + n)
                 return;
             int i = n++;
             for (; i > 0 && fins[static_cast<std::size_t>(i - 1)] < f; --i)
@@ -136,6 +135,7 @@ private:
     bool Lien(int k) const;
     int Gauche(int m) const;
     int Annee(int k, Calendrier calendrier, bool an) const;
+    int AnneeEcrite(int k, Calendrier calendrier, bool an) const;
     Fins Droite(int m, Calendrier calendrier) const;
 
     int Formule(int k) const;

@@ -85,7 +85,7 @@ DateDite Inexistante(const Jour& jour, std::string_view seconde, const DateLue& 
 
 DateDite Converti(const DateLue& lue, const DateLue& premiere, Format format) {
     DateDite d{.reponse = {}, .calendrier = premiere.calendrier, .jour = Entiere(premiere)};
-    RepondreLue(Lecture{.date = lue}, format, d.reponse);
+    RepondreLue(Lecture{.date = lue}, format, d.reponse, &d.jours);
     return d;
 }
 
@@ -220,7 +220,8 @@ std::optional<DateDite> LireDate(std::string_view texte, Format format, bool rai
         return std::nullopt;
     DateDite d{
         .reponse = {}, .calendrier = l->date.calendrier, .jour = !l->fin && Entiere(l->date)};
-    d.etat = RepondreLue(*l, format, d.reponse) == Issue::Convertie ? Etat::Converti : Etat::Refuse;
+    d.etat = RepondreLue(*l, format, d.reponse, &d.jours) == Issue::Convertie ? Etat::Converti
+                                                                              : Etat::Refuse;
     return d;
 }
 
@@ -242,16 +243,19 @@ std::optional<DateDite> LireEquivalents(std::string_view premiere, std::string_v
     return Accorder(*a, std::get<Plage>(ja), *b, std::get<Plage>(jb), format);
 }
 
-Issue RepondreDate(std::string_view texte, Format format, std::string& out) {
+Issue RepondreDate(std::string_view texte, Format format, std::string& out,
+                   std::optional<Plage>* jours) {
     const std::string_view t = SansCrochets(texte);
     const Lu lu = Lire(t);
     if (const Lecture* l = std::get_if<Lecture>(&lu))
-        return RepondreLue(*l, format, out);
+        return RepondreLue(*l, format, out, jours);
     const auto d = EnDeux(t, [format](std::string_view a, std::string_view b) {
         return LireEquivalents(a, b, format);
     });
     if (d) {
         out += d->reponse;
+        if (jours && d->jours)
+            *jours = d->jours;
         return IssueDe(d->etat);
     }
     out.append(kLecture).append(std::get<ErreurLecture>(lu).raison);

@@ -17,10 +17,11 @@ namespace calendar {
 
 struct DateDite {
     Etat etat = Etat::Converti;
-    std::string reponse;    // as `lire` answers it, refusals included
-    Calendrier calendrier;  // of the date given first
-    bool jour = true;       // a whole day, not a month or a year
-    bool illisible = false; // `reponse` is why the text names no date
+    std::string reponse;                       // as `lire` answers it, refusals included
+    Calendrier calendrier;                     // of the date given first
+    bool jour = true;                          // a whole day, not a month or a year
+    bool illisible = false;                    // `reponse` is why the text names no date
+    std::optional<Plage> jours = std::nullopt; // the days named, when converted
 };
 
 // What `texte` names by itself; none when it names no date, or with `raison`, why.
@@ -34,7 +35,8 @@ std::optional<DateDite> LireEquivalents(std::string_view premiere, std::string_v
 
 // Answers "lire TEXTE" as RepondreLecture does, and a date given with its equivalent after
 // "(", "[", a dash, a comma, "soit", "ou" or "c'est-à-dire" as that one date.
-Issue RepondreDate(std::string_view texte, Format format, std::string& out);
+Issue RepondreDate(std::string_view texte, Format format, std::string& out,
+                   std::optional<Plage>* jours = nullptr);
 
 // The day a text names by itself or beside its equivalent, as JourEntier gives it: the whole
 // half of the two when they agree.

@@ -44,7 +44,8 @@ std::optional<Trouve> Essayer(std::string_view t, std::size_t i, std::size_t lib
         const Fenetre fenetre(t, debut, fin);
         const bool coupee = fin < t.size();
         const auto jetons = fenetre.Jetons(coupee);
-        const auto a = std::ranges::find(jetons, i, &Jeton::debut);
+        const auto a = std::find_if(jetons.begin(), jetons.end(),
+                                    [i](const Jeton& j) { return j.debut == i; });
         if (a == jetons.end())
             return std::nullopt;
         Analyse analyse(t, jetons, format, debut > libre || suite, coupee);
@@ -126,6 +127,7 @@ void Chercheur::Chercher(bool fin) {
                 Trouvaille trouvaille;
                 trouvaille.reponse = std::move(trouve->date.reponse);
                 trouvaille.etat = trouve->date.etat;
+                trouvaille.jours = trouve->date.jours;
                 trouvaille.avecEquivalent = trouve->avecEquivalent;
                 Signaler(base_ + trouve->debut, base_ + trouve->fin, std::move(trouvaille));
                 libre_ = base_ + trouve->fin;
@@ -146,7 +148,7 @@ void Chercheur::Chercher(bool fin) {
 
 void Chercheur::Compter(std::size_t jusque) {
     const std::string_view t = std::string_view(texte_).substr(compte_ - base_, jusque - compte_);
-    const std::size_t lignes = static_cast<std::size_t>(std::ranges::count(t, '\n'));
+    const std::size_t lignes = static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n'));
     std::string_view derniere = t;
     if (lignes > 0) {
         ligne_ += static_cast<int>(lignes);

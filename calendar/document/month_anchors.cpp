@@ -32,9 +32,12 @@ std::vector<MotDeMois> MotsDesMois() {
         mots.push_back({std::string(m.plie), m.calendrier});
     mots.push_back({"culottide", C::Republicain}); // of "sans-culottide"
     mots.push_back({"culottides", C::Republicain});
-    std::ranges::sort(mots, {}, &MotDeMois::mot);
-    const auto doublons = std::ranges::unique(mots, {}, &MotDeMois::mot);
-    mots.erase(doublons.begin(), doublons.end());
+    std::sort(mots.begin(), mots.end(),
+              [](const MotDeMois& a, const MotDeMois& b) { return a.mot < b.mot; });
+    const auto doublons =
+        std::unique(mots.begin(), mots.end(),
+                    [](const MotDeMois& a, const MotDeMois& b) { return a.mot == b.mot; });
+    mots.erase(doublons, mots.end());
     return mots;
 }
 

@@ -32,7 +32,9 @@ public:
     }
 
     std::optional<Calendrier> De(std::string_view plie) const {
-        const auto it = std::ranges::lower_bound(mots_, plie, {}, &MotDeMois::mot);
+        const auto it =
+            std::lower_bound(mots_.begin(), mots_.end(), plie,
+                             [](const MotDeMois& m, std::string_view p) { return m.mot < p; });
         if (it == mots_.end() || it->mot != plie)
             return std::nullopt;
         return it->calendrier;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ namespace calendar {
 // Answers "lire TEXTE": a date by itself, a date beside its equivalent, or else the one date
 // that the finder of dates in running text finds among the words ("La loi du 22 thermidor an 5
 // sur les émigrés"). A text in which it finds none, or more than one, gets the reader's reason.
-Issue RepondreTexte(std::string_view texte, Format format, std::string& out);
+// `jours`, when given, receives the days of the date converted.
+Issue RepondreTexte(std::string_view texte, Format format, std::string& out,
+                    std::optional<Plage>* jours = nullptr);
 
 } // namespace calendar

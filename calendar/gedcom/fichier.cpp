@@ -106,6 +106,7 @@ void Juger(const ValeurFrancaise& v, Format format, Trouvaille& f) {
     const Reponse r = Repondre(v, format);
     f.etat = r.refusee ? Etat::Refuse : Etat::Converti;
     f.reponse = r.texte;
+    f.jours = r.jours;
     if (!r.refusee && !v.avertissement.empty()) {
         f.etat = Etat::Avertissement;
         f.reponse = "Avertissement : " + v.avertissement + " ; lue en républicain : " + r.texte;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "gedcom/valeur_date.h"
@@ -11,6 +12,9 @@ namespace calendar {
 struct Reponse {
     std::string texte; // the equivalent, or the refusal as `lire` gives it
     bool refusee = false;
+    // The days the value names, when answered; of a span with one French end, those of that
+    // end unless the other one is a day, a month or a year of the period.
+    std::optional<Plage> jours = std::nullopt;
 };
 
 // A value whose dates are all French, as `lire` answers it; in a span whose other end is of

@@ -35,7 +35,8 @@ class Analyse {
 public:
     Analyse(const Texte& t, std::span<const Element> elements) : t_(t), e_(elements) {
         fin_ = static_cast<int>(e_.size());
-        const auto erreur = std::ranges::find(e_, Role::Erreur, &Element::role);
+        const auto erreur = std::find_if(e_.begin(), e_.end(),
+                                         [](const Element& e) { return e.role == Role::Erreur; });
         if (erreur != e_.end())
             fin_ = static_cast<int>(erreur - e_.begin());
     }

@@ -39,7 +39,8 @@ bool Avant(const Jour& a, const Jour& b) {
            std::tuple(b.greg.an, b.greg.mois, b.greg.jour);
 }
 
-Issue Ecrire(const Plage& plage, Bornes bornes, Format format, std::string& out) {
+Issue Ecrire(const Plage& plage, Bornes bornes, Format format, std::string& out,
+             std::optional<Plage>* jours) {
     if (Avant(plage.dernier, plage.premier)) {
         out.append(kLecture).append("la seconde date vient avant la première");
         return Issue::Refusee;
@@ -51,10 +52,13 @@ Issue Ecrire(const Plage& plage, Bornes bornes, Format format, std::string& out)
     } else {
         out.append(Ecrire(plage, format));
     }
+    if (jours)
+        *jours = plage;
     return Issue::Convertie;
 }
 
-Issue RepondrePlage(const Lecture& l, Format format, std::string& out) {
+Issue RepondrePlage(const Lecture& l, Format format, std::string& out,
+                    std::optional<Plage>* jours) {
     const ResultatPlage debut = PlageDe(l.date);
     if (const Refus* refus = std::get_if<Refus>(&debut))
         return Refuse(*refus, out);
@@ -62,21 +66,20 @@ Issue RepondrePlage(const Lecture& l, Format format, std::string& out) {
     if (const Refus* refus = std::get_if<Refus>(&fin))
         return Refuse(*refus, out);
     const Plage plage{std::get<Plage>(debut).premier, std::get<Plage>(fin).dernier};
-    return Ecrire(plage, l.bornes, format, out);
+    return Ecrire(plage, l.bornes, format, out, jours);
 }
 
-Issue Date(const Lecture& l, Format format, std::string& out) {
-    if (!Entiere(l.date)) {
-        const ResultatPlage r = CouvrirLue(l.date);
-        if (const Refus* refus = std::get_if<Refus>(&r))
-            return Refuse(*refus, out);
-        out.append(Ecrire(std::get<Plage>(r), format));
-        return Issue::Convertie;
-    }
-    const Resultat r = ConvertirLue(l.date);
+Issue Date(const Lecture& l, Format format, std::string& out, std::optional<Plage>* jours) {
+    const ResultatPlage r = PlageDe(l.date);
     if (const Refus* refus = std::get_if<Refus>(&r))
         return Refuse(*refus, out);
-    out.append(Ecrire(std::get<Jour>(r), format, l.qualificatif));
+    const Plage& plage = std::get<Plage>(r);
+    if (Entiere(l.date))
+        out.append(Ecrire(plage.premier, format, l.qualificatif));
+    else
+        out.append(Ecrire(plage, format));
+    if (jours)
+        *jours = plage;
     return Issue::Convertie;
 }
 
@@ -110,17 +113,18 @@ ResultatPlage CouvrirLue(const DateLue& d) {
     return std::get<Refus>(ConvertirLue({d.calendrier, 0, d.mois.value_or(0), d.an}));
 }
 
-Issue RepondreLue(const Lecture& l, Format format, std::string& out) {
-    return l.fin ? RepondrePlage(l, format, out) : Date(l, format, out);
+Issue RepondreLue(const Lecture& l, Format format, std::string& out, std::optional<Plage>* jours) {
+    return l.fin ? RepondrePlage(l, format, out, jours) : Date(l, format, out, jours);
 }
 
-Issue RepondreLecture(std::string_view texte, Format format, std::string& out) {
+Issue RepondreLecture(std::string_view texte, Format format, std::string& out,
+                      std::optional<Plage>* jours) {
     const Lu lu = Lire(texte);
     if (const auto* erreur = std::get_if<ErreurLecture>(&lu)) {
         out.append(kLecture).append(erreur->raison);
         return Issue::Refusee;
     }
-    return RepondreLue(std::get<Lecture>(lu), format, out);
+    return RepondreLue(std::get<Lecture>(lu), format, out, jours);
 }
 
 } // namespace calendar

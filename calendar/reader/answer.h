@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,12 +29,15 @@ ResultatPlage CouvrirLue(const DateLue& date);
 // refusal of it.
 ResultatPlage PlageDe(const DateLue& date);
 
-// Answers a date read with one line appended to `out`, as RepondreLecture does.
-Issue RepondreLue(const Lecture& lecture, Format format, std::string& out);
+// Answers a date read with one line appended to `out`, as RepondreLecture does; `jours`, when
+// given, receives the days of a date or a span converted, and is left as it is otherwise.
+Issue RepondreLue(const Lecture& lecture, Format format, std::string& out,
+                  std::optional<Plage>* jours = nullptr);
 
 // Answers a text read as a date with one line appended to `out`: the date converted as a whole
 // date's three words are, its qualifier kept; a month or a year alone as its range of days; a BET
 // or FROM span as the range from the first day of its first end to the last day of its last.
-Issue RepondreLecture(std::string_view texte, Format format, std::string& out);
+Issue RepondreLecture(std::string_view texte, Format format, std::string& out,
+                      std::optional<Plage>* jours = nullptr);
 
 } // namespace calendar

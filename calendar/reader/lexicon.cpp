@@ -124,12 +124,15 @@ std::vector<Entree> Mots() {
     MotsGedcom(mots);
     for (const auto& [mot, classe] : kMotsSimples)
         mots.push_back({mot, {classe}});
-    std::ranges::stable_sort(mots, {}, &Entree::mot);
+    std::stable_sort(mots.begin(), mots.end(),
+                     [](const Entree& a, const Entree& b) { return a.mot < b.mot; });
     // "oct" is both French and GEDCOM: one meaning kept for each word and class.
-    const auto doublons = std::ranges::unique(mots, [](const Entree& a, const Entree& b) {
-        return a.mot == b.mot && a.sens.classe == b.sens.classe && a.sens.valeur == b.sens.valeur;
-    });
-    mots.erase(doublons.begin(), doublons.end());
+    const auto doublons =
+        std::unique(mots.begin(), mots.end(), [](const Entree& a, const Entree& b) {
+            return a.mot == b.mot && a.sens.classe == b.sens.classe &&
+                   a.sens.valeur == b.sens.valeur;
+        });
+    mots.erase(doublons, mots.end());
     return mots;
 }
 

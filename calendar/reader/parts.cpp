@@ -73,7 +73,7 @@ bool Decoupage::Erreur(Defaut d, int premier, int dernier) {
 }
 
 bool Decoupage::LuCommeMois(int i) const {
-    return std::ranges::find(mois_, i) != mois_.end();
+    return std::find(mois_.begin(), mois_.end(), i) != mois_.end();
 }
 
 const Sens* Decoupage::SensDe(int i) const {

@@ -46,7 +46,8 @@ Lu Essais::Departager(std::variant<Lecture, Echec> premiere) const {
     std::optional<Echec> loin;
     auto garder = [&](std::variant<Lecture, Echec> r, std::array<int, 2> mois) {
         if (auto* l = std::get_if<Lecture>(&r)) {
-            if (std::ranges::none_of(lues, [&](const auto& x) { return x.second == *l; }))
+            if (std::none_of(lues.begin(), lues.end(),
+                             [&](const auto& x) { return x.second == *l; }))
                 lues.push_back({mois, *l});
         } else if (auto& e = std::get<Echec>(r); !loin || e.jeton > loin->jeton) {
             loin = std::move(e);
@@ -73,7 +74,8 @@ Lu Essais::Departager(std::variant<Lecture, Echec> premiere) const {
 ErreurLecture Essais::Ambigu(const std::array<int, 2>& ma, const std::array<int, 2>& mb) const {
     int mot = -1;
     for (int i : ambigus)
-        if ((std::ranges::find(ma, i) != ma.end()) != (std::ranges::find(mb, i) != mb.end())) {
+        if ((std::find(ma.begin(), ma.end(), i) != ma.end()) !=
+            (std::find(mb.begin(), mb.end(), i) != mb.end())) {
             mot = i;
             break;
         }

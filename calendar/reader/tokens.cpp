@@ -181,7 +181,8 @@ bool Lexeur::LireGlose(std::size_t debut) {
             plie += c;
     if (!plie.empty() && plie.back() == ' ')
         plie.pop_back();
-    const auto sens = std::ranges::find(mots_des_mois::kSens, plie, &mots_des_mois::Mot::plie);
+    const auto sens = std::find_if(std::begin(mots_des_mois::kSens), std::end(mots_des_mois::kSens),
+                                   [&](const mots_des_mois::Mot& m) { return m.plie == plie; });
     if (sens == std::end(mots_des_mois::kSens))
         return Faute(Defaut::Caractere, debut, '(');
     pos_ = fin + 1;

@@ -81,7 +81,8 @@ constexpr auto kMots = std::to_array<MotEcrit>({
     {"vingts", D(20)},
 });
 
-static_assert(std::ranges::is_sorted(kMots, {}, &MotEcrit::mot));
+static_assert(std::is_sorted(kMots.begin(), kMots.end(),
+                             [](const MotEcrit& a, const MotEcrit& b) { return a.mot < b.mot; }));
 
 // Reads the words from the first on, each rule taking what it can; the caller checks that
 // nothing is left over.
@@ -226,7 +227,9 @@ int ValeurLettre(char c) {
 } // namespace
 
 std::optional<Mot> MotDeNombre(std::string_view plie) {
-    const auto it = std::ranges::lower_bound(kMots, plie, {}, &MotEcrit::mot);
+    const auto it =
+        std::lower_bound(kMots.begin(), kMots.end(), plie,
+                         [](const MotEcrit& m, std::string_view p) { return m.mot < p; });
     if (it == kMots.end() || it->mot != plie)
         return std::nullopt;
     return it->sens;
@@ -266,11 +269,10 @@ int Romain(std::string_view plie) {
         total += v < suivante ? -v : v;
     }
     const std::string canon = EcrireRomain(total);
-    return std::ranges::equal(canon, plie,
-                              [](char a, char b) {
-                                  return PlierOctet(a, Match::IgnoreCase) ==
-                                         static_cast<unsigned char>(b);
-                              })
+    return std::equal(canon.begin(), canon.end(), plie.begin(), plie.end(),
+                      [](char a, char b) {
+                          return PlierOctet(a, Match::IgnoreCase) == static_cast<unsigned char>(b);
+                      })
                ? total
                : 0;
 }

@@ -1,0 +1,100 @@
+// One table of dates through both readers: what `lire` reads as a whole text, the finder of
+// dates in running text finds whole, with the same answer and the same days.
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calendar_days.h"
+#include "document/read_text.h"
+#include "document/text_document.h"
+#include "records/format.h"
+
+namespace {
+
+using namespace calendar;
+using namespace histoire;
+
+// The day `jour` of the month `mois` (13 for the complementary days) of An `an`.
+sys_days Rep(int jour, int mois, int an) {
+    return kNouvelAn[static_cast<std::size_t>(an - 1)] + days{(mois - 1) * 30 + jour - 1};
+}
+
+struct Cas {
+    std::string_view texte;
+    Calendrier donne;
+    sys_days du, au;
+};
+
+TEST(BothReaders, TheSameDateWholeInEither) {
+    const auto rep = [](std::string_view t, sys_days d) {
+        return Cas{t, Calendrier::Republicain, d, d};
+    };
+    for (const Cas& c : std::initializer_list<Cas>{
+             rep("25 germ. an 7", Rep(25, 7, 7)),
+             rep("22 frim. an 7", Rep(22, 3, 7)),
+             rep("10 Nivôse 14", Rep(10, 4, 14)),
+             rep("1 Vendémiaire 1", Rep(1, 1, 1)),
+             rep("1er jour des sanculotides 2ème année de la république", Rep(1, 13, 2)),
+             rep("26 mess. an 2", Rep(26, 10, 2)),
+             rep("vingt et un prair. an II", Rep(21, 9, 2)),
+             rep("26 Messidor II", Rep(26, 10, 2)),
+             rep("18 brumaire an VIII (9 novembre 1799)", Rep(18, 2, 8)),
+             rep("3 nivôse an III, soit le 23 décembre 1794", Rep(3, 4, 3)),
+             rep("L'an deux de la République française une et indivisible, le vingt-six messidor",
+                 Rep(26, 10, 2)),
+             rep("seizième jour du premier mois de l'an second", Rep(16, 1, 2)),
+             {"messidor an II", Calendrier::Republicain, Rep(1, 10, 2), Rep(30, 10, 2)},
+             {"14 juillet 1794", Calendrier::Gregorien, 1794y / 7 / 14, 1794y / 7 / 14},
+             {"octobre 1795", Calendrier::Gregorien, 1795y / 10 / 1, 1795y / 10 / 31},
+         }) {
+        SCOPED_TRACE(c.texte);
+        const Plage jours{JourOf(c.du, c.donne), JourOf(c.au, c.donne)};
+        const std::string attendu =
+            c.du == c.au ? Ecrire(jours.premier, Format::Court) : Ecrire(jours, Format::Court);
+        std::string lu;
+        std::optional<Plage> joursLus;
+        EXPECT_EQ(RepondreTexte(c.texte, Format::Court, lu, &joursLus), Issue::Convertie);
+        EXPECT_EQ(lu, attendu);
+        EXPECT_EQ(joursLus, jours);
+        const std::string phrase = "Vu le " + std::string(c.texte) + " ; fait.";
+        const TexteLu trouve = TrouverDansTexte(phrase, Format::Court);
+        ASSERT_EQ(trouve.trouvailles.size(), 1u);
+        const Trouvaille& t = trouve.trouvailles[0];
+        EXPECT_EQ(t.texte, c.texte);
+        EXPECT_EQ(t.reponse, attendu);
+        EXPECT_EQ(t.jours, jours);
+    }
+}
+
+// Refused alike: by the command, or because the two halves disagree.
+TEST(BothReaders, RefusedAlike) {
+    for (const auto& [texte, refus] :
+         std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {"31 ventôse an II",
+              "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du "
+              "calendrier républicain ou l'un des champs n'est pas valide"},
+             {"11 nivôse an XIV", "Date limite: Le calendrier républicain a cessé d'exister le "
+                                  "1er Janvier 1806 (11 Nivôse An XIV)"},
+             {"le 22 fructidor an III (20 août 1795)",
+              "Lecture: le 22 fructidor an III est le 8 septembre 1795, pas le 20 août 1795"},
+         }) {
+        SCOPED_TRACE(texte);
+        std::string lu;
+        std::optional<Plage> jours;
+        EXPECT_EQ(RepondreTexte(texte, Format::Court, lu, &jours), Issue::Refusee);
+        EXPECT_EQ(lu, refus);
+        EXPECT_FALSE(jours);
+        const TexteLu trouve = TrouverDansTexte(texte, Format::Court);
+        ASSERT_EQ(trouve.trouvailles.size(), 1u);
+        EXPECT_EQ(trouve.trouvailles[0].reponse, refus);
+        EXPECT_EQ(trouve.trouvailles[0].etat, Etat::Refuse);
+        EXPECT_FALSE(trouve.trouvailles[0].jours);
+    }
+}
+
+} // namespace

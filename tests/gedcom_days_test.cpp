@@ -1,0 +1,128 @@
+// The days each French date value of a GEDCOM file names, against the days history gives them
+// and those the shared files' expected readings list.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calendar_days.h"
+#include "gedcom_support.h"
+#include "gedcom_values.h"
+
+namespace {
+
+using namespace calendar;
+using namespace histoire;
+
+sys_days Greg(const Jour& j) {
+    return year(1792 + j.greg.an) / (j.greg.mois + 1) / (j.greg.jour + 1);
+}
+
+// "2 DEC 1804"
+sys_days Lu(std::string_view jour) {
+    constexpr std::array<std::string_view, 12> kMois = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    const std::size_t a = jour.find(' '), b = jour.rfind(' ');
+    const auto m = std::find(kMois.begin(), kMois.end(), jour.substr(a + 1, b - a - 1));
+    return year(std::stoi(std::string(jour.substr(b + 1)))) /
+           static_cast<unsigned>(m - kMois.begin() + 1) /
+           static_cast<unsigned>(std::stoi(std::string(jour.substr(0, a))));
+}
+
+struct Jours {
+    Calendrier premier, dernier; // the calendars each end is given in
+    sys_days du, au;
+};
+
+TEST(GedcomJours, EachAnswerCarriesItsDays) {
+    const auto rep = [](sys_days du, sys_days au) {
+        return Jours{Calendrier::Republicain, Calendrier::Republicain, du, au};
+    };
+    const sys_days messidor = 1794y / 6 / 19, thermidor = 1794y / 7 / 19;
+    struct Cas {
+        std::string_view valeur;
+        std::optional<Jours> jours;
+    };
+    for (const auto& [valeur, jours] : std::initializer_list<Cas>{
+             {"@#DFRENCH R@ 26 MESS 2", rep(1794y / 7 / 14, 1794y / 7 / 14)},
+             {"ABT @#DFRENCH R@ 26 MESS 2", rep(1794y / 7 / 14, 1794y / 7 / 14)},
+             {"INT @#DFRENCH R@ 26 MESS 2 (la prise)", rep(1794y / 7 / 14, 1794y / 7 / 14)},
+             {"@#DFRENCH R@ MESS 2", rep(messidor, thermidor - days{1})},
+             {"@#DFRENCH R@ 3", rep(kNouvelAn[2], kNouvelAn[3] - days{1})},
+             {"@#DFRENCH R@ 14", rep(kNouvelAn[13], kDernierJour)},
+             {"BET @#DFRENCH R@ 1 VEND 2 AND @#DFRENCH R@ 5 VEND 2",
+              rep(kNouvelAn[1], kNouvelAn[1] + days{4})},
+             {"FROM @#DFRENCH R@ MESS 2 TO @#DFRENCH R@ THER 2",
+              rep(messidor, thermidor + days{29})},
+             // one end alone: the days of that end
+             {"FROM @#DFRENCH R@ MESS 2", rep(messidor, thermidor - days{1})},
+             {"TO @#DFRENCH R@ MESS 2", rep(messidor, thermidor - days{1})},
+             // a span with one French end: the whole span when the other end is of the period
+             {"BET @#DFRENCH R@ 1 VEND 2 AND 1 JAN 1794",
+              Jours{Calendrier::Republicain, Calendrier::Gregorien, kNouvelAn[1], 1794y / 1 / 1}},
+             {"FROM NOV 1793 TO @#DFRENCH R@ 5 VEND 3",
+              Jours{Calendrier::Gregorien, Calendrier::Republicain, 1793y / 11 / 1,
+                    kNouvelAn[2] + days{4}}},
+             {"FROM @#DJULIAN@ 1700 TO @#DFRENCH R@ MESS 2", rep(messidor, thermidor - days{1})},
+             {"BET @#DFRENCH R@ 1 VEND 2 AND 12 OCT 1950", rep(kNouvelAn[1], kNouvelAn[1])},
+             // warnings name the days they were read as
+             {"11 NIVO 0006", rep(1797y / 12 / 31, 1797y / 12 / 31)},
+             {"FRENCH_R 26 MESS 2", rep(1794y / 7 / 14, 1794y / 7 / 14)},
+             // refused: no days
+             {"@#DFRENCH R@ 31 VENT 2", std::nullopt},
+             {"@#DFRENCH R@ 11 NIVO 14", std::nullopt},
+             {"BET @#DFRENCH R@ 5 VEND 2 AND @#DFRENCH R@ 1 VEND 2", std::nullopt},
+             {"BET @#DFRENCH R@ 31 VENT 2 AND 1 JAN 1794", std::nullopt},
+             {"FROM @#DFRENCH R@ 15", std::nullopt},
+         }) {
+        const Trouvaille t = Seule(valeur);
+        ASSERT_EQ(t.jours.has_value(), jours.has_value()) << valeur << ": " << t.reponse;
+        if (!jours)
+            continue;
+        EXPECT_EQ(Greg(t.jours->premier), jours->du) << valeur;
+        EXPECT_EQ(Greg(t.jours->dernier), jours->au) << valeur;
+        // both calendars of each end are the same day
+        EXPECT_EQ(t.jours->premier, JourOf(jours->du, jours->premier)) << valeur;
+        EXPECT_EQ(t.jours->dernier, JourOf(jours->au, jours->dernier)) << valeur;
+    }
+}
+
+// Every valid French value of the shared files names the days their expected readings give:
+// those of its French parts, within a span whose other end is of the period.
+TEST(GedcomJours, TheSharedFilesValues) {
+    const std::string schema =
+        "1 SCHMA\n2 TAG _CALENDRIER https://gedcom.io/terms/v7/cal-FRENCH_R\n"
+        "2 TAG _JOUR https://gedcom.io/terms/v7/month-COMP\n";
+    for (const ValeurPartagee& v : kValeursPartagees) {
+        if (!v.valide)
+            continue;
+        const std::string_view version = v.versions.substr(0, v.versions.find(','));
+        SCOPED_TRACE(std::string(v.valeur) + " in " + std::string(version));
+        const Trouvaille t = Seule(v.valeur, version, Format::Gedcom, schema);
+        ASSERT_TRUE(t.jours) << t.reponse;
+        const std::string_view jours = v.jours;
+        const sys_days du = Lu(jours.substr(0, std::min(jours.find(".."), jours.find(" ; "))));
+        std::string_view fin = jours;
+        for (const std::string_view entre : {" ; ", ".."})
+            if (const std::size_t k = fin.rfind(entre); k != std::string_view::npos)
+                fin.remove_prefix(k + entre.size());
+        const sys_days au = Lu(fin);
+        const std::size_t milieu = std::min(v.valeur.find(" AND "), v.valeur.find(" TO "));
+        const bool melangee =
+            milieu != std::string_view::npos &&
+            (v.valeur.substr(0, milieu).find("FRENCH") == std::string_view::npos) !=
+                (v.valeur.substr(milieu).find("FRENCH") == std::string_view::npos);
+        if (melangee) {
+            EXPECT_LE(Greg(t.jours->premier), du);
+            EXPECT_GE(Greg(t.jours->dernier), au);
+        } else {
+            EXPECT_EQ(Greg(t.jours->premier), du);
+            EXPECT_EQ(Greg(t.jours->dernier), au);
+        }
+    }
+}
+
+} // namespace
