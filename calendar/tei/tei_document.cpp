@@ -10,7 +10,6 @@
 #include "tei/calendar_desc.h"
 #include "tei/copy.h"
 #include "tei/dating.h"
-#include "tei/finding_days.h"
 #include "tei/start_tag.h"
 #include "tei/text_map.h"
 #include "tei/xml_reader.h"
@@ -104,8 +103,8 @@ class LectureTei : public Ecouteur {
 public:
     LectureTei(Format format, OptionsTei options, const RapportTei& rapport,
                const EcrireOctets* ecrire)
-        : format_(format), options_(options), rapport_(rapport), carte_(Encodage::Utf8),
-          chercheur_(FormatDuChercheur(format), [this](Trouvaille&& t) { Trouve(std::move(t)); }),
+        : options_(options), rapport_(rapport), carte_(Encodage::Utf8),
+          chercheur_(format, [this](Trouvaille&& t) { Trouve(std::move(t)); }),
           xml_(*this) {
         if (ecrire)
             copie_.emplace(*ecrire);
@@ -132,7 +131,6 @@ private:
     void EnteteFin(const Ouvert& o, const Lieu& lieu);
     void Declarer(Manque manque, const Ouvert& o, const Lieu& fin);
 
-    Format format_;
     OptionsTei options_;
     const RapportTei& rapport_;
     Carte carte_;
@@ -246,7 +244,7 @@ Element* LectureTei::Contenant(std::uint64_t texte) {
 }
 
 void LectureTei::Trouve(Trouvaille&& t) {
-    const std::optional<Plage> jours = JoursTrouves(t, format_);
+    const std::optional<Plage> jours = t.etat == Etat::Converti ? t.jours : std::nullopt;
     if (jours && jours->premier.donne != Calendrier::Republicain && !t.avecEquivalent)
         return;
     const Endroit ou = carte_.Ou(t.debut);
