@@ -96,37 +96,6 @@ bool EstEntree(const std::string& nom) {
     return nom.empty() || nom == "-";
 }
 
-// Strict UTF-8 through blocks cut anywhere: a sequence cut at a block's end waits for the
-// next block.
-class Validateur {
-public:
-    void Ajouter(std::string_view bloc) {
-        if (!utf8_)
-            return;
-        reste_.append(bloc);
-        const std::size_t fin = reste_.size() - Entamee();
-        utf8_ = EstUtf8(std::string_view(reste_).substr(0, fin));
-        reste_.erase(0, fin);
-    }
-    bool Utf8() const { return utf8_ && reste_.empty(); }
-
-private:
-    // The bytes of a sequence that the end of reste_ cuts.
-    std::size_t Entamee() const {
-        for (std::size_t k = 1; k <= 3 && k <= reste_.size(); ++k) {
-            const auto c = static_cast<unsigned char>(reste_[reste_.size() - k]);
-            if (c < 0x80)
-                return 0;
-            if ((c & 0xC0) == 0xC0)
-                return (c >= 0xF0 ? 4u : c >= 0xE0 ? 3u : 2u) > k ? k : 0;
-        }
-        return 0;
-    }
-
-    std::string reste_;
-    bool utf8_ = true;
-};
-
 void Ligne(const std::string* fichier, const Trouvaille& t, Output& out) {
     std::string& b = out.Buffer();
     if (fichier)
@@ -151,7 +120,7 @@ int Trouver(const Appel& appel, Output& out) {
     std::vector<Codage> codages;
     for (const std::string& nom : noms) {
         Source source(nom);
-        Validateur v;
+        ValidateurUtf8 v;
         const bool lu = source.Parcourir([&](std::string_view bloc) {
             v.Ajouter(bloc);
             if (EstEntree(nom))

@@ -8,6 +8,7 @@
 //   ovantel-convert gedcom --annoter SORTIE FICHIER           its copy with their equivalents
 //   ovantel-convert [--format FORMAT] tei FICHIER...          the Republican dates of TEI files
 //   ovantel-convert tei --annoter SORTIE FICHIER              a copy with their attributes
+//   ovantel-convert [--format FORMAT] tableur FICHIER         a table's dates, in two columns
 //   ovantel-convert --help | --version
 //
 // Each word is typed into its field as at the keyboard, so it may be the beginning of an item,
@@ -25,6 +26,7 @@
 #include "gedcom_command.h"
 #include "help.h"
 #include "request.h"
+#include "table_command.h"
 #include "tei_command.h"
 #include "text/text.h"
 
@@ -112,6 +114,8 @@ int main(int argc, char** argv) {
     if (const auto statut = CommandeDeTexte(argc, argv))
         return *statut;
     if (const auto statut = CommandeTei(argc, argv))
+        return *statut;
+    if (const auto statut = CommandeTableur(argc, argv))
         return *statut;
     const Appel appel = AppelDe(argc, argv);
     if (!appel.erreur.empty()) {

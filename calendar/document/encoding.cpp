@@ -17,6 +17,26 @@ bool EstUtf8(std::string_view octets) {
     return true;
 }
 
+void ValidateurUtf8::Ajouter(std::string_view bloc) {
+    if (!utf8_)
+        return;
+    reste_.append(bloc);
+    const std::size_t fin = reste_.size() - Entamee();
+    utf8_ = EstUtf8(std::string_view(reste_).substr(0, fin));
+    reste_.erase(0, fin);
+}
+
+std::size_t ValidateurUtf8::Entamee() const {
+    for (std::size_t k = 1; k <= 3 && k <= reste_.size(); ++k) {
+        const auto c = static_cast<unsigned char>(reste_[reste_.size() - k]);
+        if (c < 0x80)
+            return 0;
+        if ((c & 0xC0) == 0xC0)
+            return (c >= 0xF0 ? 4u : c >= 0xE0 ? 3u : 2u) > k ? k : 0;
+    }
+    return 0;
+}
+
 Codage CodageDe(std::string_view octets) {
     if (octets.starts_with(kBom))
         return EstUtf8(octets.substr(kBom.size())) ? Codage::Utf8Bom : Codage::Cp1252;

@@ -15,6 +15,21 @@ inline constexpr std::string_view kBom = "\xEF\xBB\xBF";
 // Whether every byte is strict UTF-8.
 bool EstUtf8(std::string_view octets);
 
+// Strict UTF-8 through blocks cut anywhere: a sequence cut at a block's end waits for the
+// next block.
+class ValidateurUtf8 {
+public:
+    void Ajouter(std::string_view bloc);
+    bool Utf8() const { return utf8_ && reste_.empty(); }
+
+private:
+    // The bytes of a sequence that the end of reste_ cuts.
+    std::size_t Entamee() const;
+
+    std::string reste_;
+    bool utf8_ = true;
+};
+
 // The encoding of the whole of `octets`: UTF-8 when every byte after a mark is strict UTF-8.
 Codage CodageDe(std::string_view octets);
 
