@@ -37,6 +37,10 @@ expect complet-compl 0 "6e jour complémentaire an III, jour de la Révolution ;
 expect gedcom-rep 0 "14 JUL 1794" "" -f gedcom rep 26 mess II
 expect gedcom-greg 0 "@#DFRENCH R@ 26 MESS 2" "" -f gedcom greg 14 juil 1794
 expect gedcom7-greg 0 "FRENCH_R 26 MESS 2" "" --format=gedcom7 greg 14 juil 1794
+expect iso-rep 0 "1794-07-14" "" -f iso rep 26 mess II
+expect iso-month 0 "1794-06-19/1794-07-18" "" -f iso rep messidor II
+expect iso-greg 0 "26 Messidor II" "" -f iso greg 14 juil 1794
+expect iso-lire 0 "1799-11-09" "" -f iso lire "18 brumaire an VIII (9 novembre 1799)"
 expect format-refusal 1 "" "Date invalide: Le mois choisi ne comporte pas tant de jours" -f gedcom greg 31 avril 1795
 
 # A month or a year alone: the range of its days, cut to the period.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "document/finder.h"
 #include "document/read_text.h"
 #include "reader/answer.h"
 #include "table/csv.h"
@@ -21,22 +22,27 @@ bool Blanc(std::string_view v) {
     return v.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-// Whether a cell names a date, converted or refused by the command; its calendar when
-// converted.
+// Whether a cell names a date, converted or refused, as the finder of dates finds one in it;
+// its calendar when converted.
 struct Cellule {
     bool date = false;
     bool republicaine = false;
+    bool gregorienne = false;
 };
 
 Cellule LireCellule(std::string_view valeur) {
+    Cellule c;
     if (Blanc(valeur))
-        return {};
-    std::string out;
-    std::optional<Plage> jours;
-    const Issue issue = RepondreTexte(valeur, Format::Court, out, &jours);
-    if (issue == Issue::Refusee)
-        return {!out.starts_with(kLecture), false};
-    return {true, jours && jours->premier.donne == Calendrier::Republicain};
+        return c;
+    Chercheur chercheur(Format::Court, [&c](Trouvaille&& t) {
+        c.date = true;
+        const bool rep = t.jours && t.jours->premier.donne == Calendrier::Republicain;
+        c.republicaine = c.republicaine || rep;
+        c.gregorienne = c.gregorienne || (t.jours && !rep);
+    });
+    chercheur.Ajouter(valeur);
+    chercheur.Finir();
+    return c;
 }
 
 std::optional<std::size_t> Titre(std::string_view premier, char sep, Codage codage,
@@ -60,7 +66,7 @@ std::variant<PlanTableau, std::string> Planifier(std::span<const std::string> pr
     const auto titres = Champs(premiers[0], plan.separateur);
     const std::size_t largeur = titres.size();
     // Each column's cells that name a date, and the Republican ones; the first record's apart.
-    std::vector<std::size_t> dates(largeur), republicaines(largeur);
+    std::vector<std::size_t> dates(largeur), republicaines(largeur), gregoriennes(largeur);
     std::vector<Cellule> premiere(largeur);
     for (std::size_t r = 0; r < premiers.size(); ++r) {
         const auto champs = Champs(premiers[r], plan.separateur);
@@ -68,6 +74,7 @@ std::variant<PlanTableau, std::string> Planifier(std::span<const std::string> pr
             const Cellule c = LireCellule(EnUtf8(Valeur(premiers[r], champs[k]), codage));
             dates[k] += c.date;
             republicaines[k] += c.republicaine;
+            gregoriennes[k] += c.gregorienne;
             if (r == 0)
                 premiere[k] = c;
         }
@@ -93,7 +100,7 @@ std::variant<PlanTableau, std::string> Planifier(std::span<const std::string> pr
     plan.entete = !premiere[k].date;
     if (plan.entete)
         plan.titre = EnUtf8(Valeur(premiers[0], titres[k]), codage);
-    plan.republicaine = republicaines[k] > 0 && 2 * republicaines[k] >= dates[k];
+    plan.republicaine = republicaines[k] >= gregoriennes[k];
     return plan;
 }
 

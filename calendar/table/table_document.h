@@ -27,7 +27,7 @@ struct PlanTableau {
     std::size_t colonne = 0;   // 0..
     bool entete = false;       // the first record holds the titles
     std::string titre;         // of the column, UTF-8; empty without titles
-    bool republicaine = false; // its dates are most often Republican: the answers Gregorian
+    bool republicaine = true; // its dates are as often Republican as not: answers Gregorian
 };
 
 // The plan of a table whose first records (in `codage`, without a byte-order mark) are
