@@ -24,7 +24,8 @@ constexpr std::string_view kUsageTei =
     "ovantel-convert : usage : ovantel-convert [-f FORMAT] tei FICHIER... | "
     "ovantel-convert tei --annoter SORTIE [--baliser] [--corriger] FICHIER";
 constexpr std::string_view kAide = "Essayez « ovantel-convert --help ».";
-constexpr std::size_t kBloc = 64 * 1024;
+// The lines held before any is written: a file found malformed before then lists nothing.
+constexpr std::size_t kRetenue = 1 << 20;
 
 int Echec(const std::string& message) {
     std::cerr << "ovantel-convert : " << message << '\n';
@@ -81,17 +82,13 @@ void Ligne(const std::string* fichier, const TrouvailleTei& f, Output& out) {
     b.append(std::to_string(t.ligne)).append("\t").append(std::to_string(t.colonne));
     b.append("\t").append(t.texte).append("\t").append(t.reponse).append("\t");
     b.append(f.etat).append("\n");
-    if (b.size() >= kBloc)
+    if (b.size() >= kRetenue)
         out.Flush();
 }
 
-// Every file is checked to be well-formed before anything is written, as `trouver` reads every
-// file before it lists any.
+// Each file is read once; its lines are held until a megabyte of them is ready, so that a file
+// found malformed before then writes nothing.
 int Lister(const std::vector<std::string>& fichiers, Format format) {
-    for (const std::string& fichier : fichiers)
-        if (const auto e =
-                Ouvrir(fichier, [](const LireOctets& lire) { return VerifierXml(lire); }))
-            return Echec(*e);
     Output out;
     Statut statut = kConverti;
     for (const std::string& fichier : fichiers) {
@@ -104,7 +101,7 @@ int Lister(const std::vector<std::string>& fichiers, Format format) {
             });
         });
         if (e) {
-            out.Flush();
+            out.Buffer().clear();
             return Echec(*e);
         }
     }

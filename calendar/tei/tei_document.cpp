@@ -4,12 +4,14 @@
 #include <array>
 #include <limits>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "document/finder.h"
 #include "tei/calendar_desc.h"
 #include "tei/copy.h"
 #include "tei/dating.h"
+#include "tei/line_count.h"
 #include "tei/start_tag.h"
 #include "tei/text_map.h"
 #include "tei/xml_reader.h"
@@ -22,28 +24,30 @@ using namespace tei;
 
 constexpr std::size_t kBloc = 64 * 1024;
 // The text a date found may still start in lies within this many bytes of the text's end: the
-// finder keeps far less than this of it.
+// finder keeps far less than this of it, besides the kPortion it may not have been given.
 constexpr std::uint64_t kRetard = 256 * 1024;
+constexpr std::size_t kPortion = 32 * 1024; // of the text given the finder at once
 constexpr std::uint64_t kOuvert = std::numeric_limits<std::uint64_t>::max();
 
-// Elements within a line of text, whose tags part no words.
-constexpr std::array<std::string_view, 35> kEnLigne = {
-    "hi",      "emph", "foreign", "abbr", "expan",   "sic",      "corr",
-    "orig",    "reg",  "choice",  "num",  "unclear", "supplied", "add",
-    "del",     "seg",  "g",       "c",    "w",       "ex",       "am",
-    "subst",   "date", "time",    "rs",   "name",    "persName", "placeName",
-    "orgName", "ref",  "term",    "q",    "measure", "roleName", "surname",
-};
+// Elements within a line of text, whose tags part no words. Each list sorted.
+constexpr std::array<std::string_view, 36> kEnLigne = {
+    "abbr",    "add",   "am",       "c",         "choice",  "corr", "date",    "del",      "emph",
+    "ex",      "expan", "foreign",  "forename",  "g",       "hi",   "measure", "name",     "num",
+    "orgName", "orig",  "persName", "placeName", "q",       "ref",  "reg",     "roleName", "rs",
+    "seg",     "sic",   "subst",    "supplied",  "surname", "term", "time",    "unclear",  "w"};
 
 // Elements that date what they hold, with or without their attributes.
 constexpr std::array<std::string_view, 9> kDatants = {
-    "date", "docDate", "time", "event", "birth", "death", "floruit", "origDate", "creation"};
+    "birth", "creation", "date", "death", "docDate", "event", "floruit", "origDate", "time"};
 
-constexpr std::array<std::string_view, 5> kW3c = {"when", "notBefore", "notAfter", "from", "to"};
+constexpr std::array<std::string_view, 5> kW3c = {"from", "notAfter", "notBefore", "to", "when"};
+static_assert(std::is_sorted(kEnLigne.begin(), kEnLigne.end()) &&
+              std::is_sorted(kDatants.begin(), kDatants.end()) &&
+              std::is_sorted(kW3c.begin(), kW3c.end()));
 
 template <std::size_t N>
 bool Parmi(const std::array<std::string_view, N>& noms, std::string_view nom) {
-    return std::find(noms.begin(), noms.end(), nom) != noms.end();
+    return std::binary_search(noms.begin(), noms.end(), nom);
 }
 
 std::string_view Local(std::string_view nom) {
@@ -51,11 +55,22 @@ std::string_view Local(std::string_view nom) {
     return deux == std::string_view::npos ? nom : nom.substr(deux + 1);
 }
 
-bool EnLigne(std::string_view local, std::span<const Attribut> attributs) {
-    if (local == "lb" || local == "pb" || local == "cb")
-        return std::any_of(attributs.begin(), attributs.end(),
-                           [](const Attribut& a) { return a.nom == "break" && a.valeur == "no"; });
-    return Parmi(kEnLigne, local);
+// What an element's name says of it.
+struct Sorte {
+    bool enLigne; // within a line: its tags part no words
+    bool saut;    // lb, pb or cb: parts words unless break="no"
+    bool datant;  // dates what it holds
+};
+
+Sorte SorteDe(std::string_view local) {
+    return {Parmi(kEnLigne, local), local == "lb" || local == "pb" || local == "cb",
+            Parmi(kDatants, local)};
+}
+
+// A name may be a dating attribute's: a cheap test first, as most are not.
+bool AttributDeDate(std::string_view nom) {
+    return !nom.empty() && std::string_view("wnft").find(nom[0]) != std::string_view::npos &&
+           (Parmi(kW3c, nom) || nom == "when-custom");
 }
 
 // The bytes of an encoding of two bytes a character cut to one, their ASCII ones kept.
@@ -104,8 +119,7 @@ public:
     LectureTei(Format format, OptionsTei options, const RapportTei& rapport,
                const EcrireOctets* ecrire)
         : options_(options), rapport_(rapport), carte_(Encodage::Utf8),
-          chercheur_(format, [this](Trouvaille&& t) { Trouve(std::move(t)); }),
-          xml_(*this) {
+          chercheur_(format, [this](Trouvaille&& t) { Trouve(std::move(t)); }), xml_(*this) {
         if (ecrire)
             copie_.emplace(*ecrire);
     }
@@ -122,6 +136,8 @@ private:
     void Trouve(Trouvaille&& t);
     Element* Contenant(std::uint64_t texte);
     void Blanc(const Lieu& lieu);
+    void Nourrir(std::string_view texte);
+    Sorte SorteDu(std::string_view local);
     void Avancer(bool fin);
     void Attribuer(const Element& e);
     void Baliser(const Trouvaille& t, const Plage& jours);
@@ -134,6 +150,7 @@ private:
     OptionsTei options_;
     const RapportTei& rapport_;
     Carte carte_;
+    Lignes lignes_;
     Chercheur chercheur_;
     LecteurXml xml_;
     std::optional<Copie> copie_;
@@ -145,8 +162,12 @@ private:
     std::string prefixe_;                // the root's: "" or "tei:"
     std::string finDeLigne_ = "\n";
     std::uint64_t consomme_ = 0; // of the file: every event before has been reported
+    std::string attente_;        // text the finder has yet to be given
+    std::unordered_map<std::string, Sorte> sortes_; // of the names met, a few hundred at most
+    std::string cle_;
     bool cdata_ = false;
-    bool blanc_ = true; // the text so far ends in a blank
+    bool racine_ = false; // the root element has started: the encoding is known
+    bool blanc_ = true;   // the text so far ends in a blank
     // The header: where teiHeader is open, what it holds.
     std::size_t entete_ = 0; // its depth + 1; 0 outside it
     bool profil_ = false, description_ = false, calendrier_ = false, declare_ = false;
@@ -160,6 +181,7 @@ std::optional<ErreurTei> LectureTei::Lire(const LireOctets& lire) {
         const std::string_view bloc(tampon.data(), n);
         if (copie_)
             copie_->Ajouter(bloc);
+        lignes_.Ajouter(bloc);
         if (premier)
             finDeLigne_ = FinDeLigne(bloc);
         premier = false;
@@ -171,6 +193,7 @@ std::optional<ErreurTei> LectureTei::Lire(const LireOctets& lire) {
         if (copie_ && copie_->Echec())
             return std::nullopt;
     }
+    chercheur_.Ajouter(attente_);
     chercheur_.Finir();
     Avancer(true);
     return std::nullopt;
@@ -180,32 +203,58 @@ void LectureTei::Blanc(const Lieu& lieu) {
     if (blanc_)
         return;
     carte_.Blanc(lieu);
-    chercheur_.Ajouter(" ");
+    Nourrir(" ");
     blanc_ = true;
+}
+
+Sorte LectureTei::SorteDu(std::string_view local) {
+    cle_.assign(local);
+    if (const auto s = sortes_.find(cle_); s != sortes_.end())
+        return s->second;
+    const Sorte sorte = SorteDe(local);
+    if (sortes_.size() < 512)
+        sortes_.emplace(cle_, sorte);
+    return sorte;
+}
+
+// The finder reads the text in blocks of some size, not in the small pieces expat gives.
+void LectureTei::Nourrir(std::string_view texte) {
+    attente_.append(texte);
+    if (attente_.size() >= kPortion) {
+        chercheur_.Ajouter(attente_);
+        attente_.clear();
+    }
 }
 
 void LectureTei::Debut(std::string_view nom, std::span<const Attribut> attributs,
                        const Lieu& lieu) {
     if (chemin_.empty()) {
+        racine_ = true;
         encodage_ = xml_.Codage();
         carte_.Encoder(encodage_);
+        lignes_.Encoder(encodage_);
         if (copie_)
             copie_->Encoder(encodage_);
         prefixe_ = std::string(nom.substr(0, nom.size() - Local(nom).size()));
     }
     consomme_ = lieu.octet + lieu.taille;
     const std::string_view local = Local(nom);
-    const bool enLigne = EnLigne(local, attributs);
+    const Sorte sorte = SorteDu(local);
+    const bool enLigne = sorte.saut ? std::any_of(attributs.begin(), attributs.end(),
+                                                  [](const Attribut& a) {
+                                                      return a.nom == std::string_view("break") &&
+                                                             a.valeur == std::string_view("no");
+                                                  })
+                                    : sorte.enLigne;
     if (!enLigne)
         Blanc(lieu);
     EnteteDebut(local, attributs, lieu);
-    const bool date = std::any_of(attributs.begin(), attributs.end(), [](const Attribut& a) {
-        return Parmi(kW3c, a.nom) || a.nom == std::string_view("when-custom");
-    });
+    const bool date = std::any_of(attributs.begin(), attributs.end(),
+                                  [](const Attribut& a) { return AttributDeDate(a.nom); });
     std::optional<Datation> datation;
-    if (date || Parmi(kDatants, local))
+    if (date || sorte.datant)
         datation.emplace(attributs);
-    const bool datant = datation && (Parmi(kDatants, local) || datation->Datee());
+    const bool datant = datation && (sorte.datant || datation->Datee());
     chemin_.push_back({std::string(local), lieu, datant, enLigne});
     if (datant) {
         elements_.emplace(prochain_, Element{std::move(*datation), lieu, carte_.Taille(), kOuvert,
@@ -230,7 +279,7 @@ void LectureTei::Fin(std::string_view, const Lieu& lieu) {
 void LectureTei::Texte(std::string_view utf8, const Lieu& lieu, bool brut) {
     consomme_ = lieu.octet + lieu.taille;
     carte_.Ajouter(utf8, lieu, brut, cdata_);
-    chercheur_.Ajouter(utf8);
+    Nourrir(utf8);
     const char c = utf8.back();
     blanc_ = c == ' ' || c == '\n' || c == '\t';
 }
@@ -247,9 +296,9 @@ void LectureTei::Trouve(Trouvaille&& t) {
     const std::optional<Plage> jours = t.etat == Etat::Converti ? t.jours : std::nullopt;
     if (jours && jours->premier.donne != Calendrier::Republicain && !t.avecEquivalent)
         return;
-    const Endroit ou = carte_.Ou(t.debut);
-    t.ligne = static_cast<int>(ou.ligne);
-    t.colonne = static_cast<int>(ou.colonne);
+    const auto [ligne, colonne] = lignes_.Ou(carte_.Ou(t.debut));
+    t.ligne = static_cast<int>(ligne);
+    t.colonne = static_cast<int>(colonne);
     Element* e = Contenant(t.debut);
     std::string etat = !jours ? t.reponse : e ? e->datation.Etat(*jours) : "Non balisée";
     if (e && ++e->trouvees == 1)
@@ -280,13 +329,15 @@ void LectureTei::Avancer(bool fin) {
         return;
     }
     carte_.Oublier(sur);
+    if (racine_ && taille > 0)
+        lignes_.Ou(std::min(consomme_, carte_.Ou(std::min(sur, taille - 1))));
     if (!copie_)
         return;
     std::uint64_t tenu = consomme_;
     if (!elements_.empty())
         tenu = std::min(tenu, elements_.begin()->second.balise.octet);
     if (options_.baliser && taille > 0)
-        tenu = std::min(tenu, carte_.Ou(std::min(sur, taille - 1)).octet);
+        tenu = std::min(tenu, carte_.Ou(std::min(sur, taille - 1)));
     copie_->Ecrire(tenu);
 }
 
@@ -344,7 +395,7 @@ void LectureTei::Attribuer(const Element& e) {
 void LectureTei::Baliser(const Trouvaille& t, const Plage& jours) {
     if (carte_.EnCdata(t.debut))
         return;
-    const std::uint64_t debut = carte_.Ou(t.debut).octet;
+    const std::uint64_t debut = carte_.Ou(t.debut);
     const std::uint64_t fin = carte_.Apres(t.debut + t.longueur);
     const std::string_view octets = copie_->Octets(debut, fin - debut);
     if (octets.size() != fin - debut || Etroit(octets, encodage_).find('<') != std::string::npos)
@@ -399,31 +450,21 @@ void LectureTei::Declarer(Manque manque, const Ouvert& o, const Lieu& fin) {
         return;
     }
     // Its own line, indented as the tag it comes before, when that tag starts its line.
-    const std::uint64_t colonne = fin.colonne * u;
-    const std::string avant =
-        fin.octet >= colonne ? Etroit(copie_->Octets(fin.octet - colonne, colonne), encodage_) : "";
-    const bool ligne = !avant.empty() && avant.find_first_not_of(" \t") == std::string::npos;
+    std::uint64_t debut = fin.octet;
+    std::string avant;
+    while (debut >= u && avant.size() < 256) {
+        const std::string c = Etroit(copie_->Octets(debut - u, u), encodage_);
+        if (c != " " && c != "\t")
+            break;
+        avant.insert(0, c);
+        debut -= u;
+    }
+    const std::string c = debut >= u ? Etroit(copie_->Octets(debut - u, u), encodage_) : "";
+    const bool ligne = !avant.empty() && c == "\n";
     copie_->Changer(fin.octet, 0, ligne ? xml + finDeLigne_ + avant : xml);
 }
 
 } // namespace
-
-std::optional<ErreurTei> VerifierXml(const LireOctets& lire) {
-    struct Rien : Ecouteur {
-        void Debut(std::string_view, std::span<const Attribut>, const Lieu&) override {}
-        void Fin(std::string_view, const Lieu&) override {}
-        void Texte(std::string_view, const Lieu&, bool) override {}
-        void Cdata(bool) override {}
-    } rien;
-    LecteurXml xml(rien);
-    std::string tampon(kBloc, '\0');
-    for (std::size_t n = 1; n > 0;) {
-        n = lire(tampon.data(), tampon.size());
-        if (!xml.Lire(std::string_view(tampon.data(), n), n == 0))
-            return ErreurTei{xml.Erreur()->ligne, xml.Erreur()->raison};
-    }
-    return std::nullopt;
-}
 
 std::optional<ErreurTei> ParcourirTei(const LireOctets& lire, Format format,
                                       const RapportTei& rapport) {

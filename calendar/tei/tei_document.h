@@ -38,9 +38,6 @@ using LireOctets = std::function<std::size_t(char* tampon, std::size_t taille)>;
 using EcrireOctets = std::function<bool(std::string_view)>;
 using RapportTei = std::function<void(TrouvailleTei&&)>;
 
-// None, or why the file is not well-formed XML; nothing else is read.
-std::optional<ErreurTei> VerifierXml(const LireOctets& lire);
-
 // Every Republican date of the file's text, and every date refused, in the file's order, each
 // answered in `format`. None, or why the file is not well-formed XML.
 std::optional<ErreurTei> ParcourirTei(const LireOctets& lire, Format format,

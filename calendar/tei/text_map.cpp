@@ -16,13 +16,15 @@ void Carte::Ajouter(std::string_view utf8, const Lieu& lieu, bool brut, bool cda
     if (utf8.empty())
         return;
     segments_.push_back({taille_, utf8.size(), lieu, brut, cdata});
-    texte_.append(utf8);
+    if (encodage_ != Encodage::Utf8) // where UTF-8 text and the file's bytes differ
+        texte_.append(utf8);
     taille_ += utf8.size();
 }
 
 void Carte::Blanc(const Lieu& lieu) {
-    segments_.push_back({taille_, 1, {lieu.octet, 0, lieu.ligne, lieu.colonne}, false, false});
-    texte_ += ' ';
+    segments_.push_back({taille_, 1, {lieu.octet, 0}, false, false});
+    if (encodage_ != Encodage::Utf8)
+        texte_ += ' ';
     ++taille_;
 }
 
@@ -47,17 +49,11 @@ std::uint64_t Carte::Octets(const Segment& s, std::uint64_t n) const {
     return octets;
 }
 
-Endroit Carte::Ou(std::uint64_t texte) const {
+std::uint64_t Carte::Ou(std::uint64_t texte) const {
     const Segment& s = De(texte);
-    Endroit e{s.lieu.ligne, s.lieu.colonne + 1, s.lieu.octet};
     if (!s.brut || texte <= s.texte)
-        return e;
-    const std::string_view avant =
-        std::string_view(texte_).substr(s.texte - base_, texte - s.texte);
-    e.colonne += static_cast<std::uint64_t>(
-        std::count_if(avant.begin(), avant.end(), [](char c) { return !Suite(c); }));
-    e.octet += Octets(s, texte - s.texte);
-    return e;
+        return s.lieu.octet;
+    return s.lieu.octet + Octets(s, texte - s.texte);
 }
 
 std::uint64_t Carte::Apres(std::uint64_t texte) const {

@@ -7,16 +7,10 @@
 
 #include "tei/xml_reader.h"
 
-// Where each byte of the text read out of an XML file stands in the file: its line, its column
-// and its byte. The text is the file's character data, line ends made "\n", entities expanded,
-// and blanks added where markup parts two words.
+// Where each byte of the text read out of an XML file stands in the file. The text is the file's
+// character data, line ends made "\n", entities expanded, and blanks added where markup parts two
+// words.
 namespace calendar::tei {
-
-struct Endroit {
-    std::uint64_t ligne;   // 1..
-    std::uint64_t colonne; // 1.., in characters
-    std::uint64_t octet;
-};
 
 class Carte {
 public:
@@ -31,7 +25,7 @@ public:
     std::uint64_t Taille() const { return taille_; }
     // Where the text's byte `texte` comes from; a byte of an expanded entity or of a line end
     // comes from the reference or the line end.
-    Endroit Ou(std::uint64_t texte) const;
+    std::uint64_t Ou(std::uint64_t texte) const;
     // The file's byte after the text's byte `texte - 1`.
     std::uint64_t Apres(std::uint64_t texte) const;
     // Whether the text's byte `texte` is in a CDATA section.

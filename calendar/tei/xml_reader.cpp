@@ -79,17 +79,12 @@ struct LecteurXml::Etat {
     std::optional<ErreurXml> erreur;
     Encodage encodage = Encodage::Utf8;
     bool premiers = true; // the file's first bytes are still to come
-    bool marque = false;  // the file starts with a byte-order mark
     std::unordered_map<std::string, std::uint64_t> entites; // internal: expanded size
     std::vector<Attribut> attributs;
 
     Lieu Ici() const {
-        const std::uint64_t ligne = XML_GetCurrentLineNumber(parser);
-        const std::uint64_t colonne = XML_GetCurrentColumnNumber(parser);
-        // expat counts a byte-order mark as the first line's first character.
         return {static_cast<std::uint64_t>(XML_GetCurrentByteIndex(parser)),
-                static_cast<std::uint64_t>(XML_GetCurrentByteCount(parser)), ligne,
-                colonne - (marque && ligne == 1 && colonne > 0)};
+                static_cast<std::uint64_t>(XML_GetCurrentByteCount(parser))};
     }
 
     // The character the file holds where the current event starts.
@@ -228,8 +223,6 @@ bool LecteurXml::Lire(std::string_view octets, bool dernier) {
         return false;
     if (e.premiers && octets.size() >= 2) {
         e.encodage = ParMarque(octets);
-        e.marque = octets.starts_with("\xEF\xBB\xBF") || octets.starts_with("\xFF\xFE") ||
-                   octets.starts_with("\xFE\xFF");
         e.premiers = false;
     }
     const auto statut = XML_Parse(e.parser, octets.data(), static_cast<int>(octets.size()),

@@ -20,10 +20,8 @@ struct Attribut {
 
 // Where an event's bytes are in the file.
 struct Lieu {
-    std::uint64_t octet = 0;   // its first byte
-    std::uint64_t taille = 0;  // its bytes in the file: the reference of an expanded entity
-    std::uint64_t ligne = 1;   // 1..
-    std::uint64_t colonne = 0; // 0.., in characters
+    std::uint64_t octet = 0;  // its first byte
+    std::uint64_t taille = 0; // its bytes in the file: the reference of an expanded entity
 };
 
 // The file's encoding, for the bytes a copy adds.
