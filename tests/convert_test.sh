@@ -172,7 +172,8 @@ help=$("$convert" --help 2>"$errfile")
 for form in "rep|greg JOUR MOIS AN" "rep|greg [MOIS] AN" "lire TEXTE..." "< LIGNES" \
     "trouver [FICHIER...]" "annoter [FICHIER]" \
     "-f, --format FORMAT" "complet, gedcom, gedcom7, prose ou" "--version" "0 converti, 1 refusé, 2 appel" \
-    "[-f FORMAT] gedcom FICHIER" "gedcom --annoter SORTIE FICHIER"; do
+    "[-f FORMAT] gedcom FICHIER" "gedcom --annoter SORTIE FICHIER" "[-f FORMAT] tei FICHIER..." \
+    "tei --annoter SORTIE [--baliser] [--corriger] FICHIER" "tableur [--colonne NOM|N] [-o SORTIE] FICHIER"; do
     [[ $help == *"$form"* ]] || fail "help lacks [$form]"
 done
 LC_ALL=C.UTF-8 # ${#line} then counts characters
