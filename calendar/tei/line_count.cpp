@@ -67,9 +67,12 @@ std::pair<std::uint64_t, std::uint64_t> Lignes::Ou(std::uint64_t octet) {
         fin -= (fin - lu_) % 2;
     std::size_t i = lu_;
     if (base_ + lu_ == 0) { // a byte-order mark is no character
-        if (seize && fin >= 2 && Unite(0) == 0xFEFF)
+        const std::string_view marque = seize ? std::string_view() : "\xEF\xBB\xBF";
+        if (tenu_.size() < (seize ? 2 : 3) && (seize || marque.starts_with(tenu_)))
+            return {ligne_, colonne_}; // may still be one
+        if (seize && tenu_.size() >= 2 && Unite(0) == 0xFEFF)
             i = 2;
-        else if (!seize && fin >= 3 && tenu_.starts_with("\xEF\xBB\xBF"))
+        else if (!seize && tenu_.starts_with(marque))
             i = 3;
     }
     if (seize)

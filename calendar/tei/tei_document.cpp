@@ -83,12 +83,14 @@ std::string Etroit(std::string_view octets, Encodage encodage) {
     return etroit;
 }
 
-// The file's line end, as its first line ends; in UTF-16 too, whose "\r" is a byte or two before.
-std::string FinDeLigne(std::string_view octets) {
-    const std::size_t nl = octets.find('\n');
-    const bool crlf =
-        nl != std::string_view::npos && nl > 0 &&
-        (octets[nl - 1] == '\r' || (nl > 1 && octets[nl - 1] == '\0' && octets[nl - 2] == '\r'));
+// The file's line end, as its first line ends, once `debut`, its first bytes, hold it; in UTF-16
+// too, whose "\r" is a byte or two before.
+std::optional<std::string> FinDeLigne(std::string_view debut) {
+    const std::size_t nl = debut.find('\n');
+    if (nl == std::string_view::npos)
+        return std::nullopt;
+    const bool crlf = nl > 0 && (debut[nl - 1] == '\r' ||
+                                 (nl > 1 && debut[nl - 1] == '\0' && debut[nl - 2] == '\r'));
     return crlf ? "\r\n" : "\n";
 }
 
@@ -175,16 +177,22 @@ private:
 
 std::optional<ErreurTei> LectureTei::Lire(const LireOctets& lire) {
     std::string tampon(kBloc, '\0');
-    bool premier = true;
+    std::string debut; // the file's first bytes, until its first line end
+    bool connue = false; // the line end
     for (;;) {
         const std::size_t n = lire(tampon.data(), tampon.size());
         const std::string_view bloc(tampon.data(), n);
         if (copie_)
             copie_->Ajouter(bloc);
         lignes_.Ajouter(bloc);
-        if (premier)
-            finDeLigne_ = FinDeLigne(bloc);
-        premier = false;
+        if (!connue) {
+            debut.append(bloc);
+            if (const auto fin = FinDeLigne(debut)) {
+                finDeLigne_ = *fin;
+                connue = true;
+                debut.clear();
+            }
+        }
         if (!xml_.Lire(bloc, n == 0))
             return ErreurTei{xml_.Erreur()->ligne, xml_.Erreur()->raison};
         if (n == 0)
