@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "command/conversion.h"
-#include "command/list_field.h"
 #include "command/valider.h"
+#include "list_form.h"
 #include "records/format.h"
 
 using namespace calendar;
@@ -28,7 +28,7 @@ void AllDays(std::vector<Date>& rep, std::vector<Date>& greg) {
                 Select(f.MoisRep, mois);
                 Select(f.AnRep, an);
                 MessageLog log;
-                ValiderClick(f.Fields(), log);
+                Valider(f.Fields(), log.Box());
                 if (!log.entries.empty())
                     continue;
                 rep.push_back({jour, mois, an});
@@ -49,7 +49,8 @@ void Run(benchmark::State& state, bool fromRep, bool convert) {
     ListField* out[] = {fromRep ? &f.JourGreg : &f.JourRep, fromRep ? &f.MoisGreg : &f.MoisRep,
                         fromRep ? &f.AnGreg : &f.AnRep};
     MessageLog log;
-    const DateFields fields = f.Fields();
+    const Montrer montrer = log.Box();
+    const Formulaire fields = f.Fields();
     for (auto _ : state) {
         for (const Date& d : input) {
             Select(jour, d.jour);
@@ -58,7 +59,7 @@ void Run(benchmark::State& state, bool fromRep, bool convert) {
             for (ListField* field : out)
                 field->SetText({});
             if (convert)
-                ValiderClick(fields, log);
+                Valider(fields, montrer);
         }
         benchmark::DoNotOptimize(f.JourRep.ItemIndex());
     }

@@ -1,6 +1,6 @@
 // The program's own start-up, reporting when its main window is shown.
 
-#include "Unit4.h"
+#include "converter.h"
 #include "platform/application.h"
 #include "program.h"
 #include "shown_probe.h"
@@ -8,7 +8,7 @@
 int main(int, char** argv) {
     TApplication application(argv[0]);
     Application->Initialize();
-    CreateForms();
-    ReportWhenShown(Form1);
-    return Application->Run();
+    Program program;
+    ReportWhenShown(&program.Converter());
+    return program.Run();
 }

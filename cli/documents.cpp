@@ -2,17 +2,19 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "appel.h"
 #include "batch.h"
 #include "document/encoding.h"
 #include "document/finder.h"
 #include "document/text_document.h"
-#include "fichiers.h"
+#include "entree.h"
+#include "messages.h"
 #include "records/format.h"
 #include "request.h"
 #include "text/text.h"
@@ -21,12 +23,11 @@ using namespace calendar;
 
 namespace {
 
-constexpr std::string_view kAide = "Essayez « ovantel-convert --help ».";
 constexpr std::size_t kBloc = 1 << 20;
 
 enum class Commande { Trouver, Annoter };
 
-struct Appel {
+struct Demande {
     Commande commande;
     Format format;
     std::vector<std::string> fichiers; // none: standard input
@@ -43,58 +44,95 @@ std::optional<Commande> CommandeNommee(std::string_view mot) {
 
 // The command word, in any case; then its options and files as every command that takes files
 // reads them. None when the command word is not one of these.
-std::optional<Appel> LireAppel(int argc, char** argv) {
-    const std::string_view mot = MotDeCommande(argc, argv, {});
-    const auto commande = CommandeNommee(mot);
+std::optional<Demande> LireDemande(int argc, char** argv) {
+    const auto commande = CommandeNommee(MotDeCommande(argc, argv, {}));
     if (!commande)
         return std::nullopt;
-    AppelFichiers lu = LireAppelFichiers(argc, argv, mot, {});
+    Appel lu = LireAppel(argc, argv, Ordre::Partout);
     const Format defaut = *commande == Commande::Annoter ? Format::Prose : Format::Court;
-    Appel appel{*commande, lu.formatNomme ? lu.format : defaut, std::move(lu.fichiers),
-                std::move(lu.erreur)};
-    if (appel.erreur.empty() && appel.commande == Commande::Annoter && appel.fichiers.size() > 1)
-        appel.erreur = "ovantel-convert : annoter ne prend qu'un FICHIER";
-    return appel;
+    if (!lu.mots.empty())
+        lu.mots.erase(lu.mots.begin()); // the command word
+    Demande demande{*commande, lu.formatNomme ? lu.format : defaut, std::move(lu.mots),
+                    std::move(lu.erreur)};
+    if (demande.erreur.empty() && demande.commande == Commande::Annoter &&
+        demande.fichiers.size() > 1)
+        demande.erreur = "ovantel-convert : annoter ne prend qu'un FICHIER";
+    return demande;
 }
 
-// A file being read, or standard input ("-" or no name).
-class Source {
-public:
-    explicit Source(const std::string& nom) : nom_(nom) {}
-
-    // Reads the whole source in blocks, for each; false with `erreur` set when it cannot.
-    template <typename Bloc> bool Parcourir(Bloc&& bloc) {
-        std::FILE* f = nom_.empty() || nom_ == "-" ? stdin : std::fopen(nom_.c_str(), "rb");
-        if (!f) {
-            erreur_ = errno;
-            return false;
-        }
-        std::string tampon(kBloc, '\0');
-        std::size_t lu;
-        errno = 0;
-        while ((lu = std::fread(tampon.data(), 1, tampon.size(), f)) > 0)
-            bloc(std::string_view(tampon.data(), lu));
-        const bool faute = std::ferror(f);
-        erreur_ = errno ? errno : EIO;
-        if (f != stdin)
-            std::fclose(f);
-        return !faute;
-    }
-
-    std::string Message() const {
-        const std::string nom = nom_.empty() || nom_ == "-" ? "l'entrée standard" : nom_;
-        return "ovantel-convert : impossible de lire « " + Citation(nom) + " » : " + Cause(erreur_);
-    }
-    const std::string& Nom() const { return nom_; }
-
-private:
-    std::string nom_;
-    int erreur_ = 0;
-};
+// Reads the whole of `entree`, a block at a time, for each; false when it cannot be read.
+template <typename Bloc> bool LireBlocs(Entree& entree, Bloc&& bloc) {
+    std::string tampon(kBloc, '\0');
+    while (const std::size_t lu = entree.Lire(tampon.data(), tampon.size()))
+        bloc(std::string_view(tampon.data(), lu));
+    return entree.Erreur() == 0;
+}
 
 bool EstEntree(const std::string& nom) {
     return nom.empty() || nom == "-";
 }
+
+std::string Illisible(const std::string& nom, int erreur) {
+    const std::string nomme = EstEntree(nom) ? "l'entrée standard" : nom;
+    return "ovantel-convert : impossible de lire « " + Citation(nomme) + " » : " + Cause(erreur);
+}
+
+// A file, or standard input ("-" or no name), read through once to know that it can be read and
+// how it is encoded, before anything is written; then searched a block at a time, from the same
+// descriptor when it can go back to its start, else from the bytes kept as they were read.
+class Source {
+public:
+    explicit Source(std::string nom)
+        : nom_(std::move(nom)),
+          entree_(EstEntree(nom_) ? std::make_unique<Entree>() : std::make_unique<Entree>(nom_)) {}
+
+    // The first reading; false when the input cannot be read.
+    bool Examiner() {
+        if (!entree_->Ouverte())
+            return false;
+        const bool garder = !entree_->Rembobiner();
+        ValidateurUtf8 v;
+        const bool lu = Blocs([&](std::string_view bloc) {
+            v.Ajouter(bloc);
+            if (garder)
+                garde_.append(bloc);
+        });
+        codage_ = v.Utf8() ? Codage::Utf8 : Codage::Cp1252;
+        gardee_ = garder;
+        return lu;
+    }
+
+    // The text, as UTF-8 without its mark, a block at a time; false when it cannot be read.
+    template <typename Bloc> bool Parcourir(Bloc&& bloc) {
+        bool premier = true;
+        auto utf8 = [&](std::string_view b) {
+            if (premier && codage_ == Codage::Utf8 && b.starts_with(kBom))
+                b.remove_prefix(kBom.size());
+            premier = false;
+            if (codage_ == Codage::Cp1252)
+                bloc(Cp1252ToUtf8(b));
+            else
+                bloc(b);
+        };
+        if (!gardee_)
+            return entree_->Rembobiner() && Blocs(utf8);
+        for (std::size_t fait = 0; fait < garde_.size(); fait += kBloc)
+            utf8(std::string_view(garde_).substr(fait, kBloc));
+        return true;
+    }
+
+    std::string Message() const { return Illisible(nom_, entree_->Erreur()); }
+    const std::string& Nom() const { return nom_; }
+
+private:
+    template <typename Bloc> bool Blocs(Bloc&& bloc) { return LireBlocs(*entree_, bloc); }
+
+    std::string nom_;
+    std::unique_ptr<Entree> entree_;
+    Codage codage_ = Codage::Utf8;
+    bool gardee_ = false;
+    std::string garde_; // the bytes of an input that cannot go back to its start
+};
 
 void Ligne(const std::string* fichier, const Trouvaille& t, Output& out) {
     std::string& b = out.Buffer();
@@ -110,49 +148,39 @@ Statut Pire(Statut a, Etat etat) {
     return etat == Etat::Converti ? a : std::max(a, kRefuse);
 }
 
-// Every file is read once to know that it can be read, and how it is encoded, before
-// anything is written; then again to be searched through, a block at a time.
-int Trouver(const Appel& appel, Output& out) {
+int Trouver(const Demande& appel, Output& out) {
     std::vector<std::string> noms = appel.fichiers;
     if (noms.empty())
         noms.emplace_back();
-    std::string entree; // standard input, which cannot be read twice
-    std::vector<Codage> codages;
+    std::vector<std::unique_ptr<Source>> lues;
+    std::vector<Source*> sources; // standard input, named twice, is read once and searched twice
+    Source* standard = nullptr;
     for (const std::string& nom : noms) {
-        Source source(nom);
-        ValidateurUtf8 v;
-        const bool lu = source.Parcourir([&](std::string_view bloc) {
-            v.Ajouter(bloc);
-            if (EstEntree(nom))
-                entree.append(bloc);
-        });
-        if (!lu) {
-            std::cerr << source.Message() << '\n';
+        if (EstEntree(nom) && standard) {
+            sources.push_back(standard);
+            continue;
+        }
+        lues.push_back(std::make_unique<Source>(nom));
+        if (!lues.back()->Examiner()) {
+            std::cerr << lues.back()->Message() << '\n';
             return kMauvaisAppel;
         }
-        codages.push_back(v.Utf8() ? Codage::Utf8 : Codage::Cp1252);
+        sources.push_back(lues.back().get());
+        if (EstEntree(sources.back()->Nom()))
+            standard = sources.back();
     }
     Statut statut = kConverti;
-    const bool nommer = noms.size() > 1;
-    for (std::size_t i = 0; i < noms.size(); ++i) {
+    const bool nommer = sources.size() > 1;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        Source* source = sources[i];
         const std::string* fichier = nommer ? &noms[i] : nullptr;
         Chercheur chercheur(appel.format, [&](Trouvaille&& t) {
             Ligne(fichier, t, out);
             statut = Pire(statut, t.etat);
         });
-        bool premier = true;
-        auto bloc = [&](std::string_view b) {
-            if (premier && codages[i] == Codage::Utf8 && b.starts_with(kBom))
-                b.remove_prefix(kBom.size());
-            premier = false;
-            chercheur.Ajouter(codages[i] == Codage::Cp1252 ? Cp1252ToUtf8(b) : std::string(b));
-        };
-        if (EstEntree(noms[i])) {
-            for (std::size_t fait = 0; fait < entree.size(); fait += kBloc)
-                bloc(std::string_view(entree).substr(fait, kBloc));
-        } else if (Source source(noms[i]); !source.Parcourir(bloc)) {
+        if (!source->Parcourir([&](std::string_view bloc) { chercheur.Ajouter(bloc); })) {
             out.Flush();
-            std::cerr << source.Message() << '\n';
+            std::cerr << source->Message() << '\n';
             return kMauvaisAppel;
         }
         chercheur.Finir();
@@ -160,11 +188,13 @@ int Trouver(const Appel& appel, Output& out) {
     return statut;
 }
 
-int Annoter(const Appel& appel, Output& out) {
-    Source source(appel.fichiers.empty() ? std::string() : appel.fichiers[0]);
+int Annoter(const Demande& appel, Output& out) {
+    const std::string nom = appel.fichiers.empty() ? std::string() : appel.fichiers[0];
+    const auto entree = EstEntree(nom) ? std::make_unique<Entree>() : std::make_unique<Entree>(nom);
     std::string octets;
-    if (!source.Parcourir([&](std::string_view bloc) { octets.append(bloc); })) {
-        std::cerr << source.Message() << '\n';
+    if (!entree->Ouverte() ||
+        !LireBlocs(*entree, [&](std::string_view bloc) { octets.append(bloc); })) {
+        std::cerr << Illisible(nom, entree->Erreur()) << '\n';
         return kMauvaisAppel;
     }
     bool refus = false;
@@ -176,18 +206,18 @@ int Annoter(const Appel& appel, Output& out) {
 } // namespace
 
 std::optional<int> CommandeDeTexte(int argc, char** argv) {
-    const auto appel = LireAppel(argc, argv);
+    const auto appel = LireDemande(argc, argv);
     if (!appel)
         return std::nullopt;
     if (!appel->erreur.empty()) {
-        std::cerr << appel->erreur << '\n' << kAide << '\n';
+        SignalerAppel(appel->erreur);
         return kMauvaisAppel;
     }
     Output out;
     const int statut =
         appel->commande == Commande::Trouver ? Trouver(*appel, out) : Annoter(*appel, out);
     if (!out.Flush()) {
-        std::cerr << "ovantel-convert : écriture impossible, " << Cause(out.Error()) << '\n';
+        std::cerr << EcritureImpossible(out.Error()) << '\n';
         return kMauvaisAppel;
     }
     return statut;

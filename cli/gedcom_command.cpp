@@ -1,21 +1,14 @@
 #include "gedcom_command.h"
 
 #include <array>
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <iostream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <utility>
 
+#include "appel.h"
 #include "batch.h"
-#include "fichiers.h"
+#include "entree.h"
 #include "gedcom/fichier.h"
+#include "messages.h"
 #include "request.h"
 #include "sortie.h"
 #include "text/text.h"
@@ -26,11 +19,10 @@ namespace {
 
 constexpr std::string_view kCommande = "gedcom";
 constexpr std::string_view kAnnoter = "--annoter";
-constexpr std::array<OptionFichiers, 1> kOptions = {{{kAnnoter}}};
+constexpr std::array<OptionAValeur, 1> kOptions = {{{kAnnoter}}};
 constexpr std::string_view kUsageGedcom =
     "ovantel-convert : usage : ovantel-convert [-f FORMAT] gedcom FICHIER | "
     "ovantel-convert gedcom --annoter SORTIE FICHIER";
-constexpr std::string_view kAide = "Essayez « ovantel-convert --help ».";
 constexpr std::size_t kBloc = 64 * 1024;
 
 int Echec(const std::string& message) {
@@ -48,8 +40,8 @@ std::string Ligne(const Trouvaille& f) {
 
 int Lister(const std::string& fichier, Format format) {
     Entree entree(fichier);
-    if (entree.Fd() < 0)
-        return Echec(fichier + " : " + Cause(errno));
+    if (!entree.Ouverte())
+        return Echec(fichier + " : " + Cause(entree.Erreur()));
     Output out;
     Statut statut = kConverti;
     const auto erreur =
@@ -75,8 +67,8 @@ int Annoter(const std::string& fichier, const std::string& sortie) {
     if (MemeFichier(fichier, sortie))
         return Echec(sortie + " : c'est le fichier lu ; il ne sera pas écrit par-dessus");
     Entree entree(fichier);
-    if (entree.Fd() < 0)
-        return Echec(fichier + " : " + Cause(errno));
+    if (!entree.Ouverte())
+        return Echec(fichier + " : " + Cause(entree.Erreur()));
     Copie copie(sortie);
     if (const int e = copie.Ouvrir())
         return Echec(sortie + " : " + Cause(e));
@@ -105,16 +97,12 @@ std::optional<int> CommandeGedcom(int argc, char** argv) {
     const std::string_view mot = MotDeCommande(argc, argv, kOptions);
     if (!EstCommande(mot, kCommande))
         return std::nullopt;
-    const AppelFichiers appel = LireAppelFichiers(argc, argv, mot, kOptions);
-    if (!appel.erreur.empty()) {
-        std::cerr << appel.erreur << '\n' << kAide << '\n';
-        return kMauvaisAppel;
-    }
-    if (appel.fichiers.size() != 1) {
-        std::cerr << kUsageGedcom << '\n' << kAide << '\n';
+    const Appel appel = LireAppel(argc, argv, Ordre::Partout, kOptions);
+    if (!appel.erreur.empty() || appel.mots.size() != 2) { // the command word and its file
+        SignalerAppel(appel.erreur.empty() ? kUsageGedcom : appel.erreur);
         return kMauvaisAppel;
     }
     if (const std::string* sortie = appel.Valeur(kAnnoter))
-        return Annoter(appel.fichiers.front(), *sortie);
-    return Lister(appel.fichiers.front(), appel.format);
+        return Annoter(appel.mots[1], *sortie);
+    return Lister(appel.mots[1], appel.format);
 }

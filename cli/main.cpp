@@ -15,85 +15,43 @@
 // in any case and with or without accents. Input and output are UTF-8.
 
 #include <csignal>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "appel.h"
 #include "batch.h"
 #include "documents.h"
-#include "fichiers.h"
 #include "gedcom_command.h"
 #include "help.h"
+#include "messages.h"
 #include "request.h"
 #include "table_command.h"
 #include "tei_command.h"
-#include "text/text.h"
 
 using namespace calendar;
 
 namespace {
 
-constexpr std::string_view kAide = "Essayez « ovantel-convert --help ».";
-
-struct Appel {
-    Format format = Format::Court;
-    bool lot = false; // no words: a batch on standard input
-    std::string mots; // the request's words, joined by spaces
-    std::string erreur;
-};
-
-Appel AppelDe(int argc, char** argv) {
-    Appel appel;
-    int i = 1;
-    for (; i < argc && argv[i][0] == '-'; ++i) {
-        const std::string_view option = argv[i];
-        if (option == "--") {
-            ++i;
-            break;
-        }
-        std::string_view name;
-        if (option == "--format" || option == "-f") {
-            if (i + 1 == argc) {
-                appel.erreur = "ovantel-convert : l'option " + std::string(option) +
-                               " attend un FORMAT (" + std::string(kFormats) + ")";
-                return appel;
-            }
-            name = argv[++i];
-        } else if (option.starts_with("--format=")) {
-            name = option.substr(std::strlen("--format="));
-        } else {
-            appel.erreur = "ovantel-convert : option inconnue « " + Citation(option) + " »";
-            return appel;
-        }
-        const auto format = FormatNomme(name);
-        if (!format) {
-            appel.erreur = "ovantel-convert : format inconnu « " + Citation(name) + " » (" +
-                           std::string(kFormats) + ")";
-            return appel;
-        }
-        appel.format = *format;
+// The words of a request, joined by spaces; empty for a batch. False when a word is blank: it
+// would move the next words into other fields ("rep '' mess II" would ask for a month).
+bool Mots(const std::vector<std::string>& mots, std::string& ligne) {
+    for (const std::string& mot : mots) {
+        if (mot.find_first_not_of(kBlancs) == std::string::npos)
+            return false;
+        if (!ligne.empty())
+            ligne += ' ';
+        ligne += mot;
     }
-    appel.lot = i == argc;
-    for (; i < argc; ++i) {
-        // An empty argument would move the next words into other fields: "rep '' mess II" would
-        // ask for a month.
-        if (std::string_view(argv[i]).find_first_not_of(kBlancs) == std::string_view::npos) {
-            appel.erreur = std::string(kUsage);
-            return appel;
-        }
-        if (!appel.mots.empty())
-            appel.mots += ' ';
-        appel.mots += argv[i];
-    }
-    return appel;
+    return true;
 }
 
 // A message on standard error; false if the answers could not all be written.
 bool Ecrit(const Output& out) {
     if (!out.Failed())
         return true;
-    std::cerr << "ovantel-convert : écriture impossible, " << Cause(out.Error()) << '\n';
+    std::cerr << EcritureImpossible(out.Error()) << '\n';
     return false;
 }
 
@@ -117,21 +75,23 @@ int main(int argc, char** argv) {
         return *statut;
     if (const auto statut = CommandeTableur(argc, argv))
         return *statut;
-    const Appel appel = AppelDe(argc, argv);
-    if (!appel.erreur.empty()) {
-        std::cerr << appel.erreur << '\n' << kAide << '\n';
+    const Appel appel = LireAppel(argc, argv, Ordre::Devant);
+    std::string mots;
+    if (!appel.erreur.empty() || !Mots(appel.mots, mots)) {
+        SignalerAppel(appel.erreur.empty() ? kUsage : appel.erreur);
         return kMauvaisAppel;
     }
-    if (appel.lot) {
+    if (appel.mots.empty()) {
         const Statut statut = Batch(appel.format, out);
         return Ecrit(out) ? statut : kMauvaisAppel;
     }
     std::string line;
-    const Statut statut = Repondre(appel.mots, appel.format, line);
+    const Statut statut = Repondre(mots, appel.format, line);
     if (statut != kConverti) {
-        std::cerr << line << '\n';
         if (statut == kMauvaisAppel)
-            std::cerr << kAide << '\n';
+            SignalerAppel(line);
+        else
+            std::cerr << line << '\n';
         return statut;
     }
     out.Buffer() = line + '\n';

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "appel.h"
 #include "batch.h"
 #include "document/encoding.h"
-#include "fichiers.h"
+#include "entree.h"
+#include "messages.h"
 #include "request.h"
 #include "sortie.h"
 #include "table/csv.h"
@@ -22,14 +24,16 @@ namespace {
 constexpr std::string_view kCommande = "tableur";
 constexpr std::string_view kColonne = "--colonne";
 constexpr std::string_view kSortie = "-o";
-constexpr std::array<OptionFichiers, 2> kOptions = {{{kColonne}, {kSortie}}};
+constexpr std::array<OptionAValeur, 2> kOptions = {{{kColonne}, {kSortie}}};
 constexpr std::string_view kUsageTableur =
     "ovantel-convert : usage : ovantel-convert [-f FORMAT] tableur [--colonne NOM|N] "
     "[-o SORTIE] FICHIER";
-constexpr std::string_view kAide = "Essayez « ovantel-convert --help ».";
 constexpr std::size_t kBloc = 64 * 1024;
 // The records the column of dates is chosen from.
 constexpr std::size_t kEchantillon = 1000;
+// The first bytes the encoding is known from, held until it is: the table is read once, from a
+// file or a pipe alike.
+constexpr std::size_t kTete = 1 << 20;
 
 int Echec(const std::string& message) {
     std::cerr << "ovantel-convert : " << message << '\n';
@@ -47,41 +51,42 @@ std::optional<ColonneVoulue> Voulue(const std::string* colonne) {
     return ColonneVoulue{std::nullopt, *colonne};
 }
 
-// The table's encoding, from all its bytes; 0 or why it cannot be read.
-int CodageDuFichier(const std::string& fichier, Codage& codage) {
-    Entree entree(fichier);
-    if (entree.Fd() < 0)
-        return errno;
+// The encoding of a table that starts with `tete`; `fin` when that is the whole table.
+Codage CodageDe(std::string_view tete, bool fin) {
     ValidateurUtf8 v;
-    std::string tampon(kBloc, '\0');
-    bool bom = false, premier = true;
-    while (const std::size_t n = entree.Lire(tampon.data(), tampon.size())) {
-        const std::string_view bloc(tampon.data(), n);
-        if (premier)
-            bom = bloc.starts_with(kBom);
-        premier = false;
-        v.Ajouter(bloc);
-    }
-    codage = !v.Utf8() ? Codage::Cp1252 : bom ? Codage::Utf8Bom : Codage::Utf8;
-    return entree.Erreur();
+    v.Ajouter(tete);
+    if (!(fin ? v.Utf8() : v.Debut()))
+        return Codage::Cp1252;
+    return tete.starts_with(kBom) ? Codage::Utf8Bom : Codage::Utf8;
 }
 
 using Ecrire = std::function<bool(std::string_view)>;
 
 // Reads the table and writes its copy; exit status, or a message with kMauvaisAppel.
-int Copier(const std::string& fichier, Codage codage, const std::optional<ColonneVoulue>& voulue,
+int Copier(const std::string& fichier, Entree& entree, const std::optional<ColonneVoulue>& voulue,
            Format format, const Ecrire& ecrire) {
-    Entree entree(fichier);
-    if (entree.Fd() < 0)
-        return Echec(fichier + " : " + Cause(errno));
+    std::string tete, tampon(kBloc, '\0');
+    std::size_t n = 0;
+    while (tete.size() < kTete && (n = entree.Lire(tampon.data(), tampon.size())) > 0)
+        tete.append(tampon, 0, n);
+    if (entree.Erreur() != 0)
+        return Echec(fichier + " : " + Cause(entree.Erreur()));
+    const Codage codage = CodageDe(tete, tete.size() < kTete);
+    std::string_view debut = tete;
+    if (codage == Codage::Utf8Bom) {
+        if (!ecrire(kBom))
+            return kMauvaisAppel;
+        debut.remove_prefix(kBom.size());
+    }
     Enregistrements enregistrements;
     std::vector<std::string> premiers;
     std::optional<ConversionTableau> conversion;
-    bool refus = false, tete = true;
+    bool refus = false;
     std::size_t convertis = 0;
     const auto convertir = [&](const std::string& e) {
         return ecrire(conversion->Convertir(e, convertis++ == 0, refus));
     };
+    // The column chosen once the first records are in; they are then written.
     const auto planifier = [&]() -> std::optional<int> {
         const auto plan = Planifier(premiers, codage, voulue);
         if (const auto* message = std::get_if<std::string>(&plan))
@@ -93,17 +98,15 @@ int Copier(const std::string& fichier, Codage codage, const std::optional<Colonn
         premiers.clear();
         return std::nullopt;
     };
-    std::string tampon(kBloc, '\0'), e;
+    std::string e;
     for (bool fin = false; !fin;) {
-        const std::size_t n = entree.Lire(tampon.data(), tampon.size());
-        fin = n == 0;
-        std::string_view bloc(tampon.data(), n);
-        if (tete && codage == Codage::Utf8Bom && bloc.starts_with(kBom)) {
-            if (!ecrire(kBom))
-                return kMauvaisAppel;
-            bloc.remove_prefix(kBom.size());
+        std::string_view bloc = debut;
+        if (debut.empty()) {
+            n = entree.Lire(tampon.data(), tampon.size());
+            bloc = std::string_view(tampon.data(), n);
+            fin = n == 0;
         }
-        tete = false;
+        debut = {};
         enregistrements.Ajouter(bloc);
         while (enregistrements.Suivant(e, fin)) {
             if (conversion) {
@@ -125,14 +128,14 @@ int Copier(const std::string& fichier, Codage codage, const std::optional<Colonn
     return refus ? kRefuse : kConverti;
 }
 
-int VersSortie(const std::string& fichier, const std::string& sortie, Codage codage,
+int VersSortie(const std::string& fichier, Entree& entree, const std::string& sortie,
                const std::optional<ColonneVoulue>& voulue, Format format) {
     if (MemeFichier(fichier, sortie))
         return Echec(sortie + " : c'est le fichier lu ; il ne sera pas écrit par-dessus");
     Copie copie(sortie);
     if (const int e = copie.Ouvrir())
         return Echec(sortie + " : " + Cause(e));
-    const int statut = Copier(fichier, codage, voulue, format,
+    const int statut = Copier(fichier, entree, voulue, format,
                               [&copie](std::string_view o) { return copie.Ecrire(o); });
     if (copie.Erreur() != 0)
         return Echec(sortie + " : " + Cause(copie.Erreur()));
@@ -143,15 +146,17 @@ int VersSortie(const std::string& fichier, const std::string& sortie, Codage cod
     return statut;
 }
 
-int VersEcran(const std::string& fichier, Codage codage, const std::optional<ColonneVoulue>& voulue,
-              Format format) {
+int VersEcran(const std::string& fichier, Entree& entree,
+              const std::optional<ColonneVoulue>& voulue, Format format) {
     Output out;
-    const int statut = Copier(fichier, codage, voulue, format, [&out](std::string_view o) {
+    const int statut = Copier(fichier, entree, voulue, format, [&out](std::string_view o) {
         out.Buffer().append(o);
         return out.Buffer().size() < kBloc || out.Flush();
     });
-    if (!out.Flush())
-        return Echec("écriture impossible, " + Cause(out.Error()));
+    if (!out.Flush()) {
+        std::cerr << EcritureImpossible(out.Error()) << '\n';
+        return kMauvaisAppel;
+    }
     return statut;
 }
 
@@ -161,22 +166,18 @@ std::optional<int> CommandeTableur(int argc, char** argv) {
     const std::string_view mot = MotDeCommande(argc, argv, kOptions);
     if (!EstCommande(mot, kCommande))
         return std::nullopt;
-    const AppelFichiers appel = LireAppelFichiers(argc, argv, mot, kOptions);
-    if (!appel.erreur.empty()) {
-        std::cerr << appel.erreur << '\n' << kAide << '\n';
+    const Appel appel = LireAppel(argc, argv, Ordre::Partout, kOptions);
+    if (!appel.erreur.empty() || appel.mots.size() != 2) { // the command word and its file
+        SignalerAppel(appel.erreur.empty() ? kUsageTableur : appel.erreur);
         return kMauvaisAppel;
     }
-    if (appel.fichiers.size() != 1) {
-        std::cerr << kUsageTableur << '\n' << kAide << '\n';
-        return kMauvaisAppel;
-    }
-    const std::string& fichier = appel.fichiers.front();
-    Codage codage = Codage::Utf8;
-    if (const int e = CodageDuFichier(fichier, codage))
-        return Echec(fichier + " : " + Cause(e));
+    const std::string& fichier = appel.mots[1];
+    Entree entree = fichier == "-" ? Entree() : Entree(fichier);
+    if (!entree.Ouverte())
+        return Echec(fichier + " : " + Cause(entree.Erreur()));
     const Format format = appel.formatNomme ? appel.format : Format::Iso;
     const auto voulue = Voulue(appel.Valeur(kColonne));
     if (const std::string* sortie = appel.Valeur(kSortie))
-        return VersSortie(fichier, *sortie, codage, voulue, format);
-    return VersEcran(fichier, codage, voulue, format);
+        return VersSortie(fichier, entree, *sortie, voulue, format);
+    return VersEcran(fichier, entree, voulue, format);
 }

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "appel.h"
 #include "batch.h"
-#include "fichiers.h"
+#include "entree.h"
+#include "messages.h"
 #include "request.h"
 #include "sortie.h"
 #include "tei/tei_document.h"
@@ -19,11 +21,10 @@ constexpr std::string_view kCommande = "tei";
 constexpr std::string_view kAnnoter = "--annoter";
 constexpr std::string_view kBaliser = "--baliser";
 constexpr std::string_view kCorriger = "--corriger";
-constexpr std::array<OptionFichiers, 1> kOptions = {{{kAnnoter}}};
+constexpr std::array<OptionAValeur, 1> kOptions = {{{kAnnoter}}};
 constexpr std::string_view kUsageTei =
     "ovantel-convert : usage : ovantel-convert [-f FORMAT] tei FICHIER... | "
     "ovantel-convert tei --annoter SORTIE [--baliser] [--corriger] FICHIER";
-constexpr std::string_view kAide = "Essayez « ovantel-convert --help ».";
 // The lines held before any is written: a file found malformed before then lists nothing.
 constexpr std::size_t kRetenue = 1 << 20;
 
@@ -64,8 +65,8 @@ Drapeaux SansDrapeaux(int argc, char** argv) {
 template <typename Faire>
 std::optional<std::string> Ouvrir(const std::string& fichier, Faire faire) {
     Entree entree(fichier);
-    if (entree.Fd() < 0)
-        return fichier + " : " + Cause(errno);
+    if (!entree.Ouverte())
+        return fichier + " : " + Cause(entree.Erreur());
     const auto erreur = faire([&entree](char* t, std::size_t n) { return entree.Lire(t, n); });
     if (entree.Erreur() != 0)
         return fichier + " : " + Cause(entree.Erreur());
@@ -105,8 +106,10 @@ int Lister(const std::vector<std::string>& fichiers, Format format) {
             return Echec(*e);
         }
     }
-    if (!out.Flush())
-        return Echec("écriture impossible, " + Cause(out.Error()));
+    if (!out.Flush()) {
+        std::cerr << EcritureImpossible(out.Error()) << '\n';
+        return kMauvaisAppel;
+    }
     return statut;
 }
 
@@ -142,18 +145,19 @@ std::optional<int> CommandeTei(int argc, char** argv) {
     const std::string_view mot = MotDeCommande(n, d.arguments.data(), kOptions);
     if (!EstCommande(mot, kCommande))
         return std::nullopt;
-    const AppelFichiers appel = LireAppelFichiers(n, d.arguments.data(), mot, kOptions);
+    Appel appel = LireAppel(n, d.arguments.data(), Ordre::Partout, kOptions);
     if (!appel.erreur.empty()) {
-        std::cerr << appel.erreur << '\n' << kAide << '\n';
+        SignalerAppel(appel.erreur);
         return kMauvaisAppel;
     }
+    const std::vector<std::string> fichiers(appel.mots.begin() + 1, appel.mots.end());
     const std::string* sortie = appel.Valeur(kAnnoter);
     const bool drapeaux = d.options.baliser || d.options.corriger;
-    if (appel.fichiers.empty() || (sortie && appel.fichiers.size() != 1) || (drapeaux && !sortie)) {
-        std::cerr << kUsageTei << '\n' << kAide << '\n';
+    if (fichiers.empty() || (sortie && fichiers.size() != 1) || (drapeaux && !sortie)) {
+        SignalerAppel(kUsageTei);
         return kMauvaisAppel;
     }
     if (sortie)
-        return Annoter(appel.fichiers.front(), *sortie, d.options);
-    return Lister(appel.fichiers, appel.format);
+        return Annoter(fichiers.front(), *sortie, d.options);
+    return Lister(fichiers, appel.format);
 }

@@ -4,7 +4,8 @@
     menu: Fichier › Ouvrir… [Ctrl+O]
                                 each entry of the menu bar, with its key
     sans nom: ROLE              each control that takes the focus and has no name
-Usage: atspi_read.py PID TITLE, for the frame TITLE of the program PID; waits 10 s for it."""
+Usage: atspi_read.py PID TITLE [ROWS], for the frame TITLE of the program PID; waits 10 s for it.
+ROWS: only the table's first rows, as many."""
 
 import sys
 import time
@@ -55,11 +56,11 @@ def wait_for_table(pid, title):
     sys.exit(f"no table with rows in '{title}' after 10 s")
 
 
-def read_table(table):
+def read_table(table, most):
     columns = range(Atspi.Table.get_n_columns(table))
     headers = [Atspi.Table.get_column_header(table, c) for c in columns]
     print("colonnes: " + " | ".join(h.get_name() if h else "" for h in headers))
-    for r in range(Atspi.Table.get_n_rows(table)):
+    for r in range(min(Atspi.Table.get_n_rows(table), most)):
         cells = [Atspi.Table.get_accessible_at(table, r, c) for c in columns]
         print("rangée: " + " | ".join(cell.get_name() if cell else "" for cell in cells))
 
@@ -87,7 +88,7 @@ def read_unnamed(window):
 
 def main():
     window, table = wait_for_table(int(sys.argv[1]), sys.argv[2])
-    read_table(table)
+    read_table(table, int(sys.argv[3]) if len(sys.argv) > 3 else sys.maxsize)
     for accessible in descendants(window):
         if accessible.get_role() == Atspi.Role.MENU_BAR:
             read_menus(accessible, [])

@@ -28,6 +28,19 @@ expect blank-word 2 "" "$usage"$'\n'"$hint" rep 26 " " II
 expect unknown-option 2 "" "ovantel-convert : option inconnue « -x »"$'\n'"$hint" -x rep 26 mess II
 expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7, prose ou iso)"$'\n'"$hint" -f long rep 26 mess II
 
+# One reader of options for every command: each fault gets one message, whatever the command.
+formats="court, complet, gedcom, gedcom7, prose ou iso"
+# A request's options stand before its words: alone here, its words could only be a value.
+for call in "" "trouver /dev/null" "annoter /dev/null" "gedcom /dev/null" "tei /dev/null" "tableur /dev/null"; do
+    for fault in "-f|l'option -f attend un FORMAT ($formats)" \
+        "--format|l'option --format attend un FORMAT ($formats)" \
+        "-x|option inconnue « -x »" "--vite=oui|option inconnue « --vite »" \
+        "--format=long|format inconnu « long » ($formats)"; do
+        option=${fault%%|*}
+        expect "option [$call] [$option]" 2 "" "ovantel-convert : ${fault#*|}"$'\n'"$hint" $call "$option"
+    done
+done
+
 # Each format, for the single call.
 complet="sextidi 26 messidor an II, jour de la sauge ; lundi 14 juillet 1794"
 expect court 0 "14 Juillet 1794" "" --format court rep 26 mess II
@@ -127,6 +140,22 @@ expect trouver-files 1 "$textdir/a.txt${tab}1${tab}4${tab}26 messidor an II${tab
 $textdir/a.txt${tab}2${tab}28${tab}18 brumaire an VIII (9 novembre 1799)${tab}9 Novembre 1799
 $textdir/b.txt${tab}1${tab}14${tab}22 thermidor an 5${tab}9 Août 1797
 $textdir/b.txt${tab}2${tab}4${tab}12 nivôse an XIV${tab}$refus_fin" "" trouver "$textdir/a.txt" "$textdir/b.txt"
+# Each input is read once: a process substitution, a FIFO and a pipe give what a file gives, in
+# either encoding, alone and beside a file.
+found_b="1${tab}14${tab}22 thermidor an 5${tab}9 Août 1797"$'\n'"2${tab}4${tab}12 nivôse an XIV${tab}$refus_fin"
+expect trouver-substitution 0 "$found_a" "" trouver <(cat "$textdir/a.txt")
+expect trouver-substitution-cp1252 1 "$found_b" "" trouver <(cat "$textdir/b.txt")
+mkfifo "$textdir/fifo"
+cat "$textdir/b.txt" >"$textdir/fifo" &
+got=$(timeout 10 "$convert" trouver "$textdir/fifo" "$textdir/a.txt" 2>"$errfile")
+code=$?
+[[ $code == 1 && $got == "$(sed "s|^|$textdir/fifo$tab|" <<<"$found_b")"$'\n'"$(sed "s|^|$textdir/a.txt$tab|" <<<"$found_a")" && ! -s $errfile ]] ||
+    fail "trouver-fifo: exit $code, stdout [$got], stderr [$(cat "$errfile")]"
+wait
+input=$(cat "$textdir/b.txt")
+expect trouver-stdin-cp1252 1 "$found_b" "" trouver -
+unset input
+expect annoter-substitution 0 "$("$convert" annoter "$textdir/a.txt")" "" annoter <(cat "$textdir/a.txt")
 expect trouver-option-after 0 "1${tab}4${tab}26 messidor an II${tab}14 JUL 1794"$'\n'"2${tab}28${tab}18 brumaire an VIII (9 novembre 1799)${tab}9 NOV 1799" "" trouver "$textdir/a.txt" -f gedcom
 expect trouver-option-before 0 "1${tab}4${tab}26 messidor an II${tab}14 juillet 1794"$'\n'"2${tab}28${tab}18 brumaire an VIII (9 novembre 1799)${tab}9 novembre 1799" "" --format=prose trouver "$textdir/a.txt"
 cp "$textdir/a.txt" "$textdir/-f"

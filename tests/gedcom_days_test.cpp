@@ -90,6 +90,47 @@ TEST(GedcomJours, EachAnswerCarriesItsDays) {
     }
 }
 
+// A span with one French end: the other end in prose as prose writes it, and a span that ends
+// before it starts is a warning, which gets no line in the annotated copy.
+TEST(GedcomReponses, SpansWithOneFrenchEnd) {
+    constexpr std::string_view kAvant =
+        "Avertissement : la seconde date vient avant la première ; lue en républicain : ";
+    struct Cas {
+        std::string_view valeur;
+        Format format;
+        std::string reponse;
+        Etat etat = Etat::Converti;
+    };
+    for (const Cas& c : std::initializer_list<Cas>{
+             {"BET @#DFRENCH R@ 1 VEND 2 AND 12 OCT 1950", Format::Prose,
+              "du 22 septembre 1793 au 12 octobre 1950"},
+             {"FROM JUL 1790 TO @#DFRENCH R@ 5 VEND 2", Format::Prose,
+              "de juillet 1790 au 26 septembre 1793"},
+             {"FROM AUG 1790 TO @#DFRENCH R@ 5 VEND 2", Format::Prose,
+              "d'août 1790 au 26 septembre 1793"},
+             {"BET 1 JAN 1790 AND @#DFRENCH R@ 5 VEND 2", Format::Complet,
+              "du 1er janvier 1790 au quintidi 5 vendémiaire an II, jour du cheval ; jeudi 26 "
+              "septembre 1793"},
+             {"BET @#DFRENCH R@ 1 VEND 2 AND @#DJULIAN@ 1 JAN 1794", Format::Prose,
+              "du 22 septembre 1793 au @#DJULIAN@ 1 JAN 1794"},
+             {"BET 12 OCT 1950 AND @#DFRENCH R@ 3", Format::Prose,
+              std::string(kAvant) + "du 12 octobre 1950 au 22 septembre 1795", Etat::Avertissement},
+             {"FROM @#DFRENCH R@ 1 VEND 2 TO AUG 1793", Format::Court,
+              std::string(kAvant) + "22 Septembre 1793 – AUG 1793", Etat::Avertissement},
+             {"BET @#DFRENCH R@ 1 VEND 2 AND 22 SEP 1793", Format::Court,
+              "22 Septembre 1793 – 22 SEP 1793"},
+         }) {
+        const Trouvaille t = Seule(c.valeur, "5.5.1", c.format);
+        EXPECT_EQ(t.reponse, c.reponse) << c.valeur;
+        EXPECT_EQ(t.etat, c.etat) << c.valeur;
+    }
+    const std::string ordre = "0 HEAD\n1 GEDC\n2 VERS 5.5.1\n0 @I1@ INDI\n1 BIRT\n2 DATE BET 12 "
+                              "OCT 1950 AND @#DFRENCH R@ 3\n0 TRLR\n";
+    const auto copie = AnnoterGedcom(ordre);
+    ASSERT_TRUE(std::holds_alternative<std::string>(copie));
+    EXPECT_EQ(std::get<std::string>(copie), ordre);
+}
+
 // Every valid French value of the shared files names the days their expected readings give:
 // those of its French parts, within a span whose other end is of the period.
 TEST(GedcomJours, TheSharedFilesValues) {

@@ -359,7 +359,7 @@ TEST(GedcomDate, QualifiersRangesAndPhrases) {
               "BET 22 SEP 1793 AND 1 JAN 1794");
     EXPECT_EQ(Seule("FROM FRENCH_R MESS 2", "7.0", Format::Gedcom7).reponse, "FROM 19 JUN 1794");
     EXPECT_EQ(Seule("BET @#DFRENCH R@ 1 VEND 2 AND 1 JAN 1794", "5.5.1", Format::Prose).reponse,
-              "du 22 septembre 1793 au 1 JAN 1794");
+              "du 22 septembre 1793 au 1er janvier 1794");
 }
 
 TEST(GedcomDate, WarningsRatherThanAnswers) {

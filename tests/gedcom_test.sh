@@ -47,6 +47,16 @@ expect no-file 2 "" "$usage"$'\n'"$hint" gedcom
 expect two-files 2 "" "$usage"$'\n'"$hint" gedcom court.ged refus.ged
 expect unknown-option 2 "" "ovantel-convert : option inconnue « --vite »"$'\n'"$hint" gedcom --vite court.ged
 expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7, prose ou iso)"$'\n'"$hint" gedcom -f long court.ged
+# Its input read once, as a pipe or a FIFO must be.
+expect substitution 0 "$listing" "" gedcom <(cat court.ged)
+mkfifo fifo.ged
+cat court.ged >fifo.ged &
+got=$(timeout 10 "$convert" gedcom --annoter copie-fifo.ged fifo.ged 2>"$errfile")
+[[ $? == 0 && -z $got && ! -s $errfile ]] && "$convert" gedcom --annoter copie-ref.ged court.ged &&
+    cmp -s copie-fifo.ged copie-ref.ged ||
+    fail "annotate-fifo: [$got] [$(cat "$errfile")]"
+wait
+rm -f fifo.ged copie-fifo.ged copie-ref.ged
 expect option-without-value 2 "" "ovantel-convert : l'option --annoter attend une valeur"$'\n'"$hint" gedcom court.ged --annoter
 
 # The copy: one line added under the French date, nothing else changed.

@@ -1,142 +1,18 @@
+// The four windows of fixed text as they are drawn: their texts, frames and controls.
+
 #include <QAccessible>
-#include <QClipboard>
+#include <QImage>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
 #include <QPlainTextEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "platform/application.h"
-#include "platform/combobox.h"
+#include "info_windows.h"
 #include "window_support.h"
 
-using namespace calendar;
-
 namespace {
-
-// The lines of a text box, or the text of a label, one entry per line.
-QStringList Lines(QWidget* control) {
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
-        QStringList lines;
-        for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
-            lines << b.text();
-        return lines;
-    }
-    return {qobject_cast<QLabel*>(control)->text()};
-}
-
-struct InfoWindows : ::testing::Test {
-    void TearDown() override { HideInformationWindows(); }
-};
-
-// Every text box of the information windows.
-std::vector<QPlainTextEdit*> TextBoxes() {
-    std::vector<QPlainTextEdit*> boxes;
-    for (QWidget* form : {(QWidget*)Form2, (QWidget*)Form3, (QWidget*)Form6})
-        for (QPlainTextEdit* memo : form->findChildren<QPlainTextEdit*>())
-            boxes.push_back(memo);
-    return boxes;
-}
-
-std::string NameOf(QWidget* control) {
-    return (control->window()->objectName() + "." + control->objectName()).toStdString();
-}
-
-// The entries of the menu a right click on `target` opens, without their mnemonics and keys.
-QStringList RightClickMenu(QWidget* target) {
-    const QPoint at = target->rect().center();
-    QContextMenuEvent click(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-    QApplication::sendEvent(target, &click);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu)
-        return {};
-    QStringList entries;
-    for (QAction* action : menu->actions())
-        if (!action->isSeparator())
-            entries << action->text().section('\t', 0, 0).remove('&');
-    menu->close();
-    return entries;
-}
-
-TEST_F(InfoWindows, RightClickMenusInFrench) {
-    const QStringList french = {"Annuler", "Couper", "Copier", "Coller", "Tout sélectionner"};
-    const QStringList english = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
-    QWidget* field = Child<TComboBox>(Form1, "MoisRep")->lineEdit();
-    for (QWidget* target : {field, Child<QPlainTextEdit>(Form3, "Memo1")->viewport()}) {
-        SCOPED_TRACE(NameOf(target->parentWidget()));
-        const QStringList entries = RightClickMenu(target);
-        for (const QString& entry : french)
-            EXPECT_TRUE(entries.contains(entry)) << entry.toStdString();
-        for (const QString& entry : english)
-            EXPECT_FALSE(entries.contains(entry)) << entry.toStdString();
-    }
-}
-
-// Ctrl+V and Shift+Insert with a clipboard that holds nothing, as on a fresh desktop session,
-// and a drop of nothing: no text changes. A paste of text still inserts it.
-TEST_F(InfoWindows, PastingNothingChangesNoText) {
-    for (QPlainTextEdit* memo : TextBoxes()) {
-        SCOPED_TRACE(NameOf(memo));
-        const QString text = memo->toPlainText();
-        memo->moveCursor(QTextCursor::Start);
-        QGuiApplication::clipboard()->setMimeData(new QMimeData);
-        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(memo, Qt::Key_Insert, Qt::ShiftModifier);
-        EXPECT_FALSE(Drop(memo->viewport(), QMimeData()));
-        EXPECT_EQ(memo->toPlainText(), text);
-
-        QGuiApplication::clipboard()->setText("collé ");
-        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(memo->toPlainText(), "collé " + text);
-        memo->undo();
-    }
-}
-
-// Tab and Shift+Tab go round a window's text boxes in order, and type nothing.
-TEST_F(InfoWindows, TabMovesBetweenTextBoxes) {
-    struct Row {
-        TForm* form;
-        QStringList order;
-    };
-    for (const Row& r : {Row{Form2, {"Memo1"}}, Row{Form3, {"Memo1", "Memo2", "Memo3"}},
-                         Row{Form6, {"Memo1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6"}}}) {
-        SCOPED_TRACE(r.form->objectName().toStdString());
-        r.form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(r.form));
-        QStringList texts;
-        for (QPlainTextEdit* memo : r.form->findChildren<QPlainTextEdit*>())
-            texts << memo->toPlainText();
-        const auto focus = [] { return QApplication::focusWidget()->objectName(); };
-        QStringList forward{focus()}, backward{focus()};
-        for (qsizetype i = 0; i < r.order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            forward << focus();
-        }
-        for (qsizetype i = 0; i < r.order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-            backward << focus();
-        }
-        QStringList reversed(r.order.rbegin(), r.order.rend());
-        EXPECT_EQ(forward, r.order + QStringList{r.order.first()});
-        EXPECT_EQ(backward, QStringList{r.order.first()} + reversed);
-        QStringList after;
-        for (QPlainTextEdit* memo : r.form->findChildren<QPlainTextEdit*>())
-            after << memo->toPlainText();
-        EXPECT_EQ(after, texts);
-    }
-}
 
 // The lowest row of the picture with anything but its top-left pixel's colour; -1 if none.
 int LowestInk(const QImage& image) {
@@ -149,9 +25,9 @@ int LowestInk(const QImage& image) {
 }
 
 // No text box cuts off the bottom of a line: a taller box draws nothing lower than this one
-// ends. Form3's Memo2 and Memo3 are 33 pixels high for two lines of 13-pixel text.
+// ends. The history window's Memo2 and Memo3 are 33 pixels high for two lines of 13-pixel text.
 TEST_F(InfoWindows, EveryLineShownWhole) {
-    for (TForm* form : {(TForm*)Form2, (TForm*)Form3, (TForm*)Form6}) {
+    for (TForm* form : {(TForm*)Usage(), (TForm*)History(), (TForm*)Glossary()}) {
         form->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     }
@@ -170,6 +46,17 @@ TEST_F(InfoWindows, EveryLineShownWhole) {
     }
 }
 
+// The lines of a text box, or the text of a label, one entry per line.
+QStringList Lines(QWidget* control) {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+        QStringList lines;
+        for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
+            lines << b.text();
+        return lines;
+    }
+    return {qobject_cast<QLabel*>(control)->text()};
+}
+
 TEST_F(InfoWindows, TextsAsWritten) {
     struct Row {
         QWidget* form;
@@ -177,7 +64,7 @@ TEST_F(InfoWindows, TextsAsWritten) {
         QStringList lines;
     };
     const Row rows[] = {
-        {Form2,
+        {Usage(),
          "Memo1",
          {"", "         Ce programme  Ovantel  permet de convertir une date du calendrier ",
           "  républicain en la date du calendrier grégorien équivalente et inversement.", "",
@@ -187,8 +74,8 @@ TEST_F(InfoWindows, TextsAsWritten) {
           "  date, dans l'un des calendriers, efface les champs de l'autre calendrier.", "",
           "         Le bouton Effacer permet l'effacement de tous les champs.", "",
           "         Le bouton Quitter termine le programme."}},
-        {Form3, "Label1", {"5 octobre 1793"}},
-        {Form3,
+        {History(), "Label1", {"5 octobre 1793"}},
+        {History(),
          "Memo1",
          {"     La Convention Nationale vote un décret instaurant dorénavant le début",
           "de l'année le jour de l'équinoxe d'automne.", "",
@@ -198,41 +85,41 @@ TEST_F(InfoWindows, TextsAsWritten) {
           "par 5 jours complémentaires n'appartenant à aucun mois. L'année terminant",
           "chaque période de 4 ans reçoit un 6ème jour complémentaire. Chaque",
           "mois est divisé en 3 décades, les \"semaines\" comportent donc 10 jours.", "", ""}},
-        {Form3, "Label2", {"22 fructidor An XIII   (9 septembre 1805)"}},
-        {Form3,
+        {History(), "Label2", {"22 fructidor An XIII   (9 septembre 1805)"}},
+        {History(),
          "Memo2",
          {"    Un décret prononce l'abolition du calendrier républicain déjà tombé ",
           "depuis longtemps en désuétude"}},
-        {Form3, "Label3", {"1er janvier 1806   (11 nivôse An XIV)"}},
-        {Form3,
+        {History(), "Label3", {"1er janvier 1806   (11 nivôse An XIV)"}},
+        {History(),
          "Memo3",
          {"    Retour officiel au calendrier grégorien déjà utilisé avant le calendrier ",
           "républicain."}},
-        {Form5, "Label3", {"Ovantel"}},
-        {Form5, "Label4", {"version  1.03a"}},
-        {Form5, "Label2", {"contact"}},
-        {Form6, "Label1", {"sans-culottides"}},
-        {Form6, "Memo1", {"nom donné aux 5 jours complémentaires"}},
-        {Form6, "Label2", {"jour de la Révolution"}},
-        {Form6, "Memo2", {"nom du 6ème jour complémentaire"}},
-        {Form6, "Label3", {"sextile"}},
-        {Form6,
+        {About(), "Label3", {"Ovantel"}},
+        {About(), "Label4", {"version  1.03a"}},
+        {About(), "Label2", {"contact"}},
+        {Glossary(), "Label1", {"sans-culottides"}},
+        {Glossary(), "Memo1", {"nom donné aux 5 jours complémentaires"}},
+        {Glossary(), "Label2", {"jour de la Révolution"}},
+        {Glossary(), "Memo2", {"nom du 6ème jour complémentaire"}},
+        {Glossary(), "Label3", {"sextile"}},
+        {Glossary(),
          "Memo3",
          {"qualificatif de l'année qui comportait un 6ème jour ",
           "complémentaire (1795, 1799, 1803)"}},
-        {Form6, "Label4", {"franciade"}},
-        {Form6,
+        {Glossary(), "Label4", {"franciade"}},
+        {Glossary(),
          "Memo4",
          {"nom donné à la période quadriénnale comportant 3 ",
           "années normales plus une année sextile"}},
-        {Form6, "Label5", {"nom des jours"}},
-        {Form6,
+        {Glossary(), "Label5", {"nom des jours"}},
+        {Glossary(),
          "Memo5",
          {"les 10 jours d'une décade avaient pour noms : ",
           "primidi, duodi, tridi, quartidi, quantidi, sextidi, ",
           "septidi, octidi, nonidi, decadi."}},
-        {Form6, "Label6", {"nom des mois"}},
-        {Form6,
+        {Glossary(), "Label6", {"nom des mois"}},
+        {Glossary(),
          "Memo6",
          {"les noms des mois révolutionnaires ont été ", "proposés par le poête Tavernoux, ",
           "compositeur, entre aurtre, de la ", "chansonnette  \"Il pleut, il pleut bergère\". ",
@@ -247,7 +134,7 @@ TEST_F(InfoWindows, TextsAsWritten) {
         ASSERT_TRUE(control);
         EXPECT_EQ(Lines(control), r.lines) << r.form->objectName().toStdString();
     }
-    EXPECT_EQ(Form5->findChild<QLabel*>("Label1")->text(), "ovantel@example.org");
+    EXPECT_EQ(About()->findChild<QLabel*>("Label1")->text(), "ovantel@example.org");
 }
 
 TEST_F(InfoWindows, Frames) {
@@ -257,10 +144,10 @@ TEST_F(InfoWindows, Frames) {
         QPoint pos;
         QSize client;
     };
-    for (const Row& r : {Row{Form2, "Utilisation  de Ovantel", {7, 96}, {468, 199}},
-                         Row{Form3, "Historique", {6, 149}, {486, 373}},
-                         Row{Form5, "A propos de Ovantel", {110, 215}, {231, 151}},
-                         Row{Form6, "Vocabulaire", {385, 199}, {492, 317}}}) {
+    for (const Row& r : {Row{Usage(), "Utilisation  de Ovantel", {7, 96}, {468, 199}},
+                         Row{History(), "Historique", {6, 149}, {486, 373}},
+                         Row{About(), "A propos de Ovantel", {110, 215}, {231, 151}},
+                         Row{Glossary(), "Vocabulaire", {385, 199}, {492, 317}}}) {
         SCOPED_TRACE(r.title);
         r.form->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(r.form));
@@ -271,7 +158,7 @@ TEST_F(InfoWindows, Frames) {
         EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
         EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
         EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-        EXPECT_EQ(r.form->minimumSize() == r.form->maximumSize(), r.form != Form6);
+        EXPECT_EQ(r.form->minimumSize() == r.form->maximumSize(), r.form != Glossary());
     }
 }
 
@@ -287,29 +174,29 @@ TEST_F(InfoWindows, Controls) {
     };
     const QColor black(0, 0, 0), rose(255, 0, 128), blue(0, 0, 255);
     const Row rows[] = {
-        {Form2, "Memo1", {0, 0, 473, 201}, 13, false, false, black},
-        {Form3, "Label1", {16, 8, 0, 0}, 16, true, true, red},
-        {Form3, "Memo1", {24, 40, 457, 169}, 13, false, false, black},
-        {Form3, "Label2", {16, 216, 0, 0}, 16, true, true, red},
-        {Form3, "Memo2", {24, 248, 457, 33}, 13, false, false, black},
-        {Form3, "Label3", {16, 296, 0, 0}, 16, true, true, red},
-        {Form3, "Memo3", {24, 328, 457, 33}, 13, false, false, black},
-        {Form5, "Label3", {48, 8, 0, 0}, 32, true, true, rose},
-        {Form5, "Label4", {80, 48, 0, 0}, 11, false, false, black},
-        {Form5, "Label2", {96, 72, 0, 0}, 11, false, false, black},
-        {Form5, "Label1", {56, 88, 0, 0}, 11, false, true, blue},
-        {Form6, "Label1", {8, 16, 0, 0}, 16, true, true, red},
-        {Form6, "Memo1", {136, 16, 249, 25}, 13, false, false, black},
-        {Form6, "Label2", {8, 56, 0, 0}, 16, true, true, red},
-        {Form6, "Memo2", {184, 56, 225, 25}, 13, false, false, black},
-        {Form6, "Label3", {8, 96, 0, 0}, 16, true, true, red},
-        {Form6, "Memo3", {136, 96, 305, 41}, 13, false, false, black},
-        {Form6, "Label4", {8, 152, 0, 0}, 16, true, true, red},
-        {Form6, "Memo4", {136, 152, 313, 49}, 13, false, false, black},
-        {Form6, "Label5", {8, 216, 0, 0}, 16, true, true, red},
-        {Form6, "Memo5", {136, 216, 289, 65}, 13, false, false, black},
-        {Form6, "Label6", {8, 296, 0, 0}, 16, true, true, red},
-        {Form6, "Memo6", {136, 296, 305, 169}, 13, false, false, black},
+        {Usage(), "Memo1", {0, 0, 473, 201}, 13, false, false, black},
+        {History(), "Label1", {16, 8, 0, 0}, 16, true, true, red},
+        {History(), "Memo1", {24, 40, 457, 169}, 13, false, false, black},
+        {History(), "Label2", {16, 216, 0, 0}, 16, true, true, red},
+        {History(), "Memo2", {24, 248, 457, 33}, 13, false, false, black},
+        {History(), "Label3", {16, 296, 0, 0}, 16, true, true, red},
+        {History(), "Memo3", {24, 328, 457, 33}, 13, false, false, black},
+        {About(), "Label3", {48, 8, 0, 0}, 32, true, true, rose},
+        {About(), "Label4", {80, 48, 0, 0}, 11, false, false, black},
+        {About(), "Label2", {96, 72, 0, 0}, 11, false, false, black},
+        {About(), "Label1", {56, 88, 0, 0}, 11, false, true, blue},
+        {Glossary(), "Label1", {8, 16, 0, 0}, 16, true, true, red},
+        {Glossary(), "Memo1", {136, 16, 249, 25}, 13, false, false, black},
+        {Glossary(), "Label2", {8, 56, 0, 0}, 16, true, true, red},
+        {Glossary(), "Memo2", {184, 56, 225, 25}, 13, false, false, black},
+        {Glossary(), "Label3", {8, 96, 0, 0}, 16, true, true, red},
+        {Glossary(), "Memo3", {136, 96, 305, 41}, 13, false, false, black},
+        {Glossary(), "Label4", {8, 152, 0, 0}, 16, true, true, red},
+        {Glossary(), "Memo4", {136, 152, 313, 49}, 13, false, false, black},
+        {Glossary(), "Label5", {8, 216, 0, 0}, 16, true, true, red},
+        {Glossary(), "Memo5", {136, 216, 289, 65}, 13, false, false, black},
+        {Glossary(), "Label6", {8, 296, 0, 0}, 16, true, true, red},
+        {Glossary(), "Memo6", {136, 296, 305, 169}, 13, false, false, black},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.form->objectName().toStdString() + "." + r.name);
@@ -321,14 +208,15 @@ TEST_F(InfoWindows, Controls) {
         EXPECT_EQ(font.underline(), r.underline);
         if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
             EXPECT_EQ(control->geometry(), r.rect);
-            EXPECT_EQ(font.family(), r.form == Form2 ? "Arial" : "MS Sans Serif");
+            EXPECT_EQ(font.family(), r.form == Usage() ? "Arial" : "MS Sans Serif");
             EXPECT_EQ(memo->palette().color(QPalette::Base), cream);
             EXPECT_EQ(memo->palette().color(QPalette::Text), r.color);
             EXPECT_FALSE(memo->isReadOnly());
             EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
             EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
             EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-            EXPECT_EQ(memo->frameShape(), r.form == Form2 ? QFrame::StyledPanel : QFrame::NoFrame);
+            EXPECT_EQ(memo->frameShape(),
+                      r.form == Usage() ? QFrame::StyledPanel : QFrame::NoFrame);
         } else {
             auto* label = qobject_cast<QLabel*>(control);
             EXPECT_EQ(label->pos(), r.rect.topLeft());
@@ -339,14 +227,15 @@ TEST_F(InfoWindows, Controls) {
             EXPECT_FALSE(label->openExternalLinks()); // the address is plain text
         }
     }
-    EXPECT_EQ(Form2->palette().color(QPalette::Window), Form1->palette().color(QPalette::Window));
-    for (QWidget* form : {(QWidget*)Form3, (QWidget*)Form5, (QWidget*)Form6})
+    EXPECT_EQ(Usage()->palette().color(QPalette::Window),
+              Converter()->palette().color(QPalette::Window));
+    for (QWidget* form : {(QWidget*)History(), (QWidget*)About(), (QWidget*)Glossary()})
         EXPECT_EQ(form->palette().color(QPalette::Window), cream);
 }
 
 // A screen reader names each text box by the heading it explains, or by its description.
 TEST_F(InfoWindows, TextBoxesHaveNames) {
-    QAccessibleInterface* usage = QAccessible::queryAccessibleInterface(Child(Form2, "Memo1"));
+    QAccessibleInterface* usage = QAccessible::queryAccessibleInterface(Child(Usage(), "Memo1"));
     EXPECT_EQ(usage->text(QAccessible::Description), "Mode d'emploi de Ovantel");
     struct Row {
         QWidget* form;
@@ -354,85 +243,10 @@ TEST_F(InfoWindows, TextBoxesHaveNames) {
         const char* name;
     };
     for (const auto& [form, memo, name] :
-         {Row{Form3, "Memo2", "22 fructidor An XIII   (9 septembre 1805)"},
-          Row{Form6, "Memo1", "sans-culottides"}, Row{Form6, "Memo6", "nom des mois"}})
+         {Row{History(), "Memo2", "22 fructidor An XIII   (9 septembre 1805)"},
+          Row{Glossary(), "Memo1", "sans-culottides"}, Row{Glossary(), "Memo6", "nom des mois"}})
         EXPECT_EQ(QAccessible::queryAccessibleInterface(Child(form, memo))->text(QAccessible::Name),
                   QString(name));
-}
-
-TEST_F(InfoWindows, ShownWithTheFocusInTheirFirstTextBox) {
-    for (TForm* form : {(TForm*)Form2, (TForm*)Form3, (TForm*)Form6}) {
-        form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-        EXPECT_EQ(QApplication::focusWidget(), Child(form, "Memo1"))
-            << form->windowTitle().toStdString();
-    }
-}
-
-TEST_F(InfoWindows, VocabulaireTwiceShowsOneWindowInFront) {
-    Form1->Show();
-    Child<QAction>(Form1, "N1")->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form6));
-    Form1->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-    Child<QAction>(Form1, "N1")->trigger();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Form6));
-    int glossaries = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        glossaries += w->isVisible() && w->windowTitle() == "Vocabulaire";
-    EXPECT_EQ(glossaries, 1);
-}
-
-TEST_F(InfoWindows, ClosingKeepsTextScrollAndPlace) {
-    Form6->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form6));
-    auto* memo = Child<QPlainTextEdit>(Form6, "Memo2");
-    memo->setFocus();
-    memo->moveCursor(QTextCursor::End);
-    QTest::keyClicks(memo, " (note)");
-    QScrollBar* bar = Child<QScrollArea>(Form6, "ScrollBox")->verticalScrollBar();
-    bar->setValue(100);
-    const QPoint place = Form6->pos();
-    Form6->close();
-    EXPECT_TRUE(Form6->isHidden());
-    Form6->Show();
-    EXPECT_EQ(memo->toPlainText(), QString("nom du 6ème jour complémentaire (note)"));
-    EXPECT_EQ(bar->value(), 100);
-    EXPECT_EQ(Form6->pos(), place);
-    memo->undo();
-    bar->setValue(0);
-}
-
-TEST_F(InfoWindows, GlossaryScrollBar) {
-    Form6->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form6));
-    auto* box = Child<QScrollArea>(Form6, "ScrollBox");
-    QScrollBar* bar = box->verticalScrollBar();
-    bar->setValue(0);
-    EXPECT_TRUE(bar->isVisible());
-    EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
-    EXPECT_EQ(bar->singleStep(), 8);
-    EXPECT_EQ(bar->pageStep(), box->viewport()->height());
-    EXPECT_EQ(bar->maximum(), 465 - box->viewport()->height());
-    EXPECT_TRUE(bar->hasTracking());
-    const QColor grayText = Form6->palette().color(QPalette::Disabled, QPalette::Text);
-    EXPECT_EQ(bar->palette().color(QPalette::Light), grayText);
-
-    QTest::mouseClick(bar, Qt::LeftButton, {}, {bar->width() / 2, bar->height() - 4});
-    EXPECT_EQ(bar->value(), 8); // the lower arrow
-    bar->setValue(0);
-
-    Form6->resize(600, 600);
-    QApplication::processEvents();
-    EXPECT_FALSE(bar->isVisible());
-    Form6->resize(492, 317);
-}
-
-TEST_F(InfoWindows, ClosingTheConverterWithAllOpenEndsTheProgram) {
-    Form1->Show();
-    for (TForm* form : {(TForm*)Form2, (TForm*)Form3, (TForm*)Form5, (TForm*)Form6})
-        form->Show();
-    EXPECT_EQ(RunLoop([] { Form1->close(); }), 0);
 }
 
 } // namespace

@@ -8,10 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Unit4.h"
-#include "platform/application.h"
 #include "platform/combobox.h"
 #include "platform/panel.h"
+#include "program_windows.h"
 #include "window_support.h"
 
 using namespace calendar;
@@ -20,36 +19,36 @@ namespace {
 
 // A control of the converter window.
 template <typename T> T* Control(const char* name) {
-    return Child<T>(Form1, name);
+    return Child<T>(Converter(), name);
 }
 
 TEST(ConverterLayout, Window) {
-    Form1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-    EXPECT_EQ(Form1->windowTitle(), "Convertisseur Ovantel");
-    EXPECT_EQ(Form1->pos(), QPoint(336, 287));
-    EXPECT_EQ(Form1->centralWidget()->size(), QSize(267, 163));
-    EXPECT_EQ(Form1->centralWidget()->y(), Form1->menuBar()->height());
-    EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize());
-    const Qt::WindowFlags flags = Form1->windowFlags();
+    Converter()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Converter()));
+    EXPECT_EQ(Converter()->windowTitle(), "Convertisseur Ovantel");
+    EXPECT_EQ(Converter()->pos(), QPoint(336, 287));
+    EXPECT_EQ(Converter()->centralWidget()->size(), QSize(267, 163));
+    EXPECT_EQ(Converter()->centralWidget()->y(), Converter()->menuBar()->height());
+    EXPECT_EQ(Converter()->minimumSize(), Converter()->maximumSize());
+    const Qt::WindowFlags flags = Converter()->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(Form1->font().family(), "MS Sans Serif");
-    EXPECT_EQ(Form1->font().pixelSize(), 11);
-    EXPECT_EQ(QFontInfo(Form1->font()).family(), "Liberation Sans");
+    EXPECT_EQ(Converter()->font().family(), "MS Sans Serif");
+    EXPECT_EQ(Converter()->font().pixelSize(), 11);
+    EXPECT_EQ(QFontInfo(Converter()->font()).family(), "Liberation Sans");
 }
 
 TEST(ConverterLayout, Panels) {
-    TPanel* outer = Control<TPanel>("Panel1");
-    TPanel* inner = Control<TPanel>("Panel2");
+    TPanel* outer = Control<TPanel>("Fond");
+    TPanel* inner = Control<TPanel>("Cadre");
     EXPECT_EQ(outer->geometry(), QRect(0, 0, 265, 161));
     EXPECT_EQ(outer->color(), QPalette::Dark);
     EXPECT_EQ(inner->geometry(), QRect(8, 8, 249, 113));
     EXPECT_EQ(inner->color(), QPalette::Button);
     EXPECT_EQ(inner->frameShadow(), QFrame::Raised);
     // The outer panel lies under everything else.
-    EXPECT_EQ(Form1->centralWidget()->children().first(), outer);
+    EXPECT_EQ(Converter()->centralWidget()->children().first(), outer);
 }
 
 TEST(ConverterLayout, Labels) {
@@ -63,7 +62,7 @@ TEST(ConverterLayout, Labels) {
           Row{"Mois", {104, 48}, "Mois"}, Row{"An", {200, 48}, "An"},
           Row{"Gregorien", {72, 88}, "Calendrier Grégorien"}}) {
         QLabel* label = Control<QLabel>(r.name);
-        EXPECT_EQ(label->parentWidget()->objectName(), "Panel2") << r.name;
+        EXPECT_EQ(label->parentWidget()->objectName(), "Cadre") << r.name;
         EXPECT_EQ(label->pos(), r.pos) << r.name;
         EXPECT_EQ(label->text(), QString(r.text)) << r.name;
         EXPECT_EQ(label->font().pixelSize(), 11) << r.name;
@@ -132,10 +131,10 @@ TEST(ConverterLayout, ButtonsDrawnAtTheirSize) {
 }
 
 TEST(ConverterLayout, Menu) {
-    QMenuBar* menu = Control<QMenuBar>("MainMenu1");
+    QMenuBar* menu = Control<QMenuBar>("Menu");
     const QList<QAction*> entries = menu->actions();
     ASSERT_EQ(entries.size(), 4);
-    const char* names[] = {"Utilisation1", "Historiquae1", "N1", "Apropos1"};
+    const char* names[] = {"Utilisation", "Historique", "Vocabulaire", "APropos"};
     const char* texts[] = {"&Utilisation", "&Historique", "&Vocabulaire", "     &A propos"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(entries[i]->objectName(), names[i]);
@@ -146,13 +145,13 @@ TEST(ConverterLayout, Menu) {
 }
 
 TEST(ConverterLayout, Icons) {
-    const QIcon own = Form1->windowIcon();
+    const QIcon own = Converter()->windowIcon();
     const QIcon app = QApplication::windowIcon();
     EXPECT_EQ(own.pixmap(32).size(), QSize(32, 32));
     EXPECT_EQ(app.pixmap(32).size(), QSize(32, 32));
     EXPECT_NE(own.pixmap(32).toImage(), app.pixmap(32).toImage());
     for (QWidget* other : QApplication::topLevelWidgets())
-        if (other != Form1 && other->inherits("TForm")) {
+        if (other != Converter() && other->inherits("TForm")) {
             EXPECT_EQ(other->windowIcon().pixmap(32).toImage(), app.pixmap(32).toImage());
         }
 }
@@ -164,11 +163,11 @@ TEST(StartUp, OnlyTheConverterWindowEmptyFocusOnTheDay) {
     QStringList tabOrder;
     std::vector<std::string> texts;
     QTimer::singleShot(0, [&] {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Converter()));
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 visible << w->objectName();
-        for (TComboBox* f : Form1->findChildren<TComboBox*>())
+        for (TComboBox* f : Converter()->findChildren<TComboBox*>())
             texts.push_back(f->Text() + std::to_string(f->ItemIndex()));
         for (int i = 0; i < 10; ++i) {
             QWidget* focus = QApplication::focusWidget();
@@ -178,10 +177,10 @@ TEST(StartUp, OnlyTheConverterWindowEmptyFocusOnTheDay) {
             tabOrder << (focus ? focus->objectName() : "none");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        Application->Terminate();
+        QApplication::quit();
     });
-    EXPECT_EQ(Application->Run(), 0);
-    EXPECT_EQ(visible, QStringList{"Form1"});
+    EXPECT_EQ(TheProgram().Run(), 0);
+    EXPECT_EQ(visible, QStringList{"Converter"});
     EXPECT_EQ(texts, std::vector<std::string>(6, "-1"));
     EXPECT_EQ(tabOrder, (QStringList{"JourRep", "MoisRep", "AnRep", "JourGreg", "MoisGreg",
                                      "AnGreg", "Valider", "Effacer", "Quitter", "JourRep"}));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "command/list_field.h"
+#include "date/tables.h"
 #include "field_cases.h"
 #include "typing_cases.h"
 

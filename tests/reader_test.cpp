@@ -39,7 +39,7 @@ std::string Repondre(std::string_view texte, Format format = Format::Court) {
 TEST(Lire, TextsAndTheirAnswers) {
     struct Case {
         std::string_view texte;
-        std::string_view reponse;
+        std::string reponse; // some are made from the message texts: a view would outlive them
         Format format = Format::Court;
     };
     for (const auto& [texte, reponse, format] : std::initializer_list<Case>{

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -23,7 +24,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
 #include <QToolTip>
 #include <cstdlib>
 #include <filesystem>
@@ -33,10 +33,13 @@
 
 #include <gtest/gtest.h>
 
+#include "date/arithmetic.h"
 #include "document/gedcom_document.h"
 #include "document/text_document.h"
 #include "platform/application.h"
 #include "registres.h"
+#include "table.h"
+#include "vue_texte.h"
 #include "window_support.h"
 
 using namespace calendar;
@@ -85,7 +88,7 @@ Rangee Attendue(const Trouvaille& t, bool gedcom) {
     const QString reponse = DeUtf8(t.reponse);
     const QString etat = t.etat == Etat::Converti ? "Converti"
                          : t.etat == Etat::Refuse ? "Refusé : " + reponse
-                                                  : "Avertissement : " + reponse;
+                                                  : reponse;
     return {QString::number(t.ligne), DeUtf8(t.texte),
             t.etat == Etat::Converti ? reponse : QString(), etat,
             gedcom ? DeUtf8(t.ou) : QString()};
@@ -123,7 +126,7 @@ struct Boites {
 struct Fenetre : ::testing::Test {
     std::unique_ptr<Registres> fenetre = std::make_unique<Registres>();
     QTableView* liste = Child<QTableView>(fenetre.get(), "Liste");
-    QPlainTextEdit* texte = Child<QPlainTextEdit>(fenetre.get(), "Texte");
+    VueTexte* texte = Child<VueTexte>(fenetre.get(), "Texte");
     QTemporaryDir dossier;
 
     void SetUp() override {
@@ -141,6 +144,26 @@ struct Fenetre : ::testing::Test {
         if (lu.isEmpty() && !lu.wait(20000))
             return false;
         return lu.front().front().toBool();
+    }
+
+    // Writes a file as `enregistrer` asks the window to and waits for it; whether it was written.
+    bool Ecrit(const std::function<void()>& enregistrer) {
+        QSignalSpy fin(fenetre.get(), &Registres::Enregistre);
+        enregistrer();
+        if (fin.isEmpty() && !fin.wait(20000))
+            return false;
+        return fin.front().front().toBool();
+    }
+
+    // A text of several megabytes, long enough to read or write for its progress to show.
+    QString Grand() {
+        const std::string acte = Octets(kActe);
+        std::string grand;
+        while (grand.size() < (std::size_t(8) << 20))
+            grand += acte;
+        const QString chemin = Temporaire("grand.txt");
+        EcrireFichier(chemin, grand);
+        return chemin;
     }
 
     std::vector<Rangee> Rangees() {
@@ -169,7 +192,7 @@ struct Fenetre : ::testing::Test {
         std::vector<Rangee> rangees;
         bool operator==(const Vu&) const = default;
     };
-    Vu Maintenant() { return {fenetre->windowTitle(), texte->toPlainText(), Rangees()}; }
+    Vu Maintenant() { return {fenetre->windowTitle(), texte->Texte(), Rangees()}; }
 
     QString Temporaire(const char* nom) { return dossier.filePath(nom); }
 };
@@ -227,6 +250,18 @@ TEST_F(Fenetre, ListsTheFrenchDatesOfAGedcomFileWithWhere) {
         << "a Gregorian date is not listed";
 }
 
+// A warning's state says "Avertissement" once.
+TEST_F(Fenetre, SaysAWarningOnce) {
+    const QString chemin = Temporaire("avertie.ged");
+    EcrireFichier(chemin, "0 HEAD\n1 GEDC\n2 VERS 5.5\n0 @I1@ INDI\n1 RETI\n2 DATE 11 NIVO "
+                          "0006\n0 TRLR\n");
+    ASSERT_TRUE(Ouvrir(chemin));
+    const auto r = Rangees();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].etat, "Avertissement : mois républicain sans « @#DFRENCH R@ » : GEDCOM y lit "
+                         "une date grégorienne ; lue en républicain : 31 décembre 1797");
+}
+
 // Each state has its own underline, and the text around the dates has none.
 TEST_F(Fenetre, MarksEachDateInTheTextByItsState) {
     for (const QString& chemin : {kActe, kArbre}) {
@@ -234,11 +269,11 @@ TEST_F(Fenetre, MarksEachDateInTheTextByItsState) {
         const Document* d = fenetre->Montre();
         QString attendu = DeUtf8(Octets(chemin));
         attendu.replace("\r\n", "\n");
-        EXPECT_EQ(texte->toPlainText(), attendu);
+        EXPECT_EQ(texte->Texte(), attendu);
         texte->setFocus();
         QTest::keyClicks(texte, "ajout");
         QTest::keyClick(texte, Qt::Key_Delete);
-        EXPECT_EQ(texte->toPlainText(), attendu) << "read-only";
+        EXPECT_EQ(texte->Texte(), attendu) << "read-only";
         std::vector<QTextCharFormat::UnderlineStyle> styles(attendu.size() + 1,
                                                             QTextCharFormat::NoUnderline);
         for (std::size_t i = 0; i < d->trouvailles.size(); ++i) {
@@ -250,12 +285,8 @@ TEST_F(Fenetre, MarksEachDateInTheTextByItsState) {
                                                         : QTextCharFormat::DotLine;
             std::fill_n(styles.begin() + d->positions[i], d->longueurs[i], style);
         }
-        for (QTextBlock b = texte->document()->begin(); b.isValid(); b = b.next())
-            for (auto it = b.begin(); !it.atEnd(); ++it)
-                for (int p = 0; p < it.fragment().length(); ++p)
-                    EXPECT_EQ(it.fragment().charFormat().underlineStyle(),
-                              styles[it.fragment().position() + p])
-                        << "at " << it.fragment().position() + p;
+        for (int p = 0; p < attendu.size(); ++p)
+            EXPECT_EQ(texte->FormatA(p).underlineStyle(), styles[p]) << "at " << p;
     }
 }
 
@@ -281,7 +312,7 @@ TEST_F(Fenetre, PlacesEachDateWhateverTheEncodingAndLineEnds) {
         const QString chemin = Temporaire(c.nom);
         EcrireFichier(chemin, c.octets);
         ASSERT_TRUE(Ouvrir(chemin)) << c.nom;
-        EXPECT_EQ(texte->toPlainText(), c.montre) << c.nom;
+        EXPECT_EQ(texte->Texte(), c.montre) << c.nom;
         const Document* d = fenetre->Montre();
         ASSERT_EQ(d->trouvailles.size(), DuLecteur(chemin).size());
         ASSERT_FALSE(d->trouvailles.empty()) << c.nom;
@@ -305,7 +336,7 @@ TEST_F(Fenetre, SortsByAnyColumn) {
     std::stable_sort(trouvailles.begin(), trouvailles.end(),
                      [](const Trouvaille& a, const Trouvaille& b) { return a.ligne > b.ligne; });
     EXPECT_EQ(Rangees(), Attendues(trouvailles, true));
-    for (int c = 1; c < fenetre->Vue()->columnCount(); ++c) {
+    for (int c = 3; c < fenetre->Vue()->columnCount(); ++c) {
         liste->sortByColumn(c, Qt::AscendingOrder);
         QStringList vus = Colonne(c).split('|');
         QStringList tries = vus;
@@ -322,6 +353,82 @@ TEST_F(Fenetre, SortsByAnyColumn) {
     QTest::keyClick(fenetre.get(), Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
     std::reverse(trouvailles.begin(), trouvailles.end());
     EXPECT_EQ(Rangees(), Attendues(trouvailles, true));
+}
+
+// A day by its place in time, read apart from the window: its Gregorian year, month and day.
+std::tuple<int, int, int> Quand(const Jour& j) {
+    return {j.greg.an, j.greg.mois, j.greg.jour};
+}
+
+// "Texte" and "Réponse" sort by the day named, a span by its first day; a refused date, which
+// names none, comes last in either order.
+TEST_F(Fenetre, SortsTheDatesInTheOrderOfTheirDays) {
+    ASSERT_TRUE(Ouvrir(kArbre));
+    const Document* d = fenetre->Montre();
+    QAbstractItemModel* vue = fenetre->Vue();
+    for (int c : {1, 2}) {
+        for (Qt::SortOrder ordre : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            liste->sortByColumn(c, ordre);
+            std::vector<const Trouvaille*> vus;
+            for (int r = 0; r < vue->rowCount(); ++r)
+                vus.push_back(
+                    &d->trouvailles[std::size_t(fenetre->TrouvailleDe(vue->index(r, 0)))]);
+            const auto refuse =
+                std::find_if(vus.begin(), vus.end(), [](const Trouvaille* t) { return !t->jours; });
+            ASSERT_NE(refuse, vus.begin());
+            EXPECT_TRUE(
+                std::all_of(refuse, vus.end(), [](const Trouvaille* t) { return !t->jours; }))
+                << "column " << c;
+            EXPECT_TRUE(std::is_sorted(vus.begin(), refuse,
+                                       [&](const Trouvaille* a, const Trouvaille* b) {
+                                           const auto qa = Quand(a->jours->premier);
+                                           const auto qb = Quand(b->jours->premier);
+                                           return ordre == Qt::AscendingOrder ? qa < qb : qb < qa;
+                                       }))
+                << "column " << c << " order " << ordre;
+        }
+    }
+}
+
+// The order the issue found wrong, alphabetical, and spans, on findings made by hand.
+TEST(VueTrouvailles, SortsByTheDayNamedThenByLine) {
+    auto jour = [](int an, int mois, int j) { // 1792 + an, mois 0..11, j 0..30
+        const DateGreg g{j, mois, an};
+        return Jour{VersRepublicain(g), g, Calendrier::Gregorien};
+    };
+    auto trouvaille = [](int ligne, const char* texte, std::optional<Plage> jours) {
+        Trouvaille t;
+        t.ligne = ligne;
+        t.texte = texte;
+        t.jours = jours;
+        t.etat = jours ? Etat::Converti : Etat::Refuse;
+        return t;
+    };
+    const Jour janvier94 = jour(2, 0, 12), fevrier00 = jour(8, 1, 16), octobre93 = jour(1, 9, 20);
+    const std::vector<Trouvaille> trouvailles = {
+        trouvaille(1, "13 janvier 1794", Plage{janvier94, janvier94}),
+        trouvaille(2, "31 ventôse an II", std::nullopt),
+        trouvaille(3, "17 février 1800", Plage{fevrier00, fevrier00}),
+        trouvaille(4, "entre le 13 janvier 1794 et 1800", Plage{janvier94, fevrier00}),
+        trouvaille(5, "21 octobre 1793", Plage{octobre93, octobre93}),
+        trouvaille(6, "13 janvier 1794", Plage{janvier94, janvier94}),
+    };
+    ModeleTrouvailles modele;
+    modele.Montrer(&trouvailles, false);
+    VueTrouvailles vue;
+    vue.setSourceModel(&modele);
+    auto lignes = [&] {
+        QStringList l;
+        for (int r = 0; r < vue.rowCount(); ++r)
+            l << vue.index(r, ModeleTrouvailles::kLigne).data().toString();
+        return l.join(' ');
+    };
+    for (int c : {ModeleTrouvailles::kTexte, ModeleTrouvailles::kReponse}) {
+        vue.sort(c, Qt::AscendingOrder);
+        EXPECT_EQ(lignes(), "5 1 6 4 3 2") << c;
+        vue.sort(c, Qt::DescendingOrder);
+        EXPECT_EQ(lignes(), "3 4 6 1 5 2") << c;
+    }
 }
 
 TEST_F(Fenetre, ListsOnlyTheProblemsOnDemand) {
@@ -347,14 +454,12 @@ TEST_F(Fenetre, KeepsTheListAndTheTextTogether) {
     for (int r = 0; r < vue->rowCount(); ++r) {
         liste->setCurrentIndex(vue->index(r, 0));
         const int i = fenetre->TrouvailleDe(vue->index(r, 0));
-        EXPECT_EQ(texte->textCursor().selectedText().simplified(),
-                  DeUtf8(d->trouvailles[i].texte).simplified());
+        EXPECT_EQ(texte->Choisi().simplified(), DeUtf8(d->trouvailles[i].texte).simplified());
     }
     liste->sortByColumn(2, Qt::DescendingOrder);
     for (std::size_t i = 0; i < d->trouvailles.size(); ++i) {
-        QTextCursor c(texte->document());
-        c.setPosition(d->positions[i] + 1);
-        texte->setTextCursor(c);
+        const QPoint dans = texte->RectDe(d->positions[i] + 1).center() + QPoint(1, 0);
+        QTest::mouseClick(texte->viewport(), Qt::LeftButton, {}, dans);
         EXPECT_EQ(fenetre->TrouvailleDe(liste->currentIndex()), int(i));
     }
 }
@@ -395,9 +500,9 @@ TEST_F(Fenetre, CopiesTheTextOrTheRowsChosen) {
     };
     EXPECT_EQ(QApplication::clipboard()->text(), ligne(r[0]) + "\n" + ligne(r[1]));
     texte->setFocus();
-    QTextCursor c(texte->document());
-    c.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
-    texte->setTextCursor(c);
+    QTest::keyClick(texte, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(texte, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(fenetre.get(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "Registre ");
 }
@@ -421,9 +526,7 @@ TEST_F(Fenetre, HoveringADateShowsBothCalendars) {
                                  [](const Trouvaille& t) { return t.ligne == 3; });
     ASSERT_NE(it, d->trouvailles.end());
     const auto i = static_cast<std::size_t>(it - d->trouvailles.begin());
-    QTextCursor c(texte->document());
-    c.setPosition(d->positions[i] + 3);
-    const QPoint sur = texte->cursorRect(c).center() - QPoint(2, 0);
+    const QPoint sur = texte->RectDe(d->positions[i] + 3).center() - QPoint(2, 0);
     QHelpEvent aide(QEvent::ToolTip, sur, texte->viewport()->mapToGlobal(sur));
     QApplication::sendEvent(texte->viewport(), &aide);
     // The README's `complet` line for 26 messidor an II.
@@ -432,6 +535,48 @@ TEST_F(Fenetre, HoveringADateShowsBothCalendars) {
     const QModelIndex rangee = fenetre->Vue()->index(0, 2);
     EXPECT_EQ(rangee.data(Qt::ToolTipRole).toString(), complet);
     QToolTip::hideText();
+}
+
+// Hovering each kind of date gives its days in both calendars, written from what was read:
+// weekdays checked against std::chrono's, the names of the days from the README's table.
+TEST_F(Fenetre, HoveringAnyKindOfDateShowsItsDaysInBothCalendars) {
+    struct Cas {
+        const char* nom;
+        std::string octets;
+        QString bulle;
+    };
+    const std::vector<Cas> cas = {
+        {"annee-d-abord.txt",
+         "L'an deux de la R\xC3\xA9publique fran\xC3\xA7"
+         "aise une et indivisible, le "
+         "vingt-six messidor, naissance.\n",
+         "sextidi 26 messidor an II, jour de la sauge ; lundi 14 juillet 1794"},
+        {"equivalent.txt", "Le 18 brumaire an VIII (9 novembre 1799) \xC3\xA0 Saint-Cloud.\n",
+         "octidi 18 brumaire an VIII, jour de la dentelaire ; samedi 9 novembre 1799"},
+        {"soit.txt",
+         "Le 3 niv\xC3\xB4se an III, soit le 23 d\xC3\xA9"
+         "cembre 1794, d\xC3\xA9"
+         "c\xC3\xA8s.\n",
+         "tridi 3 niv\u00f4se an III, jour du bitume ; mardi 23 d\u00e9"
+         "cembre 1794"},
+        {"entre.ged",
+         "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 BIRT\n"
+         "2 DATE BET @#DFRENCH R@ 1 VEND 3 AND 1 JAN 1796\n0 TRLR\n",
+         "du primidi 1er vend\u00e9miaire an III, jour du raisin ; lundi 22 septembre 1794\n"
+         "au primidi 11 niv\u00f4se an IV, jour du granit ; vendredi 1er janvier 1796"},
+    };
+    for (const Cas& c : cas) {
+        const QString chemin = Temporaire(c.nom);
+        EcrireFichier(chemin, c.octets);
+        ASSERT_TRUE(Ouvrir(chemin)) << c.nom;
+        const Document* d = fenetre->Montre();
+        ASSERT_EQ(d->trouvailles.size(), 1u) << c.nom;
+        const QPoint sur = texte->RectDe(d->positions[0] + 1).center() + QPoint(1, 0);
+        QHelpEvent aide(QEvent::ToolTip, sur, texte->viewport()->mapToGlobal(sur));
+        QApplication::sendEvent(texte->viewport(), &aide);
+        EXPECT_EQ(QToolTip::text(), c.bulle) << c.nom;
+        QToolTip::hideText();
+    }
 }
 
 // What "Enregistrer la copie annotée…" writes is what the command line's annotation gives.
@@ -446,7 +591,7 @@ TEST_F(Fenetre, SavesTheAnnotatedCopyAsTheCommandWritesIt) {
         ASSERT_TRUE(Ouvrir(cas.chemin));
         const QString copie = Temporaire("copie");
         EcrireFichier(copie, "un autre fichier, que le dialogue a permis de remplacer");
-        Boites boites([&] { EXPECT_TRUE(fenetre->EnregistrerCopie(copie)); });
+        Boites boites([&] { EXPECT_TRUE(Ecrit([&] { fenetre->EnregistrerCopie(copie); })); });
         EXPECT_TRUE(boites.textes.isEmpty());
         EXPECT_EQ(Octets(copie), cas.attendu);
         EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"copie"})
@@ -466,8 +611,12 @@ TEST_F(Fenetre, NeverWritesOverTheOpenedDocument) {
     for (const QString& cible : {original, lien, second}) {
         for (bool copie : {true, false}) {
             Boites boites([&] {
-                EXPECT_FALSE(copie ? fenetre->EnregistrerCopie(cible)
-                                   : fenetre->ExporterListe(cible));
+                EXPECT_FALSE(Ecrit([&] {
+                    if (copie)
+                        fenetre->EnregistrerCopie(cible);
+                    else
+                        fenetre->ExporterListe(cible);
+                }));
             });
             ASSERT_EQ(boites.textes.size(), 1) << cible.toStdString();
             EXPECT_TRUE(boites.textes.front().contains(QFileInfo(cible).fileName()));
@@ -522,7 +671,7 @@ TEST(Csv, QuotesWhatASpreadsheetWouldSplit) {
 TEST_F(Fenetre, ExportsTheListAsShown) {
     ASSERT_TRUE(Ouvrir(kArbre));
     const QString csv = Temporaire("dates.csv");
-    ASSERT_TRUE(fenetre->ExporterListe(csv));
+    ASSERT_TRUE(Ecrit([&] { fenetre->ExporterListe(csv); }));
     const std::string ecrit = Octets(csv);
     ASSERT_TRUE(ecrit.starts_with("\xEF\xBB\xBF"
                                   "Ligne;Texte;R\xC3\xA9ponse;\xC3\x89tat;O\xC3\xB9\r\n"));
@@ -531,10 +680,41 @@ TEST_F(Fenetre, ExportsTheListAsShown) {
     EXPECT_NE(ecrit.find("\r\n11;@#DFRENCH R@ 26 MESS 2;14 juillet 1794;Converti;"),
               std::string::npos);
     Action("actionProblemes")->trigger();
-    ASSERT_TRUE(fenetre->ExporterListe(csv));
+    ASSERT_TRUE(Ecrit([&] { fenetre->ExporterListe(csv); }));
     const std::string problemes = Octets(csv);
     EXPECT_EQ(std::count(problemes.begin(), problemes.end(), '\n'),
               long(std::count_if(trouvailles.begin(), trouvailles.end(), EstProbleme) + 1));
+}
+
+// A save stopped by "Annuler" leaves no file; a window closed during a save waits for the
+// file to be written whole, then closes.
+TEST_F(Fenetre, SavesOffItsThreadAndCanBeStoppedOrWaitedFor) {
+    ASSERT_TRUE(Ouvrir(Grand()));
+    for (const char* action : {"actionEnregistrer", "actionExporter"}) {
+        const QString copie = Temporaire("copie");
+        EXPECT_FALSE(Ecrit([&] {
+            if (QString(action) == "actionEnregistrer")
+                fenetre->EnregistrerCopie(copie);
+            else
+                fenetre->ExporterListe(copie);
+            EXPECT_FALSE(Action(action)->isEnabled()) << "one file at a time";
+            QTest::keyClick(fenetre.get(), Qt::Key_Escape);
+        })) << action;
+        EXPECT_TRUE(Action(action)->isEnabled());
+        EXPECT_EQ(fenetre->statusBar()->currentMessage(), "Enregistrement de « copie » annulé");
+        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"grand.txt"})
+            << "nothing left behind";
+    }
+    const QString copie = Temporaire("copie");
+    EXPECT_TRUE(Ecrit([&] {
+        fenetre->EnregistrerCopie(copie);
+        EXPECT_FALSE(fenetre->close());
+        EXPECT_TRUE(fenetre->isVisible());
+        EXPECT_TRUE(
+            fenetre->statusBar()->currentMessage().contains("une fois « copie » enregistré"));
+    }));
+    EXPECT_FALSE(fenetre->isVisible());
+    EXPECT_EQ(Octets(copie), AnnoterTexte(Octets(Temporaire("grand.txt")), Format::Prose));
 }
 
 // One message box naming the file and why; the window shows what it showed.
@@ -579,7 +759,7 @@ TEST_F(Fenetre, ReadsAPastedTextAsADocument) {
     EXPECT_EQ(Rangees(),
               Attendues(TrouverDansTexte(colle.toStdString(), Format::Prose).trouvailles, false));
     EXPECT_EQ(fenetre->windowTitle(), "Texte collé — Ovantel Registres");
-    EXPECT_EQ(texte->toPlainText(), colle);
+    EXPECT_EQ(texte->Texte(), colle);
     const Vu avant = Maintenant();
     QApplication::clipboard()->clear();
     Boites vide([&] { Action("actionColler")->trigger(); });
@@ -607,12 +787,7 @@ TEST_F(Fenetre, OpensAFileDroppedOnIt) {
 TEST_F(Fenetre, CancellingALongReadKeepsThePreviousDocument) {
     ASSERT_TRUE(Ouvrir(kActe));
     const Vu avant = Maintenant();
-    const std::string acte = Octets(kActe);
-    std::string grand;
-    while (grand.size() < (std::size_t(8) << 20))
-        grand += acte;
-    const QString chemin = Temporaire("grand.txt");
-    EcrireFichier(chemin, grand);
+    const QString chemin = Grand();
     auto* barre = fenetre->statusBar()->findChild<QProgressBar*>();
     auto* annuler = fenetre->statusBar()->findChild<QPushButton*>();
     QSignalSpy lu(fenetre.get(), &Registres::Lu);

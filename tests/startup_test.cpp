@@ -4,30 +4,31 @@
 #include <cstdlib>
 #include <vector>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
+#include "about.h"
+#include "converter.h"
+#include "glossary.h"
+#include "history.h"
 #include "platform/application.h"
 #include "program.h"
+#include "usage.h"
 
 namespace {
 
 char kName[] = "startup_test";
 
-std::vector<QWidget*> InformationWindows() {
-    return {Form2, Form3, Form5, Form6};
+std::vector<QWidget*> InformationWindows(const Program& program) {
+    return {program.Usage(), program.History(), program.About(), program.Glossary()};
 }
 
-void ExpectCreatedAndHidden() {
-    for (QWidget* w : InformationWindows()) {
+void ExpectCreatedAndHidden(const Program& program) {
+    for (QWidget* w : InformationWindows(program)) {
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     }
@@ -37,24 +38,24 @@ TEST(Startup, InformationWindowsAreCreatedOnceTheMainWindowIsDrawn) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     TApplication application(kName);
     Application->Initialize();
-    CreateForms();
-    QTimer::singleShot(0, [] {
-        EXPECT_TRUE(QTest::qWaitFor([] { return Form6 != nullptr; }, 5000));
-        EXPECT_TRUE(Form1->isVisible());
-        ExpectCreatedAndHidden();
-        Application->Terminate();
+    Program program;
+    QTimer::singleShot(0, [&program] {
+        EXPECT_TRUE(QTest::qWaitFor([&program] { return program.Glossary() != nullptr; }, 5000));
+        EXPECT_TRUE(program.Converter().isVisible());
+        ExpectCreatedAndHidden(program);
+        QApplication::quit();
     });
-    EXPECT_EQ(Application->Run(), 0);
+    EXPECT_EQ(program.Run(), 0);
 }
 
 TEST(Startup, InputBeforeTheMainWindowIsDrawnFindsThemCreated) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     TApplication application(kName);
     Application->Initialize();
-    CreateForms();
+    Program program;
     QKeyEvent altU(QEvent::KeyPress, Qt::Key_U, Qt::AltModifier, "u");
-    QCoreApplication::sendEvent(Form1, &altU);
-    ExpectCreatedAndHidden();
+    QCoreApplication::sendEvent(&program.Converter(), &altU);
+    ExpectCreatedAndHidden(program);
 }
 
 } // namespace

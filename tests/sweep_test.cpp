@@ -8,6 +8,7 @@
 
 #include "command/list_field.h"
 #include "command/valider.h"
+#include "list_form.h"
 #include "message_texts.h"
 #include "reader/answer.h"
 #include "support.h"
@@ -73,12 +74,12 @@ void Sweep(int first) {
                     RawField ra(a, ia, text(a, ia, 1)), rb(b, ib, text(b, ib, 2)),
                         rc(c, ic, text(c, ic, 4));
                     ListForm other;
-                    const DateFields fields =
+                    const Formulaire fields =
                         first == 0
-                            ? DateFields{ra, rb, rc, other.JourGreg, other.MoisGreg, other.AnGreg}
-                            : DateFields{other.JourRep, other.MoisRep, other.AnRep, ra, rb, rc};
+                            ? Formulaire{ra, rb, rc, other.JourGreg, other.MoisGreg, other.AnGreg}
+                            : Formulaire{other.JourRep, other.MoisRep, other.AnRep, ra, rb, rc};
                     MessageLog log;
-                    ValiderClick(fields, log);
+                    Valider(fields, log.Box());
                     ++runs;
                     ASSERT_LE(log.entries.size(), 1u);
                     for (const DateField* out : {&other.JourRep, &other.MoisRep, &other.AnRep,
@@ -104,10 +105,9 @@ TEST(Sweep, SelectedButEmptiedGregorianField) {
     RawField jour(items::JourGreg, 13, "14"), mois(items::MoisGreg, 6, ""),
         an(items::AnGreg, 2, "1794");
     MessageLog log;
-    ValiderClick({rep.JourRep, rep.MoisRep, rep.AnRep, jour, mois, an}, log);
+    Valider({rep.JourRep, rep.MoisRep, rep.AnRep, jour, mois, an}, log.Box());
     ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_EQ(log.entries[0],
-              (MessageLog::Entry{std::string(texte::kRemplir), std::string(texte::kErreur), 16}));
+    EXPECT_EQ(log.entries[0], (Refus{std::string(texte::kErreur), std::string(texte::kRemplir)}));
 }
 
 // Texts no register holds, read under the sanitizers: each gets one line, of valid UTF-8, and

@@ -5,16 +5,26 @@
 
 #include <gtest/gtest.h>
 
-#include "Unit4.h"
 #include "platform/application.h"
-#include "program.h"
+#include "program_windows.h"
+
+namespace {
+
+Program* program = nullptr;
+
+} // namespace
+
+Program& TheProgram() {
+    return *program;
+}
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     testing::InitGoogleTest(&argc, argv);
     TApplication application(argv[0]);
     Application->Initialize();
-    CreateForms();
-    Application->CreatePendingForms();
+    Program windows;
+    windows.CreateWaitingWindows();
+    program = &windows;
     return RUN_ALL_TESTS();
 }

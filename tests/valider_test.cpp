@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "calendar_days.h"
-#include "command/list_field.h"
 #include "command/valider.h"
 #include "date/arithmetic.h"
 #include "date/tables.h"
+#include "list_form.h"
 #include "message_texts.h"
 #include "support.h"
 
@@ -69,13 +69,13 @@ TEST(Valider, EveryDayBothWaysAndBack) {
 
         ListForm there;
         SelectRep(there, rep);
-        ValiderClick(there.Fields(), log);
+        Valider(there.Fields(), log.Box());
         ASSERT_EQ(GregorianFields(there), greg);
         ASSERT_EQ(RepublicanFields(there), repu);
 
         ListForm back;
         SelectGreg(back, ymd);
-        ValiderClick(back.Fields(), log);
+        Valider(back.Fields(), log.Box());
         ASSERT_EQ(RepublicanFields(back), repu);
         ASSERT_EQ(GregorianFields(back), greg);
 
@@ -132,7 +132,7 @@ TEST(Valider, DatesOfTheRecord) {
         ListForm f;
         Type(f, typed);
         MessageLog log;
-        ValiderClick(f.Fields(), log);
+        Valider(f.Fields(), log.Box());
         const bool fromRep = !typed.words[0].empty();
         EXPECT_EQ(fromRep ? Texts(f.JourGreg, f.MoisGreg, f.AnGreg)
                           : Texts(f.JourRep, f.MoisRep, f.AnRep),
@@ -206,29 +206,21 @@ TEST(Valider, Refusals) {
             if (emptied & (1u << i))
                 want[i] = {-1, ""};
         MessageLog log;
-        ValiderClick(f.Fields(), log);
+        Valider(f.Fields(), log.Box());
         ASSERT_EQ(log.entries.size(), 1u);
-        EXPECT_EQ(log.entries[0], (MessageLog::Entry{W(text), W(caption), 16}));
+        EXPECT_EQ(log.entries[0], (calendar::Refus{W(caption), W(text)}));
         EXPECT_EQ(Snapshot(f), want);
     }
 }
 
-// A message box that records what the fields showed while it was up.
-struct WatchingBox : MessageBoxHost {
-    const ListForm& form;
-    std::array<FieldState, 6> behind{};
-    explicit WatchingBox(const ListForm& f) : form(f) {}
-    void MessageBox(std::string_view, std::string_view, int) override { behind = Snapshot(form); }
-};
-
 TEST(Valider, DateLimitShowsTheDateBehindItsBox) {
     ListForm f;
     Type(f, {{"11", "Niv", "XIV"}});
-    WatchingBox box(f);
-    ValiderClick(f.Fields(), box);
-    EXPECT_EQ(box.behind[3], (FieldState{0, "1"}));
-    EXPECT_EQ(box.behind[4], (FieldState{0, "Janvier"}));
-    EXPECT_EQ(box.behind[5], (FieldState{-1, ""}));
+    std::array<FieldState, 6> behind{}; // what the fields showed while the box was up
+    Valider(f.Fields(), [&](const Refus&) { behind = Snapshot(f); });
+    EXPECT_EQ(behind[3], (FieldState{0, "1"}));
+    EXPECT_EQ(behind[4], (FieldState{0, "Janvier"}));
+    EXPECT_EQ(behind[5], (FieldState{-1, ""}));
 }
 
 TEST(Valider, NothingToDo) {
@@ -238,7 +230,7 @@ TEST(Valider, NothingToDo) {
         Type(f, typed);
         const auto before = Snapshot(f);
         MessageLog log;
-        ValiderClick(f.Fields(), log);
+        Valider(f.Fields(), log.Box());
         EXPECT_TRUE(log.entries.empty());
         EXPECT_EQ(Snapshot(f), before);
     }
@@ -248,7 +240,7 @@ TEST(Valider, RepublicanTextWinsOverGregorian) {
     ListForm f;
     Type(f, {{"26", "Mess", "II", "1", "Jan"}});
     MessageLog log;
-    ValiderClick(f.Fields(), log);
+    Valider(f.Fields(), log.Box());
     EXPECT_EQ(Texts(f.JourGreg, f.MoisGreg, f.AnGreg), "14 Juillet 1794");
 }
 
@@ -261,29 +253,29 @@ TEST(Valider, EmptiedGregorianFieldCountsAsUnselected) {
     f.MoisGreg.Type('A'); // Avril: day 31 would be too many
     f.AnGreg.SetText({});
     MessageLog log;
-    ValiderClick(f.Fields(), log);
+    Valider(f.Fields(), log.Box());
     ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_EQ(log.entries[0].caption, W(texte::kErreurSaisie));
+    EXPECT_EQ(log.entries[0].titre, W(texte::kErreurSaisie));
 }
 
 TEST(Valider, FebruaryFollowsTheYearAtHand) {
     ListForm f;
     Type(f, {{"", "", "", "29", "Fév", "1804"}});
     MessageLog log;
-    ValiderClick(f.Fields(), log);
+    Valider(f.Fields(), log.Box());
     EXPECT_EQ(Texts(f.JourRep, f.MoisRep, f.AnRep), "9 Ventôse XII");
     EXPECT_EQ(JoursDuMois(1, 12), 29);
 
     ListForm g;
     Type(g, {{"", "", "", "29", "Fév", "1805"}});
-    ValiderClick(g.Fields(), log);
+    Valider(g.Fields(), log.Box());
     EXPECT_EQ(JoursDuMois(1, 13), 28);
     ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_EQ(log.entries[0].caption, W(texte::kDateInvalide));
+    EXPECT_EQ(log.entries[0].titre, W(texte::kDateInvalide));
 
     ListForm h;
     Type(h, {{"10", "Ventô", "XII"}});
-    ValiderClick(h.Fields(), log);
+    Valider(h.Fields(), log.Box());
     EXPECT_EQ(Texts(h.JourGreg, h.MoisGreg, h.AnGreg), "1 Mars 1804");
 }
 

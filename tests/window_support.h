@@ -9,23 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-
 // A control of a window, by its name in the form description.
 template <typename T = QWidget> T* Child(QWidget* form, const char* name) {
     T* child = form->findChild<T*>(name);
     if (!child)
         ADD_FAILURE() << "no " << name;
     return child;
-}
-
-inline void HideInformationWindows() {
-    for (QWidget* w : {(QWidget*)Form2, (QWidget*)Form3, (QWidget*)Form5, (QWidget*)Form6})
-        w->hide();
 }
 
 // Runs the message loop until `then` ends it, or gives 99 after a few seconds.

@@ -16,14 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
 #include "message_texts.h"
-#include "platform/application.h"
 #include "platform/combobox.h"
+#include "program_windows.h"
 #include "support.h"
 #include "window_support.h"
 
@@ -33,7 +28,7 @@ namespace {
 
 // A control of the converter window.
 template <typename T> T* Control(const char* name) {
-    return Child<T>(Form1, name);
+    return Child<T>(Converter(), name);
 }
 
 struct BoxSeen {
@@ -59,8 +54,8 @@ struct ConverterWindow : ::testing::Test {
     void SetUp() override {
         for (TComboBox* f : Fields())
             f->SetItemIndex(-1), f->SetText({});
-        Form1->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        Converter()->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Converter()));
     }
     void TearDown() override { HideInformationWindows(); }
 
@@ -102,8 +97,8 @@ struct ConverterWindow : ::testing::Test {
             if (!box)
                 return;
             const auto before = Snapshot();
-            const QPoint effacer = Effacer->mapTo(Form1, Effacer->rect().center());
-            QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, effacer);
+            const QPoint effacer = Effacer->mapTo(Converter(), Effacer->rect().center());
+            QTest::mouseClick(Converter()->windowHandle(), Qt::LeftButton, {}, effacer);
             seen = BoxSeen{box->text(),
                            box->windowTitle(),
                            box->icon(),
@@ -203,7 +198,7 @@ TEST_F(ConverterWindow, EachMessageBox) {
         EXPECT_EQ(seen->buttons, QMessageBox::Ok);
         EXPECT_TRUE(seen->applicationModal);
         EXPECT_TRUE(seen->blocksTheWindow);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Converter()));
     }
 }
 
@@ -237,9 +232,9 @@ TEST_F(ConverterWindow, EnterPressesOnlyAFocusedButton) {
 }
 
 TEST_F(ConverterWindow, ClosingItEndsTheProgramWithOtherWindowsOpen) {
-    Form2->Show();
-    Form6->Show();
-    EXPECT_EQ(RunLoop([] { Form1->close(); }), 0);
+    Usage()->Show();
+    Glossary()->Show();
+    EXPECT_EQ(RunLoop([] { Converter()->close(); }), 0);
 }
 
 TEST_F(ConverterWindow, QuitterEndsTheProgram) {
@@ -247,20 +242,22 @@ TEST_F(ConverterWindow, QuitterEndsTheProgram) {
 }
 
 TEST_F(ConverterWindow, ClosingAnotherWindowOnlyHidesIt) {
-    Form3->Show();
+    History()->Show();
     const int code = RunLoop([] {
-        Form3->close();
+        History()->close();
         QTimer::singleShot(50, [] { QApplication::exit(7); });
     });
     EXPECT_EQ(code, 7);
-    EXPECT_TRUE(Form3->isHidden());
-    Form3->Show();
-    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_TRUE(History()->isHidden());
+    History()->Show();
+    EXPECT_TRUE(History()->isVisible());
 }
 
 TEST_F(ConverterWindow, MenuEntriesShowTheirWindows) {
-    const std::pair<const char*, QWidget*> entries[] = {
-        {"Utilisation1", Form2}, {"Historiquae1", Form3}, {"N1", Form6}, {"Apropos1", Form5}};
+    const std::pair<const char*, QWidget*> entries[] = {{"Utilisation", Usage()},
+                                                        {"Historique", History()},
+                                                        {"Vocabulaire", Glossary()},
+                                                        {"APropos", About()}};
     for (const auto& [name, window] : entries) {
         Control<QAction>(name)->trigger();
         EXPECT_TRUE(window->isVisible()) << name;

@@ -307,6 +307,64 @@ case_registres_save_asks_before_replacing() {
     rm -f "$other"
 }
 
+# A register of 40 MB and a line of 10 MB, made here: the first read is stopped by Esc half-way,
+# the line and then the register are shown whole, and sorted by "Réponse" the register's first
+# rows, as a screen reader reads them, go in the order of their days, the earliest first: the
+# one 1er vendémiaire an I among later dates.
+case_registres_large_files() {
+    [[ -n ${WM_TEST_OWN_BUS:-} ]] ||
+        exec dbus-run-session -- env WM_TEST_OWN_BUS=1 bash "$0" "$command" "$state" "$program" \
+            "$fixtures"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    local big=$state/registre.txt line=$state/ligne.txt read
+    /usr/bin/python3 - "$big" "$line" <<'PY'
+import random, sys
+random.seed(1794)
+mois = "vendémiaire brumaire frimaire nivôse pluviôse ventôse germinal floréal prairial " \
+       "messidor thermidor fructidor".split()
+romains = "II III IV V VI VII VIII IX X XI XII XIII".split()
+def acte():
+    return (f"Le {random.randint(1, 30)} {random.choice(mois)} an {random.choice(romains)}, "
+            "est comparu en la maison commune le citoyen Pierre Lenoir, cultivateur.")
+with open(sys.argv[1], "w") as f:
+    n, premier = 0, False
+    while n < 40_000_000:
+        lignes = "\n".join(acte() for _ in range(1000)) + "\n"
+        if n >= 20_000_000 and not premier:
+            lignes += "Le 1er vendémiaire an I, fondation de la République.\n"
+            premier = True
+        n += f.write(lignes)
+with open(sys.argv[2], "w") as f:
+    f.write(" ".join(acte() for _ in range(100_000)))
+PY
+    launch_registres "$fixtures/acte.txt"
+    open_with_the_dialog "$big"
+    shown "Lecture de registre\.txt… [0-9]+ % — Ovantel Registres" >/dev/null
+    timeout 5 xdotool windowactivate --sync "$main"
+    xdotool key Escape
+    shown "acte.txt — Ovantel Registres" >/dev/null
+    open_with_the_dialog "$line"
+    shown "ligne.txt — Ovantel Registres" >/dev/null
+    open_with_the_dialog "$big"
+    shown "registre.txt — Ovantel Registres" >/dev/null
+    timeout 5 xdotool windowactivate --sync "$main"
+    xdotool key ctrl+alt+3
+    read=$(timeout 60 /usr/bin/python3 "$(dirname "$0")/atspi_read.py" "$pid" \
+        "registre.txt — Ovantel Registres" 12) || fail "AT-SPI: ${read:-nothing read}"
+    expect "the first row" "$(grep -m 1 '^rangée: ' <<<"$read" | cut -d'|' -f2-4)" \
+        " 1er vendémiaire an I | 22 septembre 1792 | Converti"
+    /usr/bin/python3 -c '
+import sys
+mois = "janvier février mars avril mai juin juillet août septembre octobre novembre décembre"
+def jour(reponse):
+    j, m, a = reponse.split()
+    return int(a), mois.split().index(m), int(j.removesuffix("er"))
+days = [jour(l.split(" | ")[2]) for l in sys.stdin if l.startswith("rangée: ")]
+sys.exit(len(days) < 12 or days != sorted(days))' <<<"$read" || fail "rows out of order: $read"
+    running
+    rm -f "$big" "$line"
+}
+
 # What a screen reader reads, through AT-SPI on a bus of the case's own: the list cell by cell
 # under its column headers, each menu entry with its key, and no control that takes the focus
 # without a name. The expected rows are the fixture's lines read by hand.

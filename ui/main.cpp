@@ -8,6 +8,6 @@ int main(int, char** argv) {
     QGuiApplication::setDesktopFileName(OVANTEL_ID);
     TApplication application(argv[0]);
     Application->Initialize();
-    CreateForms();
-    return Application->Run();
+    Program program;
+    return program.Run();
 }

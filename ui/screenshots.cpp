@@ -6,14 +6,14 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
+#include "about.h"
+#include "converter.h"
+#include "glossary.h"
+#include "history.h"
 #include "platform/application.h"
 #include "platform/combobox.h"
 #include "program.h"
+#include "usage.h"
 
 namespace {
 
@@ -24,12 +24,12 @@ void Save(QWidget* form, const QString& folder, const char* name) {
 }
 
 // The converter as a user leaves it after converting 14 Juillet 1794.
-void Convert() {
-    Form1->findChild<TComboBox*>("JourGreg")->TypeText("14");
-    Form1->findChild<TComboBox*>("MoisGreg")->TypeText("Juil");
-    Form1->findChild<TComboBox*>("AnGreg")->TypeText("1794");
-    Form1->ValiderClick();
-    for (TComboBox* field : Form1->findChildren<TComboBox*>())
+void Convert(ConverterForm& converter) {
+    converter.findChild<TComboBox*>("JourGreg")->TypeText("14");
+    converter.findChild<TComboBox*>("MoisGreg")->TypeText("Juil");
+    converter.findChild<TComboBox*>("AnGreg")->TypeText("1794");
+    converter.Convert();
+    for (TComboBox* field : converter.findChildren<TComboBox*>())
         field->lineEdit()->deselect();
 }
 
@@ -38,14 +38,14 @@ void Convert() {
 int main(int argc, char** argv) {
     TApplication application(argv[0]);
     Application->Initialize();
-    CreateForms();
-    Application->CreatePendingForms();
+    Program program;
+    program.CreateWaitingWindows();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(".");
-    Convert();
-    Save(Form1, folder, "converter.png");
-    Save(Form2, folder, "usage.png");
-    Save(Form3, folder, "history.png");
-    Save(Form5, folder, "about.png");
-    Save(Form6, folder, "glossary.png");
+    Convert(program.Converter());
+    Save(&program.Converter(), folder, "converter.png");
+    Save(program.Usage(), folder, "usage.png");
+    Save(program.History(), folder, "history.png");
+    Save(program.About(), folder, "about.png");
+    Save(program.Glossary(), folder, "glossary.png");
     return 0;
 }

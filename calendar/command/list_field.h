@@ -4,8 +4,6 @@
 #include <string>
 
 #include "command/field.h"
-#include "command/valider.h"
-#include "date/tables.h"
 #include "text/text.h"
 
 namespace calendar {
@@ -41,18 +39,6 @@ private:
     std::string text_;
     std::size_t typed_ = 0; // 0..text_.size()
     int index_ = -1;
-};
-
-// The converter's six fields with their items, held in memory.
-struct ListForm {
-    ListField JourRep{items::JourRep};
-    ListField MoisRep{items::MoisRep};
-    ListField AnRep{items::AnRep};
-    ListField JourGreg{items::JourGreg};
-    ListField MoisGreg{items::MoisGreg};
-    ListField AnGreg{items::AnGreg};
-
-    DateFields Fields() { return {JourRep, MoisRep, AnRep, JourGreg, MoisGreg, AnGreg}; }
 };
 
 } // namespace calendar

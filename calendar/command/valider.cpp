@@ -6,38 +6,38 @@ namespace calendar {
 
 namespace messages {
 
-std::string TropDeJoursCompl(int count) {
+std::string TropDeJoursCompl(int nombre) {
     return "Cette ann\xE9"
            "e n'a comport\xE9 que " +
-           std::to_string(count) + " jours compl\xE9mentaires";
+           std::to_string(nombre) + " jours compl\xE9mentaires";
 }
 
 } // namespace messages
 
 namespace {
 
-Decision Refuse(std::string_view texte, std::string_view titre, Apres apres = Apres::Rien) {
+Decision Refuser(std::string_view texte, std::string_view titre, Apres apres = Apres::Rien) {
     return {std::nullopt, Refus{std::string(titre), std::string(texte)}, apres};
 }
 
-bool AnyEmpty(const EtatChamp& jour, const EtatChamp& mois, const EtatChamp& an) {
+bool UnVide(const EtatChamp& jour, const EtatChamp& mois, const EtatChamp& an) {
     return jour.vide || mois.vide || an.vide;
 }
 
-bool AllEmpty(const EtatChamp& jour, const EtatChamp& mois, const EtatChamp& an) {
+bool TousVides(const EtatChamp& jour, const EtatChamp& mois, const EtatChamp& an) {
     return jour.vide && mois.vide && an.vide;
 }
 
 Decision RepublicainVersGregorien(const Releve& r) {
-    if (AnyEmpty(r.jourRep, r.moisRep, r.anRep))
-        return Refuse(messages::kRemplir, messages::kErreur);
+    if (UnVide(r.jourRep, r.moisRep, r.anRep))
+        return Refuser(messages::kRemplir, messages::kErreur);
     const DateRep rep{r.jourRep.index, r.moisRep.index, r.anRep.index};
     if (rep.jour == -1 || rep.mois == -1 || rep.an == -1)
-        return Refuse(messages::kRepInvalide, messages::kErreurSaisie);
+        return Refuser(messages::kRepInvalide, messages::kErreurSaisie);
     const int jours = JoursComplementaires(rep.an);
     if (JourDeLAnRep(rep) > 360 + jours)
-        return Refuse(messages::TropDeJoursCompl(jours), messages::kErreurDate,
-                      Apres::EffacerJourRep);
+        return Refuser(messages::TropDeJoursCompl(jours), messages::kErreurDate,
+                       Apres::EffacerJourRep);
     Decision d{Jour{rep, VersGregorien(rep), Calendrier::Republicain}, std::nullopt, Apres::Rien};
     if (rep.an >= 13 && JourDeLAnRep(rep) > 100) {
         // The date stays visible behind the box, then goes.
@@ -51,34 +51,34 @@ Decision GregorienVersRepublicain(const Releve& r) {
     // Unlike the Republican side, selections are checked before texts.
     const DateGreg greg{r.jourGreg.index, r.moisGreg.index, r.anGreg.index};
     if (greg.jour == -1 || greg.mois == -1 || greg.an == -1)
-        return Refuse(messages::kGregInvalide, messages::kErreurSaisie);
+        return Refuser(messages::kGregInvalide, messages::kErreurSaisie);
     if (greg.jour > JoursDuMois(greg.mois, greg.an) - 1)
-        return Refuse(messages::kMoisCourt, messages::kDateInvalide, Apres::EffacerJourGreg);
-    if (AnyEmpty(r.jourGreg, r.moisGreg, r.anGreg))
-        return Refuse(messages::kRemplir, messages::kErreur);
+        return Refuser(messages::kMoisCourt, messages::kDateInvalide, Apres::EffacerJourGreg);
+    if (UnVide(r.jourGreg, r.moisGreg, r.anGreg))
+        return Refuser(messages::kRemplir, messages::kErreur);
     if (greg.an == 0 && (greg.mois < 8 || (greg.mois == 8 && greg.jour <= 20)))
-        return Refuse(messages::kDebut, messages::kGregorienneInvalide);
+        return Refuser(messages::kDebut, messages::kGregorienneInvalide);
     return {Jour{VersRepublicain(greg), greg, Calendrier::Gregorien}, std::nullopt, Apres::Rien};
 }
 
 // A field's state. An index a field reports outside its own list counts as none, so that no
 // table is ever read out of bounds.
-EtatChamp Etat(const DateField& field) {
-    const int i = field.ItemIndex();
-    return {field.Empty(), i >= 0 && i < field.Items().Count() ? i : -1};
+EtatChamp EtatDe(const DateField& champ) {
+    const int i = champ.ItemIndex();
+    return {champ.Empty(), i >= 0 && i < champ.Items().Count() ? i : -1};
 }
 
-Releve Relever(const DateFields& f) {
-    return {Etat(f.JourRep),  Etat(f.MoisRep),  Etat(f.AnRep),
-            Etat(f.JourGreg), Etat(f.MoisGreg), Etat(f.AnGreg)};
+Releve Relever(const Formulaire& f) {
+    return {EtatDe(f.JourRep),  EtatDe(f.MoisRep),  EtatDe(f.AnRep),
+            EtatDe(f.JourGreg), EtatDe(f.MoisGreg), EtatDe(f.AnGreg)};
 }
 
-// Writes each field's selected item as its text.
-void ShowSelection(DateField& field) {
-    field.SetText(field.Items()[field.ItemIndex()]);
+// Writes a field's selected item as its text.
+void MontrerChoix(DateField& champ) {
+    champ.SetText(champ.Items()[champ.ItemIndex()]);
 }
 
-void Afficher(const DateFields& f, const Jour& jour) {
+void Afficher(const Formulaire& f, const Jour& jour) {
     if (jour.donne == Calendrier::Republicain) {
         Select(f.AnGreg, jour.greg.an); // past 1805 this leaves no year
         Select(f.JourGreg, jour.greg.jour);
@@ -88,12 +88,12 @@ void Afficher(const DateFields& f, const Jour& jour) {
     f.AnRep.SetItemIndex(jour.rep.an);
     f.MoisRep.SetItemIndex(jour.rep.mois);
     f.JourRep.SetItemIndex(jour.rep.jour);
-    ShowSelection(f.MoisRep);
-    ShowSelection(f.JourRep);
-    ShowSelection(f.AnRep);
+    MontrerChoix(f.MoisRep);
+    MontrerChoix(f.JourRep);
+    MontrerChoix(f.AnRep);
 }
 
-void Vider(const DateFields& f, Apres apres) {
+void Vider(const Formulaire& f, Apres apres) {
     switch (apres) {
     case Apres::Rien:
         break;
@@ -114,21 +114,21 @@ void Vider(const DateFields& f, Apres apres) {
 } // namespace
 
 Decision Decider(const Releve& r) {
-    if (!AnyEmpty(r.jourRep, r.moisRep, r.anRep) && !AnyEmpty(r.jourGreg, r.moisGreg, r.anGreg))
+    if (!UnVide(r.jourRep, r.moisRep, r.anRep) && !UnVide(r.jourGreg, r.moisGreg, r.anGreg))
         return {}; // just converted: nothing changed since
-    if (!AllEmpty(r.jourRep, r.moisRep, r.anRep))
+    if (!TousVides(r.jourRep, r.moisRep, r.anRep))
         return RepublicainVersGregorien(r);
-    if (!AllEmpty(r.jourGreg, r.moisGreg, r.anGreg))
+    if (!TousVides(r.jourGreg, r.moisGreg, r.anGreg))
         return GregorienVersRepublicain(r);
     return {};
 }
 
-void ValiderClick(const DateFields& f, MessageBoxHost& app) {
+void Valider(const Formulaire& f, const Montrer& montrer) {
     const Decision d = Decider(Relever(f));
     if (d.jour)
         Afficher(f, *d.jour);
     if (d.refus)
-        app.MessageBox(d.refus->texte, d.refus->titre, MB_ICONERROR);
+        montrer(*d.refus);
     Vider(f, d.apres);
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "command/field.h"
-#include "command/message_box.h"
 #include "date/days.h"
 
 namespace calendar {
 
 // The converter window's six date fields.
-struct DateFields {
+struct Formulaire {
     DateField& JourRep;
     DateField& MoisRep;
     DateField& AnRep;
@@ -51,9 +51,13 @@ struct Decision {
 
 Decision Decider(const Releve& releve);
 
+// Shows a refusal to the user, in a box with one OK button, and returns once the user has
+// dismissed it. Texts are Windows-1252.
+using Montrer = std::function<void(const Refus& refus)>;
+
 // The "Valider" command: converts whichever calendar the user filled in into the other one, or
-// shows why it cannot, with one message box.
-void ValiderClick(const DateFields& fields, MessageBoxHost& app);
+// shows why it cannot, through `montrer`, once.
+void Valider(const Formulaire& formulaire, const Montrer& montrer);
 
 // The command's messages and captions, Windows-1252.
 namespace messages {

@@ -21,6 +21,8 @@ class ValidateurUtf8 {
 public:
     void Ajouter(std::string_view bloc);
     bool Utf8() const { return utf8_ && reste_.empty(); }
+    // Whether the bytes so far may begin a UTF-8 text: a sequence cut at their end may be whole.
+    bool Debut() const { return utf8_; }
 
 private:
     // The bytes of a sequence that the end of reste_ cuts.

@@ -31,6 +31,8 @@ std::variant<GedcomLu, ErreurGedcom> LireGedcom(std::string_view octets, Format 
                                                 const Progression& progression = {});
 
 // The file's bytes with each valid French date's Gregorian equivalent added under its DATE line.
-std::variant<std::string, ErreurGedcom> AnnoterGedcom(std::string_view octets);
+// Once `progression` returns false, the copy stops with an error.
+std::variant<std::string, ErreurGedcom> AnnoterGedcom(std::string_view octets,
+                                                      const Progression& progression = {});
 
 } // namespace calendar

@@ -37,9 +37,10 @@ TexteLu TrouverDansTexte(std::string_view octets, Format format, const Progressi
     return lu;
 }
 
-std::string AnnoterTexte(std::string_view octets, Format format, bool* refus) {
+std::string AnnoterTexte(std::string_view octets, Format format, bool* refus,
+                         const Progression& progression) {
     const Codage codage = CodageDe(octets);
-    const TexteLu lu = TrouverDansTexte(octets, format);
+    const TexteLu lu = TrouverDansTexte(octets, format, progression);
     const std::size_t marque = codage == Codage::Utf8Bom ? kBom.size() : 0;
     std::string out;
     out.reserve(octets.size() + octets.size() / 16);

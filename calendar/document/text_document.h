@@ -23,8 +23,10 @@ TexteLu TrouverDansTexte(std::string_view octets, Format format,
 
 // The bytes of `octets` with " [RÉPONSE]" inserted after each date found, in the file's own
 // encoding; nothing else changes. A date whose equivalent the text gives is annotated only when
-// the two disagree. `refus`, when given, tells whether any date found was refused.
-std::string AnnoterTexte(std::string_view octets, Format format, bool* refus = nullptr);
+// the two disagree. `refus`, when given, tells whether any date found was refused. Once
+// `progression` returns false the copy is cut short.
+std::string AnnoterTexte(std::string_view octets, Format format, bool* refus = nullptr,
+                         const Progression& progression = {});
 
 // What a line pasted into the window names: a whole date by itself, or the one date found in
 // it ("Il fut arrêté le 18 brumaire an VIII (9 novembre 1799) à Saint-Cloud"), as JourEntier

@@ -107,9 +107,12 @@ void Juger(const ValeurFrancaise& v, Format format, Trouvaille& f) {
     f.etat = r.refusee ? Etat::Refuse : Etat::Converti;
     f.reponse = r.texte;
     f.jours = r.jours;
-    if (!r.refusee && !v.avertissement.empty()) {
+    std::string avertissement = v.avertissement;
+    if (!r.avertissement.empty())
+        avertissement.append(avertissement.empty() ? "" : " ; ").append(r.avertissement);
+    if (!r.refusee && !avertissement.empty()) {
         f.etat = Etat::Avertissement;
-        f.reponse = "Avertissement : " + v.avertissement + " ; lue en républicain : " + r.texte;
+        f.reponse = "Avertissement : " + avertissement + " ; lue en républicain : " + r.texte;
     }
 }
 
@@ -172,7 +175,7 @@ std::string Ajout(const Enregistrement& e, const Entete& t, const LigneDate& d) 
     const Reponse r = Repondre(*v, Format::Prose);
     const LigneGedcom& l = e.lignes[d.ligne];
     const LigneGedcom& derniere = e.lignes[d.derniere];
-    if (r.refusee || derniere.finTaille == 0)
+    if (r.refusee || !r.avertissement.empty() || derniere.finTaille == 0)
         return {};
     const std::string tag = t.version7 ? "PHRASE" : "NOTE";
     const std::string texte = std::string(kDateGregorienne) + r.texte;
@@ -269,11 +272,12 @@ std::variant<GedcomLu, ErreurGedcom> LireGedcom(std::string_view octets, Format 
     return lu;
 }
 
-std::variant<std::string, ErreurGedcom> AnnoterGedcom(std::string_view octets) {
+std::variant<std::string, ErreurGedcom> AnnoterGedcom(std::string_view octets,
+                                                      const Progression& progression) {
     std::string copie;
-    const auto erreur = AnnoterFlux(SourceDe(octets), [&copie](std::string_view bytes) {
+    const auto erreur = AnnoterFlux(SourceDe(octets), [&](std::string_view bytes) {
         copie.append(bytes);
-        return true;
+        return !progression || progression(std::min(copie.size(), octets.size()), octets.size());
     });
     if (erreur)
         return *erreur;

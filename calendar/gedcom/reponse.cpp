@@ -13,20 +13,30 @@ namespace calendar {
 
 namespace {
 
+using namespace std::chrono;
+
 bool Gedcom(Format format) {
     return format == Format::Gedcom || format == Format::Gedcom7;
 }
 
 Reponse Refusee(std::string raison) {
-    return {std::move(raison), true, std::nullopt};
+    return {std::move(raison), true};
+}
+
+// One date of a value, read alone; or why it names none.
+std::variant<DateLue, Reponse> LireBout(const std::string& texte) {
+    const Lu lu = Lire(texte);
+    if (const auto* erreur = std::get_if<ErreurLecture>(&lu))
+        return Refusee(std::string(kLecture) + erreur->raison);
+    return std::get<Lecture>(lu).date;
 }
 
 // The days a French date covers, or why it names none.
 std::variant<Plage, Reponse> Couvre(const std::string& texte) {
-    const Lu lu = Lire(texte);
-    if (const auto* erreur = std::get_if<ErreurLecture>(&lu))
-        return Refusee(std::string(kLecture) + erreur->raison);
-    const ResultatPlage jours = PlageDe(std::get<Lecture>(lu).date);
+    auto bout = LireBout(texte);
+    if (Reponse* refus = std::get_if<Reponse>(&bout))
+        return *refus;
+    const ResultatPlage jours = PlageDe(std::get<DateLue>(bout));
     if (const Refus* refus = std::get_if<Refus>(&jours))
         return Refusee(Ecrire(*refus));
     return std::get<Plage>(jours);
@@ -38,13 +48,19 @@ Reponse Lue(const std::string& texte, Format format) {
     return r;
 }
 
-std::string Ensemble(const ValeurFrancaise& v) {
-    std::string texte = v.qualificatif.empty() ? "" : v.qualificatif + " ";
-    if (v.forme == Forme::Entre)
-        return texte + "BET " + v.dates[0].texte + " AND " + v.dates[1].texte;
-    if (v.forme == Forme::Periode)
-        return texte + "FROM " + v.dates[0].texte + " TO " + v.dates[1].texte;
-    return texte + v.dates[0].texte;
+// BET x AND y or FROM x TO y of two French dates, answered from the two dates read.
+Reponse Deux(const ValeurFrancaise& v, Format format) {
+    Lecture l;
+    l.bornes = v.forme == Forme::Entre ? Bornes::Entre : Bornes::Periode;
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto bout = LireBout(v.dates[i].texte);
+        if (Reponse* refus = std::get_if<Reponse>(&bout))
+            return *refus;
+        (i == 0 ? l.date : l.fin.emplace()) = std::get<DateLue>(bout);
+    }
+    Reponse r;
+    r.refusee = RepondreLue(l, format, r.texte, &r.jours) != Issue::Convertie;
+    return r;
 }
 
 // FROM or TO with one end.
@@ -60,63 +76,105 @@ Reponse Ouverte(const ValeurFrancaise& v, Format format) {
     return {(depuis ? "à partir du " : "jusqu'au ") + borne, false, jours};
 }
 
-using namespace std::chrono;
-
-sys_days Jusque(const DateGreg& d) {
-    return year(1792 + d.an) / (d.mois + 1) / (d.jour + 1);
+sys_days Jusque(const Jour& j) {
+    return year(1792 + j.greg.an) / (j.greg.mois + 1) / (j.greg.jour + 1);
 }
 
-// The day that the Gregorian date `texte` gives as one end of a span (`premier`: its first
-// end), when it is a day, a month or a year of the period.
-std::optional<Jour> Bout(const std::string& texte, bool premier) {
+// The end of a span with one French end that is not French, when it is a Gregorian date.
+struct Gregorienne {
+    sys_days du, au;              // its first and last day
+    std::string prose;            // "12 octobre 1950"
+    std::optional<Plage> periode; // its days, when they are of the period
+};
+
+std::optional<Gregorienne> LireGregorienne(const std::string& texte) {
     const Lu lu = Lire(texte);
     const Lecture* l = std::get_if<Lecture>(&lu);
     if (!l || l->fin || l->qualificatif != Qualificatif::Aucun ||
         l->date.calendrier != Calendrier::Gregorien)
         return std::nullopt;
-    const ResultatPlage r = PlageDe(l->date);
-    const Plage* p = std::get_if<Plage>(&r);
-    if (!p)
+    const DateLue& d = l->date;
+    const int annee = 1792 + d.an;
+    if (annee < 1 || annee > 9999 || d.mois.value_or(0) < 0 || d.mois.value_or(0) > 11)
         return std::nullopt;
-    return premier ? p->premier : p->dernier;
+    const year_month m = year(annee) / month(static_cast<unsigned>(d.mois.value_or(0) + 1));
+    const year_month_day du = d.jour ? m / day(static_cast<unsigned>(*d.jour + 1)) : m / 1;
+    if (!du.ok())
+        return std::nullopt;
+    const year_month_day au = d.jour   ? du
+                              : d.mois ? year_month_day(m / last)
+                                       : year(annee) / 12 / 31;
+    Gregorienne g{sys_days(du), sys_days(au), EcrireGregorien(d.jour, d.mois, annee), {}};
+    if (const ResultatPlage r = PlageDe(d); const Plage* p = std::get_if<Plage>(&r))
+        g.periode = *p;
+    return g;
+}
+
+// "1950-10-12"
+std::string Iso(sys_days jour) {
+    const year_month_day d(jour);
+    const auto deux = [](unsigned n) {
+        return std::string{char('0' + n / 10), char('0' + n % 10)};
+    };
+    return std::to_string(static_cast<int>(d.year())) + '-' +
+           deux(static_cast<unsigned>(d.month())) + '-' + deux(static_cast<unsigned>(d.day()));
+}
+
+// "du 12 octobre 1950", "de juillet 1950", "d'août 1950", "au 1er janvier 1794", "à 1950".
+std::string Prose(const std::string& date, bool debut, bool jour) {
+    if (jour)
+        return (debut ? "du " : "au ") + date;
+    if (!debut)
+        return "à " + date;
+    return std::string_view("aeiou").find(date[0]) != std::string_view::npos ? "d'" + date
+                                                                             : "de " + date;
 }
 
 // A span with one French end.
 Reponse Mixte(const ValeurFrancaise& v, Format format) {
-    std::string bouts[2];
-    std::optional<Jour> bornes[2];
-    std::optional<Plage> jours; // the French end's, unless the other end is of the period
-    for (int i = 0; i < 2; ++i) {
-        const DateGedcom& d = v.dates[static_cast<std::size_t>(i)];
-        if (!d.francaise) {
-            bouts[i] = d.texte;
-            bornes[i] = Bout(d.texte, i == 0);
-            continue;
-        }
-        auto couvre = Couvre(d.texte);
-        if (Reponse* refus = std::get_if<Reponse>(&couvre))
-            return *refus;
-        jours = std::get<Plage>(couvre);
-        bornes[i] = i == 0 ? jours->premier : jours->dernier;
-        bouts[i] = Ecrire(*bornes[i], format);
-    }
-    if (bornes[0] && bornes[1] && Jusque(bornes[0]->greg) <= Jusque(bornes[1]->greg))
-        jours = Plage{*bornes[0], *bornes[1]};
+    const bool francaiseDAbord = v.dates[0].francaise;
+    const DateGedcom& francaise = v.dates[francaiseDAbord ? 0 : 1];
+    const DateGedcom& autre = v.dates[francaiseDAbord ? 1 : 0];
+    auto couvre = Couvre(francaise.texte);
+    if (Reponse* refus = std::get_if<Reponse>(&couvre))
+        return *refus;
+    const Plage& jours = std::get<Plage>(couvre);
+    const Jour& borne = francaiseDAbord ? jours.premier : jours.dernier;
+    const std::optional<Gregorienne> g = LireGregorienne(autre.texte);
+
+    Reponse r{{}, false, jours};
+    if (g && (francaiseDAbord ? Jusque(borne) > g->au : g->du > Jusque(borne)))
+        r.avertissement = kAvantLaPremiere;
+    else if (g && g->periode)
+        r.jours =
+            francaiseDAbord ? Plage{borne, g->periode->dernier} : Plage{g->periode->premier, borne};
+
+    const std::string ecrite = Ecrire(borne, format);
     const bool entre = v.forme == Forme::Entre;
     switch (format) {
-    case Format::Iso:
-        return {bouts[0] + "/" + bouts[1], false};
+    case Format::Iso: {
+        const std::string a = g ? Iso(francaiseDAbord ? g->au : g->du) : autre.texte;
+        r.texte = francaiseDAbord ? ecrite + "/" + a : a + "/" + ecrite;
+        return r;
+    }
     case Format::Court:
-        return {bouts[0] + " – " + bouts[1], false, jours};
+        r.texte = francaiseDAbord ? ecrite + " – " + autre.texte : autre.texte + " – " + ecrite;
+        return r;
     case Format::Gedcom:
-    case Format::Gedcom7:
-        return {(entre ? "BET " : "FROM ") + bouts[0] + (entre ? " AND " : " TO ") + bouts[1],
-                false, jours};
+    case Format::Gedcom7: {
+        const std::string& a = francaiseDAbord ? ecrite : autre.texte;
+        const std::string& b = francaiseDAbord ? autre.texte : ecrite;
+        r.texte = (entre ? "BET " : "FROM ") + a + (entre ? " AND " : " TO ") + b;
+        return r;
+    }
     case Format::Complet:
     case Format::Prose:
         break;
     }
-    return {"du " + bouts[0] + " au " + bouts[1], false, jours};
+    const std::string prose = g ? Prose(g->prose, !francaiseDAbord, g->du == g->au)
+                                : (francaiseDAbord ? "au " : "du ") + autre.texte;
+    r.texte = francaiseDAbord ? "du " + ecrite + " " + prose : prose + " au " + ecrite;
+    return r;
 }
 
 } // namespace
@@ -128,7 +186,12 @@ Reponse Repondre(const ValeurFrancaise& v, Format format) {
         return Ouverte(v, format);
     const bool francaise = std::all_of(v.dates.begin(), v.dates.end(),
                                        [](const DateGedcom& d) { return d.francaise; });
-    return francaise ? Lue(Ensemble(v), format) : Mixte(v, format);
+    if (!francaise)
+        return Mixte(v, format);
+    if (v.forme == Forme::Entre || v.forme == Forme::Periode)
+        return Deux(v, format);
+    return Lue(v.qualificatif.empty() ? v.dates[0].texte : v.qualificatif + " " + v.dates[0].texte,
+               format);
 }
 
 } // namespace calendar

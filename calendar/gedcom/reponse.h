@@ -15,6 +15,8 @@ struct Reponse {
     // The days the value names, when answered; of a span with one French end, those of that
     // end unless the other one is a day, a month or a year of the period.
     std::optional<Plage> jours = std::nullopt;
+    // Why the value may not mean what its writer meant, in French; empty when nothing is amiss.
+    std::string avertissement = {};
 };
 
 // A value whose dates are all French, as `lire` answers it; in a span whose other end is of

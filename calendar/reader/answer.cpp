@@ -42,7 +42,7 @@ bool Avant(const Jour& a, const Jour& b) {
 Issue Ecrire(const Plage& plage, Bornes bornes, Format format, std::string& out,
              std::optional<Plage>* jours) {
     if (Avant(plage.dernier, plage.premier)) {
-        out.append(kLecture).append("la seconde date vient avant la première");
+        out.append(kLecture).append(kAvantLaPremiere);
         return Issue::Refusee;
     }
     const bool gedcom = format == Format::Gedcom || format == Format::Gedcom7;

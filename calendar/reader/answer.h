@@ -13,6 +13,8 @@ namespace calendar {
 
 // What a reason is given after, when a text names no date: "Lecture: il manque l'année".
 inline constexpr std::string_view kLecture = "Lecture: ";
+// Why a span of days is none.
+inline constexpr std::string_view kAvantLaPremiere = "la seconde date vient avant la première";
 
 // Converts a whole date as read through the command: what the three words of the same date
 // typed into its fields give, refusals included.

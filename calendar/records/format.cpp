@@ -238,6 +238,20 @@ std::string Ecrire(const Plage& plage, Format format) {
     return out.Utf8();
 }
 
+std::string EcrireGregorien(std::optional<int> jour, std::optional<int> mois, int annee) {
+    Ligne out;
+    if (jour) {
+        Quantieme(out, *jour);
+        out << ' ';
+    }
+    if (mois) {
+        EnMinuscule(out, items::MoisGreg[*mois]);
+        out << ' ';
+    }
+    out << std::to_string(annee);
+    return out.Utf8();
+}
+
 std::string Ecrire(const Refus& refus) {
     return Cp1252ToUtf8(refus.titre) + ": " + Cp1252ToUtf8(refus.texte);
 }

@@ -77,6 +77,10 @@ std::string Ecrire(const Jour& jour, Format format,
 // "BET 19 JUN 1794 AND 18 JUL 1794", "1794-06-19/1794-07-18".
 std::string Ecrire(const Plage& plage, Format format);
 
+// A Gregorian date of any year as prose writes it, UTF-8: "1er janvier 1794", "octobre 1950",
+// "1950". `jour` 0..30 and `mois` 0..11, their fields' items; none for a month or a year alone.
+std::string EcrireGregorien(std::optional<int> jour, std::optional<int> mois, int annee);
+
 // The command's refusal as one line, UTF-8: its caption, ": ", its message.
 std::string Ecrire(const Refus& refus);
 

@@ -1,21 +1,14 @@
 #include "platform/application.h"
 
-#include <QEvent>
 #include <QFont>
 #include <QLibraryInfo>
-#include <QMessageBox>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 #include <fontconfig/fontconfig.h>
 #include <thread>
-#include <utility>
 
 #include "icons/application.xpm"
-#include "platform/qtext.h"
-
-using namespace calendar;
 
 TApplication* Application = nullptr;
 
@@ -46,43 +39,6 @@ void LoadQtTranslation(QApplication& app) {
         delete translator;
 }
 
-// Once the main window has been drawn, start-up is over for the user: the windows waiting for
-// it are created right after.
-class CreateWhenDrawn : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(
-                this, [] { Application->CreatePendingForms(); }, Qt::QueuedConnection);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// Input that arrives before the main window has been drawn may open a waiting window, so they
-// are created before it is handled.
-class CreateOnInput : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::ShortcutOverride:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-            Application->CreatePendingForms();
-            break;
-        default:
-            break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 } // namespace
 
 TApplication::TApplication(char* executable) : argv_{executable, nullptr} {
@@ -90,8 +46,6 @@ TApplication::TApplication(char* executable) : argv_{executable, nullptr} {
 }
 
 TApplication::~TApplication() {
-    while (!forms_.empty()) // the last created first
-        forms_.pop_back();
     Application = nullptr;
 }
 
@@ -110,42 +64,4 @@ void TApplication::Initialize() {
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("MS Serif", "Liberation Serif");
     QApplication::setWindowIcon(QPixmap(application_xpm));
-}
-
-void TApplication::WaitForMainForm() {
-    waiting_ = true;
-    // Installed first, so that it runs after any other watcher of the main window.
-    drawn_ = new CreateWhenDrawn(qApp);
-    main_->installEventFilter(drawn_);
-    input_ = new CreateOnInput(qApp);
-    qApp->installEventFilter(input_);
-}
-
-void TApplication::CreatePendingForms() {
-    if (!waiting_)
-        return;
-    waiting_ = false;
-    main_->removeEventFilter(drawn_);
-    qApp->removeEventFilter(input_);
-    for (const auto& create : std::exchange(pending_, {}))
-        create();
-}
-
-int TApplication::Run() {
-    main_->show();
-    return QApplication::exec();
-}
-
-void TApplication::Terminate() {
-    QApplication::quit();
-}
-
-void TApplication::MessageBox(std::string_view text, std::string_view caption, int flags) {
-    const QPointer<QWidget> active = QApplication::activeWindow();
-    const auto icon = (flags & 0xF0) == MB_ICONERROR ? QMessageBox::Critical : QMessageBox::NoIcon;
-    QMessageBox box(icon, FromCp1252(caption), FromCp1252(text), QMessageBox::Ok, active);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-    if (active)
-        active->activateWindow();
 }

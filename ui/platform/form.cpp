@@ -1,12 +1,9 @@
 #include "platform/form.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QWindow>
-
-#include "platform/application.h"
 
 void TForm::Show() {
     if (isHidden()) {
@@ -87,13 +84,6 @@ void TForm::moveEvent(QMoveEvent* event) {
 void TForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     FitFrame();
-}
-
-void TForm::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program; any other window is only hidden.
-    if (Application->MainForm() == this)
-        Application->Terminate();
-    QMainWindow::closeEvent(event);
 }
 
 void UsePixelFonts(QWidget* root) {

@@ -9,6 +9,7 @@
 // BorderStyle, "bsSingle" (fixed size) or "bsSizeable", and BorderIcons, the title bar's boxes
 // beside the system menu and close box ("biMinimize", "biMaximize"), and ActiveControl, the
 // control that has the focus when the window is shown. Labels take the size of their text.
+// Closing a form only hides it.
 class TForm : public QMainWindow {
     Q_OBJECT
 
@@ -22,7 +23,6 @@ public:
 protected:
     // Call once setupUi has built the form.
     void FinishForm();
-    void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

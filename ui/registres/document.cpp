@@ -1,20 +1,13 @@
 #include "document.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QPlainTextDocumentLayout>
 #include <QSaveFile>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextLayout>
-#include <QThread>
 #include <algorithm>
 #include <sys/stat.h>
 
 #include "document/gedcom_document.h"
 #include "document/text_document.h"
-#include "reader/answer.h"
 
 using namespace calendar;
 
@@ -23,9 +16,9 @@ namespace {
 // Beyond this a document would not fit the window's memory several times over.
 constexpr qint64 kTailleMax = qint64(512) << 20;
 
-// The steps of a read, each from its start to the next one's: the reader, the text
-// put into the window's document, its dates marked, its lines made ready to be laid out.
-enum Etape { kLecteur = 0, kTexte = 400, kMarques = 700, kLignes = 800, kFin = Avancement::kTout };
+// The steps of a read, each from its start to the next one's: the reader, the text decoded
+// for the window and each date's place in it, its paragraphs.
+enum Etape { kLecteur = 0, kTexte = 850, kParagraphes = 950, kFin = Avancement::kTout };
 
 // Reports `fait` of `total` done in the step from `debut` to `fin`; false once cancelled.
 bool Avancer(Avancement& avancement, int debut, int fin, std::size_t fait, std::size_t total) {
@@ -34,19 +27,33 @@ bool Avancer(Avancement& avancement, int debut, int fin, std::size_t fait, std::
     return !avancement.annule;
 }
 
-constexpr qsizetype kMorceau = 1 << 20; // characters put into the document at a time
+constexpr std::size_t kMorceau = std::size_t(1) << 20; // bytes written at a time
 
 QString DeUtf8(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// The text as the window shows it, each line end as one line break, and each finding's place in
-// it in UTF-16 units.
-QString Montre(std::string_view utf8, const std::vector<Trouvaille>& trouvailles,
-               Document& document) {
+// Each line end of `texte` as one line break, in place.
+void UnSautParFin(QString& texte) {
+    QChar* d = texte.data();
+    const qsizetype n = texte.size();
+    qsizetype e = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] == '\r' && i + 1 < n && d[i + 1] == '\n')
+            continue;
+        d[e++] = d[i] == '\r' ? QChar('\n') : d[i];
+    }
+    texte.truncate(e);
+}
+
+// The text as the window shows it, and each finding's place in it in UTF-16 units; false once
+// cancelled.
+bool Montre(std::string_view utf8, const std::vector<Trouvaille>& trouvailles, Document& document,
+            Avancement& avancement) {
     document.positions.assign(trouvailles.size(), 0);
     document.longueurs.assign(trouvailles.size(), 0);
     std::vector<std::pair<std::size_t, int*>> reperes; // byte offsets to turn into positions
+    reperes.reserve(2 * trouvailles.size());
     for (std::size_t i = 0; i < trouvailles.size(); ++i) {
         reperes.emplace_back(trouvailles[i].debut, &document.positions[i]);
         reperes.emplace_back(trouvailles[i].debut + trouvailles[i].longueur,
@@ -54,11 +61,11 @@ QString Montre(std::string_view utf8, const std::vector<Trouvaille>& trouvailles
     }
     std::sort(reperes.begin(), reperes.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::string sortie;
-    sortie.reserve(utf8.size());
     int unites = 0;
     std::size_t r = 0;
     for (std::size_t i = 0; i <= utf8.size(); ++i) {
+        if (i % (1 << 20) == 0 && !Avancer(avancement, kTexte, kParagraphes, i, utf8.size()))
+            return false;
         for (; r < reperes.size() && reperes[r].first <= i; ++r)
             *reperes[r].second = unites;
         if (i == utf8.size())
@@ -66,49 +73,27 @@ QString Montre(std::string_view utf8, const std::vector<Trouvaille>& trouvailles
         const auto c = static_cast<unsigned char>(utf8[i]);
         if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n')
             continue;
-        sortie.push_back(c == '\r' ? '\n' : static_cast<char>(c));
         if ((c & 0xC0) != 0x80)
             unites += c >= 0xF0 ? 2 : 1;
     }
     for (std::size_t i = 0; i < trouvailles.size(); ++i)
         document.longueurs[i] -= document.positions[i];
-    return DeUtf8(sortie);
+    document.texte = DeUtf8(utf8);
+    UnSautParFin(document.texte);
+    return !avancement.annule;
 }
 
-bool Remplir(QTextDocument& texte, const QString& montre, Avancement& avancement) {
-    QTextCursor fin(&texte);
-    for (qsizetype debut = 0; debut < montre.size(); debut += kMorceau) {
-        fin.insertText(montre.mid(debut, kMorceau));
-        if (!Avancer(avancement, kTexte, kMarques, std::size_t(debut), std::size_t(montre.size())))
-            return false;
-    }
-    return true;
-}
-
-bool Marquer(Document& document, Avancement& avancement) {
-    QTextCursor curseur(document.texte.get());
-    const auto n = document.trouvailles.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i % 1024 == 0 && !Avancer(avancement, kMarques, kLignes, i, n))
-            return false;
-        curseur.setPosition(document.positions[i]);
-        curseur.setPosition(document.positions[i] + document.longueurs[i], QTextCursor::KeepAnchor);
-        curseur.mergeCharFormat(Marque(document.trouvailles[i].etat));
-    }
-    return true;
-}
-
-// The window lays out the lines it shows, but first gives every line a layout of its own: made
-// here, a million lines cost the window's thread a fraction of a second instead of seconds.
-bool PreparerLignes(QTextDocument& texte, Avancement& avancement) {
-    const auto n = std::size_t(texte.blockCount());
-    std::size_t i = 0;
-    for (QTextBlock b = texte.firstBlock(); b.isValid(); b = b.next(), ++i) {
-        if (i % 4096 == 0 && !Avancer(avancement, kLignes, kFin, i, n))
-            return false;
-        b.layout();
-    }
-    return true;
+// The marks of the text, by where they start.
+std::vector<VueTexte::Repere> Reperes(const Document& document) {
+    std::vector<VueTexte::Repere> reperes;
+    reperes.reserve(document.trouvailles.size());
+    for (std::size_t i = 0; i < document.trouvailles.size(); ++i)
+        if (document.longueurs[i] > 0)
+            reperes.push_back(
+                {document.positions[i], document.longueurs[i], document.trouvailles[i].etat});
+    std::stable_sort(reperes.begin(), reperes.end(),
+                     [](const auto& a, const auto& b) { return a.debut < b.debut; });
+    return reperes;
 }
 
 Progression Suivre(Avancement& avancement) {
@@ -143,41 +128,7 @@ std::optional<Identite> IdentiteDe(const QString& chemin) {
                     static_cast<unsigned long long>(s.st_ino)};
 }
 
-QTextCharFormat Marque(Etat etat) {
-    QTextCharFormat f;
-    switch (etat) {
-    case Etat::Converti:
-        f.setUnderlineStyle(QTextCharFormat::SingleUnderline);
-        f.setUnderlineColor(QColor(0x1f, 0x5f, 0xbf));
-        f.setBackground(QColor(0xe3, 0xee, 0xfb));
-        break;
-    case Etat::Refuse:
-        f.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-        f.setUnderlineColor(QColor(0xc0, 0x1c, 0x28));
-        f.setBackground(QColor(0xfb, 0xe3, 0xe4));
-        f.setFontWeight(QFont::Bold);
-        break;
-    case Etat::Avertissement:
-        f.setUnderlineStyle(QTextCharFormat::DotLine);
-        f.setUnderlineColor(QColor(0xa3, 0x5d, 0x00));
-        f.setBackground(QColor(0xfc, 0xf0, 0xd6));
-        f.setFontItalic(true);
-        break;
-    }
-    return f;
-}
-
-QString Bulle(const Trouvaille& t) {
-    std::string complet;
-    RepondreLecture(t.texte, Format::Complet, complet);
-    QString bulle = DeUtf8(complet);
-    if (t.etat == Etat::Avertissement)
-        bulle += "\n" + DeUtf8(t.reponse);
-    return bulle;
-}
-
-Ouverture LireDocument(std::string octets, const QString& nom, const QFont& police,
-                       Avancement& avancement) {
+Ouverture LireDocument(std::string octets, const QString& nom, Avancement& avancement) {
     Document document;
     document.nom = nom;
     document.gedcom = EstGedcom(octets) || nom.endsWith(".ged", Qt::CaseInsensitive);
@@ -189,22 +140,15 @@ Ouverture LireDocument(std::string octets, const QString& nom, const QFont& poli
     if (const auto* raison = std::get_if<QString>(&lu))
         return *raison;
     auto& [utf8, trouvailles] = std::get<0>(lu);
-    QString texte = Montre(utf8, trouvailles, document);
+    if (!Montre(utf8, trouvailles, document, avancement))
+        return Annulation{};
     utf8 = {};
     document.trouvailles = std::move(trouvailles);
     document.octets = std::move(octets);
-    document.texte = std::make_unique<QTextDocument>();
-    document.texte->setDefaultFont(police);
-    document.texte->setUndoRedoEnabled(false);
-    if (!Remplir(*document.texte, texte, avancement))
+    document.paragraphes = VueTexte::Paragraphes(document.texte, avancement.annule);
+    if (avancement.annule)
         return Annulation{};
-    texte = {}; // the document holds its own copy
-    if (!Marquer(document, avancement))
-        return Annulation{};
-    document.texte->setDocumentLayout(new QPlainTextDocumentLayout(document.texte.get()));
-    if (!PreparerLignes(*document.texte, avancement))
-        return Annulation{};
-    document.texte->moveToThread(QCoreApplication::instance()->thread());
+    document.reperes = Reperes(document);
     avancement.fait = kFin;
     return document;
 }
@@ -228,26 +172,37 @@ std::variant<std::string, QString> LireFichier(const QString& chemin) {
     return octets;
 }
 
-std::variant<std::string, QString> CopieAnnotee(const Document& document) {
+std::variant<std::string, QString> CopieAnnotee(const Document& document, Avancement& avancement,
+                                                int fin) {
+    const Progression progression = [&avancement, fin](std::size_t fait, std::size_t total) {
+        return Avancer(avancement, 0, fin, fait, total);
+    };
     if (!document.gedcom)
-        return AnnoterTexte(document.octets, Format::Prose);
-    auto copie = AnnoterGedcom(document.octets);
+        return AnnoterTexte(document.octets, Format::Prose, nullptr, progression);
+    auto copie = AnnoterGedcom(document.octets, progression);
     if (const auto* erreur = std::get_if<ErreurGedcom>(&copie))
         return DeUtf8(erreur->raison);
     return std::get<std::string>(std::move(copie));
 }
 
 std::optional<QString> Ecrire(const QString& chemin, const std::string& octets,
-                              const Document* ouvert) {
+                              const Document* ouvert, Avancement& avancement, int debut) {
     const auto cible = IdentiteDe(chemin);
     if (ouvert && cible && (cible == ouvert->identite || cible == IdentiteDe(ouvert->chemin)))
         return QString("c'est le document ouvert, qui n'est jamais remplacé");
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
         return QString("il ne peut être créé dans ce dossier");
-    if (fichier.write(octets.data(), static_cast<qint64>(octets.size())) !=
-            static_cast<qint64>(octets.size()) ||
-        !fichier.commit())
+    for (std::size_t fait = 0; fait < octets.size(); fait += kMorceau) {
+        if (!Avancer(avancement, debut, Avancement::kTout, fait, octets.size())) {
+            fichier.cancelWriting();
+            return std::nullopt;
+        }
+        const auto n = static_cast<qint64>(std::min(kMorceau, octets.size() - fait));
+        if (fichier.write(octets.data() + fait, n) != n)
+            return QString("il n'a pu être écrit en entier (disque plein ?)");
+    }
+    if (!fichier.commit())
         return QString("il n'a pu être écrit en entier (disque plein ?)");
     return std::nullopt;
 }

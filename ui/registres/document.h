@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QFont>
 #include <QString>
-#include <QTextCharFormat>
-#include <QTextDocument>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -12,6 +9,7 @@
 #include <vector>
 
 #include "document/finding.h"
+#include "vue_texte.h"
 
 // Which file a document came from, as the system knows it: a link or another path to the same
 // file has the same identity.
@@ -33,14 +31,10 @@ struct Document {
     // Where each finding stands in `texte`, in its characters (UTF-16 units): 0..
     std::vector<int> positions;
     std::vector<int> longueurs;
-    std::unique_ptr<QTextDocument> texte; // with every date marked
+    QString texte;                         // as shown, each line end as one line break
+    std::vector<int> paragraphes;          // as VueTexte::Paragraphes cuts it
+    std::vector<VueTexte::Repere> reperes; // every date to mark, by where it starts
 };
-
-// How a date found is marked in the text: each state by its own underline, not by colour alone.
-QTextCharFormat Marque(calendar::Etat etat);
-
-// The `complet` line of a finding, both calendars in prose: what hovering it shows.
-QString Bulle(const calendar::Trouvaille& t);
 
 // What the reader is told while a document is read, and tells back.
 struct Avancement {
@@ -53,18 +47,19 @@ struct Annulation {};
 using Ouverture = std::variant<Document, QString, Annulation>; // QString: why it cannot be shown
 
 // Reads the bytes of a document, a GEDCOM file when its content says so; `nom` ends in ".ged"
-// for a file that claims to be one. Runs on any thread; the text is made for `police` and is
-// handed to the window's thread.
-Ouverture LireDocument(std::string octets, const QString& nom, const QFont& police,
-                       Avancement& avancement);
+// for a file that claims to be one. Runs on any thread.
+Ouverture LireDocument(std::string octets, const QString& nom, Avancement& avancement);
 
 // The bytes of a file, or why they cannot be read.
 std::variant<std::string, QString> LireFichier(const QString& chemin);
 
-// The annotated copy's bytes, as the command line writes them, or why there is none.
-std::variant<std::string, QString> CopieAnnotee(const Document& document);
+// The annotated copy's bytes, as the command line writes them, or why there is none; the
+// progress from 0 to `fin`. Cut short once cancelled.
+std::variant<std::string, QString> CopieAnnotee(const Document& document, Avancement& avancement,
+                                                int fin);
 
 // Writes `octets` whole into `chemin` (a temporary file renamed at the end), never over the
-// document `ouvert`; the reason on failure.
+// document `ouvert`; the reason on failure. The progress from `debut` to its end; once
+// cancelled, nothing is left behind.
 std::optional<QString> Ecrire(const QString& chemin, const std::string& octets,
-                              const Document* ouvert);
+                              const Document* ouvert, Avancement& avancement, int debut);

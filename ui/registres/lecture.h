@@ -1,18 +1,15 @@
 #pragma once
 
-#include <QFont>
 #include <QFutureWatcher>
 #include <QObject>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "document.h"
 
-class QProgressBar;
-class QPushButton;
 class QStatusBar;
+class Suivi;
 
 // A document read off the window's thread. After about half a second its progress shows in the
 // status bar, with "Annuler".
@@ -27,7 +24,7 @@ public:
 
     // Reads `octets`, or the file at `chemin` when there is one; a read under way ends first,
     // and only the last one asked for is told.
-    void Lancer(std::string octets, const QString& nom, const QString& chemin, const QFont& police);
+    void Lancer(std::string octets, const QString& nom, const QString& chemin);
     void Annuler();
     void Attendre(); // cancels the read under way and waits for its end
     bool EnCours() const { return travail_.isRunning(); }
@@ -40,15 +37,10 @@ signals:
 
 private:
     void Fini();
-    void MontrerAvancement();
-    void Suivre();
 
     QFutureWatcher<Resultat> travail_;
     std::shared_ptr<Avancement> avancement_;
     QString nom_;
     std::function<void()> ensuite_; // a read asked for while another was ending
-    QTimer attente_;                // until the progress bar shows
-    QTimer suivi_;                  // the progress bar's refresh
-    QProgressBar* barre_ = nullptr;
-    QPushButton* annuler_ = nullptr;
+    Suivi* suivi_ = nullptr;
 };

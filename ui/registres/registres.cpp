@@ -65,6 +65,7 @@ Registres::Registres(QWidget* parent) : QMainWindow(parent) {
     Etat->addWidget(compte_, 1);
     Etat->addPermanentWidget(legende);
     lecture_ = new Lecture(Etat);
+    sauvegarde_ = new Sauvegarde(Etat);
 
     addAction(actionAnnuler); // Esc, while the menus are closed
     RemplirTris(menuTrier, Liste);
@@ -82,7 +83,7 @@ Registres::Registres(QWidget* parent) : QMainWindow(parent) {
 
 Registres::~Registres() {
     lecture_->Attendre();
-    Texte->setDocument(nullptr); // the text view outlives document_, which holds its text
+    Texte->Montrer(nullptr, nullptr, nullptr); // the view outlives document_, which holds its text
 }
 
 void Registres::Relier() {
@@ -101,6 +102,8 @@ void Registres::Relier() {
         CompterDates();
     });
     connect(actionAnnuler, &QAction::triggered, lecture_, &Lecture::Annuler);
+    connect(actionAnnuler, &QAction::triggered, sauvegarde_, &Sauvegarde::Annuler);
+    connect(sauvegarde_, &Sauvegarde::Finie, this, &Registres::FiniEnregistrement);
     connect(menuRecents, &QMenu::aboutToShow, this, &Registres::RemplirRecents);
     connect(lecture_, &Lecture::Avance, this, [this](int pourcent) {
         setWindowTitle(
@@ -110,13 +113,12 @@ void Registres::Relier() {
     connect(lecture_, &Lecture::Finie, this, &Registres::Fini);
     connect(Liste->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& rangee) { MontrerDate(rangee); });
-    connect(Texte, &QPlainTextEdit::cursorPositionChanged, this, &Registres::ChoisirDansTexte);
+    connect(Texte, &VueTexte::cursorPositionChanged, this, &Registres::ChoisirDansTexte);
 }
 
 void Registres::Ouvrir(const QString& chemin) {
     RetenirDossier(chemin);
-    lecture_->Lancer({}, QFileInfo(chemin).fileName(), QFileInfo(chemin).absoluteFilePath(),
-                     Texte->font());
+    lecture_->Lancer({}, QFileInfo(chemin).fileName(), QFileInfo(chemin).absoluteFilePath());
 }
 
 void Registres::OuvrirTexte(const QString& texte) {
@@ -125,7 +127,7 @@ void Registres::OuvrirTexte(const QString& texte) {
         emit Lu(false);
         return;
     }
-    lecture_->Lancer(EnOctets(texte), "Texte collé", {}, Texte->font());
+    lecture_->Lancer(EnOctets(texte), "Texte collé", {});
 }
 
 void Registres::Fini(const Lecture::Resultat& resultat) {
@@ -146,8 +148,8 @@ void Registres::Fini(const Lecture::Resultat& resultat) {
 }
 
 void Registres::Afficher(Document&& document) {
-    auto montre = std::make_unique<Document>(std::move(document));
-    Texte->setDocument(montre->texte.get());
+    auto montre = std::make_shared<const Document>(std::move(document));
+    Texte->Montrer(&montre->texte, &montre->paragraphes, &montre->reperes);
     modele_.Montrer(&montre->trouvailles, montre->gedcom);
     std::swap(document_, montre); // the old text goes once the new one is shown
     reperes_->Indexer(document_.get());
@@ -168,9 +170,10 @@ void Registres::Intituler() {
 }
 
 void Registres::CompterDates() {
-    for (QAction* action :
-         {actionEnregistrer, actionExporter, actionSuivante, actionPrecedente, actionProbleme})
+    for (QAction* action : {actionSuivante, actionPrecedente, actionProbleme})
         action->setEnabled(document_ != nullptr);
+    for (QAction* action : {actionEnregistrer, actionExporter})
+        action->setEnabled(document_ && !sauvegarde_->EnCours());
     if (!document_) {
         compte_->setText("Aucun document");
         return;
@@ -202,7 +205,7 @@ void Registres::MontrerDate(const QModelIndex& rangee) {
 void Registres::ChoisirDansTexte() {
     if (choixEnCours_)
         return;
-    const int i = reperes_->TrouvailleA(Texte->textCursor().selectionStart());
+    const int i = reperes_->TrouvailleA(std::min(Texte->Curseur(), Texte->Ancre()));
     if (i < 0)
         return;
     const QModelIndex rangee = vue_.mapFromSource(modele_.index(i, 0));
@@ -252,19 +255,74 @@ void Registres::Copier() {
     QGuiApplication::clipboard()->setText(lignes.join('\n'));
 }
 
-bool Registres::EnregistrerCopie(const QString& chemin) {
-    if (!document_)
-        return false;
-    auto copie = CopieAnnotee(*document_);
-    if (const auto* raison = std::get_if<QString>(&copie))
-        return Rendre(this, chemin, *raison, {});
-    return Rendre(this, chemin, Ecrire(chemin, std::get<std::string>(copie), document_.get()),
-                  "Copie annotée enregistrée dans « %1 »");
+namespace {
+
+constexpr int kFaite = 900; // of Avancement::kTout: the file's bytes made, then written
+
+} // namespace
+
+void Registres::EnregistrerCopie(const QString& chemin) {
+    Enregistrer(
+        chemin,
+        [chemin, document = document_](Avancement& avancement) -> std::optional<QString> {
+            auto copie = CopieAnnotee(*document, avancement, kFaite);
+            if (avancement.annule)
+                return std::nullopt;
+            if (const auto* raison = std::get_if<QString>(&copie))
+                return *raison;
+            return Ecrire(chemin, std::get<std::string>(copie), document.get(), avancement, kFaite);
+        },
+        "Copie annotée enregistrée dans « %1 »");
 }
 
-bool Registres::ExporterListe(const QString& chemin) {
-    return Rendre(this, chemin, Ecrire(chemin, Csv(vue_), document_.get()),
-                  "Liste enregistrée dans « %1 »");
+// The rows as shown are taken here; their cells are written off the window's thread.
+void Registres::ExporterListe(const QString& chemin) {
+    QStringList titres;
+    for (int c = 0; c < vue_.columnCount(); ++c)
+        titres << ModeleTrouvailles::Titre(c);
+    std::vector<int> rangees(std::size_t(vue_.rowCount()));
+    for (int r = 0; r < vue_.rowCount(); ++r)
+        rangees[std::size_t(r)] = TrouvailleDe(vue_.index(r, 0));
+    Enregistrer(
+        chemin,
+        [chemin, titres, rangees = std::move(rangees),
+         document = document_](Avancement& avancement) -> std::optional<QString> {
+            const std::string csv = Csv(
+                titres, int(rangees.size()),
+                [&](int r, int c) {
+                    return ModeleTrouvailles::Cellule(
+                        document->trouvailles[std::size_t(rangees[std::size_t(r)])], c);
+                },
+                [&](std::size_t fait, std::size_t total) {
+                    avancement.fait = int(kFaite * (double(fait) / double(total)));
+                    return !avancement.annule;
+                });
+            if (avancement.annule)
+                return std::nullopt;
+            return Ecrire(chemin, csv, document.get(), avancement, kFaite);
+        },
+        "Liste enregistrée dans « %1 »");
+}
+
+void Registres::Enregistrer(const QString& chemin, Sauvegarde::Travail travail,
+                            const QString& ecrit) {
+    if (!document_ || sauvegarde_->EnCours())
+        return;
+    ecrit_ = ecrit;
+    sauvegarde_->Lancer(chemin, std::move(travail));
+    CompterDates();
+}
+
+void Registres::FiniEnregistrement(const QString& chemin, const std::optional<QString>& raison,
+                                   bool annulee) {
+    CompterDates();
+    if (annulee)
+        Etat->showMessage(
+            QString("Enregistrement de « %1 » annulé").arg(QFileInfo(chemin).fileName()), 5000);
+    const bool ecrit = !annulee && Rendre(this, chemin, raison, ecrit_);
+    emit Enregistre(ecrit);
+    if (fermer_)
+        close();
 }
 
 bool Registres::Ouvert() {
@@ -303,6 +361,13 @@ void Registres::RemplirRecents() {
 }
 
 void Registres::closeEvent(QCloseEvent* event) {
+    if (sauvegarde_->EnCours()) { // a file half-written is never left: the window waits
+        fermer_ = true;
+        Etat->showMessage(QString("La fenêtre se fermera une fois « %1 » enregistré")
+                              .arg(QFileInfo(sauvegarde_->Chemin()).fileName()));
+        event->ignore();
+        return;
+    }
     lecture_->Annuler();
     QSettings reglages = Reglages();
     reglages.setValue("fenetre/taille", saveGeometry());

@@ -1,12 +1,14 @@
 #include "reperes.h"
 
 #include <QHelpEvent>
-#include <QPlainTextEdit>
 #include <QToolTip>
 #include <algorithm>
 #include <numeric>
 
-Reperes::Reperes(QPlainTextEdit* texte) : QObject(texte), texte_(texte) {
+#include "bulle.h"
+#include "vue_texte.h"
+
+Reperes::Reperes(VueTexte* texte) : QObject(texte), texte_(texte) {
     texte_->viewport()->installEventFilter(this);
 }
 
@@ -33,21 +35,15 @@ int Reperes::TrouvailleA(int position) const {
 
 void Reperes::Choisir(int trouvaille) {
     const auto i = std::size_t(trouvaille);
-    QTextCursor curseur(texte_->document());
-    curseur.setPosition(document_->positions[i]);
-    curseur.setPosition(document_->positions[i] + document_->longueurs[i], QTextCursor::KeepAnchor);
-    texte_->setTextCursor(curseur);
-    texte_->centerCursor();
+    texte_->Choisir(document_->positions[i], document_->positions[i] + document_->longueurs[i]);
 }
 
 bool Reperes::eventFilter(QObject* objet, QEvent* event) {
     if (objet != texte_->viewport() || event->type() != QEvent::ToolTip)
         return QObject::eventFilter(objet, event);
     const auto* aide = static_cast<QHelpEvent*>(event);
-    const QTextCursor curseur = texte_->cursorForPosition(aide->pos());
-    // The nearest gap between two characters: the one hovered may be the one before it.
-    const int avant = texte_->cursorRect(curseur).left() > aide->pos().x() ? 1 : 0;
-    const int i = TrouvailleA(curseur.position() - avant);
+    const int caractere = texte_->CaractereA(aide->pos());
+    const int i = caractere < 0 ? -1 : TrouvailleA(caractere);
     if (i >= 0)
         QToolTip::showText(aide->globalPos(), Bulle(document_->trouvailles[std::size_t(i)]),
                            texte_);

@@ -3,9 +3,10 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <tuple>
 #include <utility>
 
-#include "document.h"
+#include "bulle.h"
 
 using namespace calendar;
 
@@ -24,8 +25,8 @@ QString EtatEcrit(const Trouvaille& t) {
         return "Converti";
     case Etat::Refuse:
         return "Refusé : " + DeUtf8(t.reponse);
-    case Etat::Avertissement:
-        return "Avertissement : " + DeUtf8(t.reponse);
+    case Etat::Avertissement: // its text says it is one: "Avertissement : …"
+        return DeUtf8(t.reponse);
     }
     return {};
 }
@@ -58,7 +59,7 @@ int ModeleTrouvailles::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : gedcom_ ? kColonnes : kColonnes - 1;
 }
 
-QString ModeleTrouvailles::Texte(const Trouvaille& t, int colonne) const {
+QString ModeleTrouvailles::Cellule(const Trouvaille& t, int colonne) {
     switch (colonne) {
     case kLigne:
         return QString::number(t.ligne);
@@ -81,15 +82,15 @@ QVariant ModeleTrouvailles::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return Texte(t, index.column());
+        return Cellule(t, index.column());
     case kCle: // the line is compared by VueTrouvailles itself
-        return Texte(t, index.column());
+        return Cellule(t, index.column());
     case kEtatRole:
         return static_cast<int>(t.etat);
     case Qt::ToolTipRole: // a cell too narrow for its text shows it whole there
         if (index.column() == kLigne || index.column() == kReponse)
             return Bulle(t);
-        return Texte(t, index.column()) + "\n\n" + Bulle(t);
+        return Cellule(t, index.column()) + "\n\n" + Bulle(t);
     case Qt::ForegroundRole:
         if (index.column() == kEtat && t.etat != Etat::Converti)
             return QBrush(t.etat == Etat::Refuse ? QColor(0xa0, 0x10, 0x1c)
@@ -131,26 +132,55 @@ bool VueTrouvailles::filterAcceptsRow(int row, const QModelIndex& parent) const 
     return i.data(ModeleTrouvailles::kEtatRole).toInt() != static_cast<int>(Etat::Converti);
 }
 
-// By line, the order a long document opens in, without a QVariant for each comparison.
+namespace {
+
+// A day as it sorts: its Gregorian year, month and day.
+std::tuple<int, int, int> Cle(const Jour& jour) {
+    return {jour.greg.an, jour.greg.mois, jour.greg.jour};
+}
+
+} // namespace
+
+// By line, the order a long document opens in, and by the day named for the dates and their
+// answers: a span by its first day, then its last, and a refused date last whichever the order.
+// No QVariant for each comparison.
 bool VueTrouvailles::lessThan(const QModelIndex& gauche, const QModelIndex& droite) const {
-    if (gauche.column() != ModeleTrouvailles::kLigne)
+    const int colonne = gauche.column();
+    if (colonne != ModeleTrouvailles::kLigne && colonne != ModeleTrouvailles::kTexte &&
+        colonne != ModeleTrouvailles::kReponse)
         return QSortFilterProxyModel::lessThan(gauche, droite);
     const auto* modele = static_cast<const ModeleTrouvailles*>(sourceModel());
     const Trouvaille& a = modele->De(gauche.row());
     const Trouvaille& b = modele->De(droite.row());
-    return std::pair(a.ligne, a.colonne) < std::pair(b.ligne, b.colonne);
+    const auto place = [](const Trouvaille& t) { return std::pair(t.ligne, t.colonne); };
+    if (colonne == ModeleTrouvailles::kLigne || (!a.jours && !b.jours))
+        return place(a) < place(b);
+    if (!a.jours || !b.jours)
+        return sortOrder() == Qt::AscendingOrder ? a.jours.has_value() : b.jours.has_value();
+    const auto ca = std::tuple(Cle(a.jours->premier), Cle(a.jours->dernier), place(a));
+    const auto cb = std::tuple(Cle(b.jours->premier), Cle(b.jours->dernier), place(b));
+    return ca < cb;
 }
 
-std::string Csv(const QAbstractItemModel& modele) {
+std::string Csv(const QStringList& titres, int rangees,
+                const std::function<QString(int rangee, int colonne)>& cellule,
+                const Progression& progression) {
     QString csv = QChar(0xFEFF);
-    const int colonnes = modele.columnCount();
-    for (int row = -1; row < modele.rowCount(); ++row) {
-        for (int c = 0; c < colonnes; ++c) {
-            const QVariant v = row < 0 ? modele.headerData(c, Qt::Horizontal, Qt::DisplayRole)
-                                       : modele.index(row, c).data(Qt::DisplayRole);
-            csv += (c ? ";" : "") + Champ(v.toString());
-        }
+    for (int row = -1; row < rangees; ++row) {
+        if (row % 4096 == 0 && progression && !progression(std::size_t(row), std::size_t(rangees)))
+            break;
+        for (int c = 0; c < titres.size(); ++c)
+            csv += (c ? ";" : "") + Champ(row < 0 ? titres[c] : cellule(row, c));
         csv += "\r\n";
     }
     return csv.toStdString();
+}
+
+std::string Csv(const QAbstractItemModel& modele) {
+    QStringList titres;
+    for (int c = 0; c < modele.columnCount(); ++c)
+        titres << modele.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    return Csv(titres, modele.rowCount(), [&modele](int rangee, int colonne) {
+        return modele.index(rangee, colonne).data(Qt::DisplayRole).toString();
+    });
 }

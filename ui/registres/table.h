@@ -2,6 +2,8 @@
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
+#include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,9 @@ public:
     // `trouvailles` outlives the model's use of it; "Où" is shown for a GEDCOM file only.
     void Montrer(const std::vector<calendar::Trouvaille>* trouvailles, bool gedcom);
 
+    // What a cell shows of a finding; any thread.
+    static QString Cellule(const calendar::Trouvaille& t, int colonne);
+
     const calendar::Trouvaille& De(int rangee) const {
         return (*trouvailles_)[std::size_t(rangee)];
     }
@@ -35,8 +40,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    QString Texte(const calendar::Trouvaille& t, int colonne) const;
-
     const std::vector<calendar::Trouvaille>* trouvailles_ = nullptr;
     bool gedcom_ = false;
 };
@@ -60,3 +63,8 @@ private:
 // The rows as shown, header first, as CSV for a spreadsheet in a French locale: UTF-8 with a
 // byte-order mark, fields separated by semicolons, quoted when they must be, CRLF line ends.
 std::string Csv(const QAbstractItemModel& modele);
+// The same of `rangees` rows under `titres`, each cell given by `cellule(rangee, colonne)`; any
+// thread. Cut short once `progression` returns false.
+std::string Csv(const QStringList& titres, int rangees,
+                const std::function<QString(int rangee, int colonne)>& cellule,
+                const calendar::Progression& progression = {});

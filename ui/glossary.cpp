@@ -1,10 +1,8 @@
-#include "Unit6.h"
+#include "glossary.h"
 
 #include <QScrollBar>
 
-TForm6* Form6 = nullptr;
-
-TForm6::TForm6(QWidget* parent) : TForm(parent) {
+GlossaryForm::GlossaryForm(QWidget* parent) : TForm(parent) {
     setupUi(this);
     QScrollBar* bar = ScrollBox->verticalScrollBar();
     bar->setSingleStep(8);

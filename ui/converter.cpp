@@ -1,21 +1,18 @@
-#include "Unit4.h"
+#include "converter.h"
 
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit5.h"
-#include "Unit6.h"
+#include <QApplication>
+#include <QCloseEvent>
+
 #include "date/tables.h"
 #include "document/text_document.h"
 #include "icons/window.xpm"
-#include "platform/application.h"
+#include "platform/message_box.h"
 #include "reader/reader.h"
 #include "records/format.h"
 
 using namespace calendar;
 
-TForm1* Form1 = nullptr;
-
-TForm1::TForm1(QWidget* parent) : TForm(parent) {
+ConverterForm::ConverterForm(QWidget* parent) : TForm(parent) {
     setupUi(this);
     JourRep->SetItems(items::JourRep);
     MoisRep->SetItems(items::MoisRep);
@@ -27,52 +24,37 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     // Any change of a text, typed, picked or written by a handler, may leave the six fields
     // holding something other than the date a conversion gave them.
     for (TComboBox* field : Combos())
-        connect(field, &QComboBox::editTextChanged, this, &TForm1::HideComplet);
+        connect(field, &QComboBox::editTextChanged, this, &ConverterForm::HideWholeDate);
     for (TComboBox* field : Combos())
-        field->OnPaste = [this](const QString& texte) { return Coller(texte); };
+        field->OnPaste = [this](const QString& text) { return Paste(text); };
+    connect(Utilisation, &QAction::triggered, this, &ConverterForm::UsageAsked);
+    connect(Historique, &QAction::triggered, this, &ConverterForm::HistoryAsked);
+    connect(Vocabulaire, &QAction::triggered, this, &ConverterForm::GlossaryAsked);
+    connect(APropos, &QAction::triggered, this, &ConverterForm::AboutAsked);
     FinishForm();
 }
 
-std::array<TComboBox*, 6> TForm1::Combos() const {
+std::array<TComboBox*, 6> ConverterForm::Combos() const {
     return {JourRep, MoisRep, AnRep, JourGreg, MoisGreg, AnGreg};
 }
 
-DateFields TForm1::Fields() {
+Formulaire ConverterForm::Fields() {
     return {*JourRep, *MoisRep, *AnRep, *JourGreg, *MoisGreg, *AnGreg};
 }
 
-void TForm1::EmptyRepublican() {
+void ConverterForm::EmptyRepublican() {
     JourRep->SetText({});
     MoisRep->SetText({});
     AnRep->SetText({});
 }
 
-void TForm1::EmptyGregorian() {
+void ConverterForm::EmptyGregorian() {
     JourGreg->SetText({});
     MoisGreg->SetText({});
     AnGreg->SetText({});
 }
 
-void TForm1::JourRepSelect() {
-    EmptyGregorian();
-}
-void TForm1::MoisRepSelect() {
-    EmptyGregorian();
-}
-void TForm1::AnRepSelect() {
-    EmptyGregorian();
-}
-void TForm1::JourGregSelect() {
-    EmptyRepublican();
-}
-void TForm1::MoisGregSelect() {
-    EmptyRepublican();
-}
-void TForm1::AnGregSelect() {
-    EmptyRepublican();
-}
-
-bool TForm1::AllFilled() const {
+bool ConverterForm::AllFilled() const {
     for (const TComboBox* field : Combos())
         if (field->Text().empty())
             return false;
@@ -80,7 +62,7 @@ bool TForm1::AllFilled() const {
 }
 
 // After a conversion, each field's tooltip is the whole date in both calendars.
-void TForm1::ShowComplet() {
+void ConverterForm::ShowWholeDate() {
     for (const TComboBox* field : Combos())
         if (field->ItemIndex() == -1 || field->Text() != field->Items()[field->ItemIndex()])
             return; // the command refused the date
@@ -92,7 +74,7 @@ void TForm1::ShowComplet() {
         field->setToolTip(complet);
 }
 
-void TForm1::HideComplet() {
+void ConverterForm::HideWholeDate() {
     for (TComboBox* field : Combos())
         field->setToolTip({});
 }
@@ -100,8 +82,8 @@ void TForm1::HideComplet() {
 // A whole date pasted into any field, or a line holding one date, fills the three fields of its
 // own calendar, as picks would, and empties the other calendar's; any other text is left to the
 // field.
-bool TForm1::Coller(const QString& texte) {
-    const auto date = JourCite(texte.toStdString());
+bool ConverterForm::Paste(const QString& text) {
+    const auto date = JourCite(text.toStdString());
     if (!date)
         return false;
     const bool rep = date->calendrier == Calendrier::Republicain;
@@ -115,32 +97,24 @@ bool TForm1::Coller(const QString& texte) {
     return true;
 }
 
-void TForm1::ValiderClick() {
+void ConverterForm::Convert() {
     // With all six texts filled the command does nothing, and the tooltips stay as they are.
     const bool nothingToDo = AllFilled();
-    ::ValiderClick(Fields(), *Application);
+    calendar::Valider(Fields(), [](const Refus& refus) { ShowErrorBox(refus.texte, refus.titre); });
     if (!nothingToDo)
-        ShowComplet();
+        ShowWholeDate();
 }
 
-void TForm1::EffacerClick() {
+void ConverterForm::Clear() {
     EmptyRepublican();
     EmptyGregorian();
 }
 
-void TForm1::QuitterClick() {
-    Application->Terminate();
+void ConverterForm::Quit() {
+    QApplication::quit();
 }
 
-void TForm1::Utilisation1Click() {
-    Form2->Show();
-}
-void TForm1::Historiquae1Click() {
-    Form3->Show();
-}
-void TForm1::N1Click() {
-    Form6->Show();
-}
-void TForm1::Apropos1Click() {
-    Form5->Show();
+void ConverterForm::closeEvent(QCloseEvent* event) {
+    Quit();
+    TForm::closeEvent(event);
 }

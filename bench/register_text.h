@@ -1,0 +1,57 @@
+#pragma once
+
+// A register-style text for the benchmarks: paragraphs of about 400 bytes, each with one date
+// in one of the forms records use.
+
+#include <random>
+#include <string>
+
+#include "calendar_days.h"
+#include "day_words.h"
+
+namespace registre {
+
+using namespace calendar;
+using namespace histoire;
+
+constexpr const char* kRomains[] = {"I",    "II", "III", "IV", "V",   "VI",   "VII",
+                                    "VIII", "IX", "X",   "XI", "XII", "XIII", "XIV"};
+
+// One paragraph of a register with one date in one of the forms records use, and words that
+// look like dates but are none.
+inline std::string Paragraphe(std::mt19937& alea) {
+    const sys_days jour = kPremierJour + days{alea() % 4848};
+    const DateRep r = RepOf(jour);
+    const DateGreg g = GregOf(jour);
+    const std::string rep = r.mois == 12
+                                ? mots::Rep(r)
+                                : std::to_string(r.jour + 1) + " " +
+                                      std::string(mots::kMoisRep[r.mois]) + " an " + kRomains[r.an];
+    const std::string greg = std::to_string(g.jour + 1) + " " +
+                             std::string(mots::kMoisGreg[g.mois]) + " " +
+                             std::to_string(g.an + 1792);
+    std::string date;
+    switch (alea() % 5) {
+    case 0:
+        date = "le " + mots::Rep(r);
+        break;
+    case 1:
+        date = "le " + rep;
+        break;
+    case 2:
+        date = "le " + rep + " (" + greg + ")";
+        break;
+    case 3:
+        date = "le " + greg;
+        break;
+    default:
+        date = "le " + rep + " de la République française, une et indivisible";
+    }
+    return "Par-devant nous, officier public de la commune, est comparu au Champ-de-Mars, " + date +
+           ", à sept heures du matin, le citoyen Pierre Lenoir, âgé de vingt-six ans et deux "
+           "mois, cultivateur, lequel nous a déclaré que sa femme est accouchée en la maison "
+           "commune, tome II du registre, page " +
+           std::to_string(alea() % 400) + ".\n";
+}
+
+} // namespace registre

@@ -1,8 +1,0 @@
-#include "Unit5.h"
-
-TForm5* Form5 = nullptr;
-
-TForm5::TForm5(QWidget* parent) : TForm(parent) {
-    setupUi(this);
-    FinishForm();
-}

@@ -1,0 +1,6 @@
+#include "about.h"
+
+AboutForm::AboutForm(QWidget* parent) : TForm(parent) {
+    setupUi(this);
+    FinishForm();
+}

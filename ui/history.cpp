@@ -1,0 +1,6 @@
+#include "history.h"
+
+HistoryForm::HistoryForm(QWidget* parent) : TForm(parent) {
+    setupUi(this);
+    FinishForm();
+}

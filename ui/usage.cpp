@@ -1,0 +1,6 @@
+#include "usage.h"
+
+UsageForm::UsageForm(QWidget* parent) : TForm(parent) {
+    setupUi(this);
+    FinishForm();
+}
