@@ -71,6 +71,12 @@ expect missing 2 "" "ovantel-convert : absent.csv : fichier ou dossier introuvab
 expect no-file 2 "" "$usage"$'\n'"$hint" tableur
 expect two-files 2 "" "$usage"$'\n'"$hint" tableur deux.csv sans.csv
 
+# Read once: from a pipe, or standard input.
+"$convert" tableur <(cat semicolon-crlf.csv) >copie.csv && cmp -s copie.csv semicolon-crlf-attendu.csv ||
+    fail "pipe: wrong copy"
+"$convert" tableur - <semicolon-crlf.csv >copie.csv && cmp -s copie.csv semicolon-crlf-attendu.csv ||
+    fail "standard input: wrong copy"
+
 # -o: written whole, beside SORTIE, never over the input.
 expect to-file 0 "" "" tableur -o sortie.csv semicolon-crlf.csv
 cmp -s sortie.csv semicolon-crlf-attendu.csv || fail "to-file: wrong copy"
