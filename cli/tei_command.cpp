@@ -64,7 +64,7 @@ Drapeaux SansDrapeaux(int argc, char** argv) {
 // Opens `fichier` and hands its reader to `faire`; its error, or the one reading it met.
 template <typename Faire>
 std::optional<std::string> Ouvrir(const std::string& fichier, Faire faire) {
-    Entree entree(fichier);
+    Entree entree = fichier == "-" ? Entree() : Entree(fichier); // "-": standard input
     if (!entree.Ouverte())
         return fichier + " : " + Cause(entree.Erreur());
     const auto erreur = faire([&entree](char* t, std::size_t n) { return entree.Lire(t, n); });

@@ -76,6 +76,8 @@ un=${un//1804-05-19/19 Mai 1804}
 un=${un//1799-11-09/9 Novembre 1799}
 expect two-files 1 "$(sed 's/^/un.xml\t/' <<<"$un")"$'\n'"$(sed 's/^/etats.xml\t/' <<<"$etats")" "" tei un.xml etats.xml
 expect word-upper 0 "$un" "" TEI un.xml
+input=$(cat un.xml) expect standard-input 0 "$un" "" tei -
+[[ $("$convert" tei <(cat un.xml)) == "$un" ]] || fail "pipe: not read as a file"
 
 # Comments, processing instructions and attribute values are not read; an internal entity is.
 tei $'<!DOCTYPE TEI [\n<!ENTITY mois "messidor">\n]>\n' '<!-- le 27 messidor an II --><?tri le 28 messidor an II?><p n="le 29 messidor an II">le 26 &mois; an II</p>' >lu.xml
