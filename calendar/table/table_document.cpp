@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "document/encoding.h"
+
 #include "document/finder.h"
 #include "document/read_text.h"
 #include "reader/answer.h"
@@ -13,6 +15,21 @@ namespace calendar {
 namespace {
 
 constexpr std::size_t kDejaMax = 1 << 16;
+constexpr std::size_t kBloc = 64 * 1024;
+// The records the column of dates is chosen from.
+constexpr std::size_t kEchantillon = 1000;
+// The first bytes the encoding is known from, held until it is: the table is read once, from a
+// file or a pipe alike.
+constexpr std::size_t kTete = 1 << 20;
+
+// The encoding of a table that starts with `tete`; `fin` when that is the whole table.
+Codage CodageDe(std::string_view tete, bool fin) {
+    ValidateurUtf8 v;
+    v.Ajouter(tete);
+    if (!(fin ? v.Utf8() : v.Debut()))
+        return Codage::Cp1252;
+    return tete.starts_with(kBom) ? Codage::Utf8Bom : Codage::Utf8;
+}
 
 std::string EnUtf8(const std::string& valeur, Codage codage) {
     return codage == Codage::Cp1252 ? Cp1252ToUtf8(valeur) : valeur;
@@ -137,6 +154,69 @@ std::string ConversionTableau::Convertir(std::string_view e, bool premier, bool&
     }
     copie.append(e.substr(c.fin));
     return copie;
+}
+
+} // namespace calendar
+
+namespace calendar {
+
+std::optional<std::string> CopierTableau(const LireOctets& lire, const EcrireOctets& ecrire,
+                                         const std::optional<ColonneVoulue>& voulue, Format format,
+                                         bool& refus) {
+    std::string tete, tampon(kBloc, '\0');
+    std::size_t n = 0;
+    while (tete.size() < kTete && (n = lire(tampon.data(), tampon.size())) > 0)
+        tete.append(tampon, 0, n);
+    const Codage codage = CodageDe(tete, tete.size() < kTete);
+    std::string_view debut = tete;
+    if (codage == Codage::Utf8Bom) {
+        if (!ecrire(kBom))
+            return std::nullopt;
+        debut.remove_prefix(kBom.size());
+    }
+    Enregistrements enregistrements;
+    std::vector<std::string> premiers;
+    std::optional<ConversionTableau> conversion;
+    std::size_t convertis = 0;
+    const auto convertir = [&](const std::string& e) {
+        return ecrire(conversion->Convertir(e, convertis++ == 0, refus));
+    };
+    // The column chosen once the first records are in; they are then written. False when the
+    // copy stops.
+    std::optional<std::string> raison;
+    const auto planifier = [&]() {
+        auto plan = Planifier(premiers, codage, voulue);
+        if (auto* message = std::get_if<std::string>(&plan)) {
+            raison = std::move(*message);
+            return false;
+        }
+        conversion.emplace(std::get<PlanTableau>(plan), codage, format);
+        for (const std::string& e : premiers)
+            if (!convertir(e))
+                return false;
+        premiers.clear();
+        return true;
+    };
+    std::string e;
+    for (bool fin = false; !fin;) {
+        std::string_view bloc = debut;
+        if (debut.empty()) {
+            n = lire(tampon.data(), tampon.size());
+            bloc = std::string_view(tampon.data(), n);
+            fin = n == 0;
+        }
+        debut = {};
+        enregistrements.Ajouter(bloc);
+        while (enregistrements.Suivant(e, fin)) {
+            if (conversion
+                    ? !convertir(e)
+                    : (premiers.push_back(e), premiers.size() == kEchantillon && !planifier()))
+                return raison;
+        }
+    }
+    if (!conversion)
+        planifier();
+    return raison;
 }
 
 } // namespace calendar

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "document/encoding.h"
+#include "document/octets.h"
 #include "records/format.h"
 
 // A table of dates (CSV or TSV), copied with two columns added right after its dates: the
@@ -24,9 +25,9 @@ struct ColonneVoulue {
 // How the table is read, from its first records.
 struct PlanTableau {
     char separateur = ',';
-    std::size_t colonne = 0;   // 0..
-    bool entete = false;       // the first record holds the titles
-    std::string titre;         // of the column, UTF-8; empty without titles
+    std::size_t colonne = 0;  // 0..
+    bool entete = false;      // the first record holds the titles
+    std::string titre;        // of the column, UTF-8; empty without titles
     bool republicaine = true; // its dates are as often Republican as not: answers Gregorian
 };
 
@@ -59,5 +60,13 @@ private:
     Format format_;
     std::unordered_map<std::string, Reponse> deja_; // the answers of values seen, bounded
 };
+
+// Reads a table through `lire` and writes its copy through `ecrire`, in memory bounded by a
+// record: the encoding known from its first megabyte, the column from its first thousand records.
+// None, or why the table cannot be copied (in French); `refus` tells whether a date was refused.
+// A write that fails stops the copy, which the caller knows of.
+std::optional<std::string> CopierTableau(const LireOctets& lire, const EcrireOctets& ecrire,
+                                         const std::optional<ColonneVoulue>& voulue, Format format,
+                                         bool& refus);
 
 } // namespace calendar

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "document/finding.h"
+#include "document/octets.h"
 #include "records/format.h"
 
 // The Republican dates of a TEI file, checked against the dating elements that hold them, and
@@ -32,10 +33,6 @@ struct OptionsTei {
     bool corriger = false; // an attribute that disagrees is replaced
 };
 
-// Fills up to `taille` bytes; 0 at the end of the file (or on an error the caller keeps).
-using LireOctets = std::function<std::size_t(char* tampon, std::size_t taille)>;
-// Writes the next bytes of the copy; false once it cannot.
-using EcrireOctets = std::function<bool(std::string_view)>;
 using RapportTei = std::function<void(TrouvailleTei&&)>;
 
 // Every Republican date of the file's text, and every date refused, in the file's order, each
