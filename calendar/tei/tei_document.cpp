@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kBloc = 64 * 1024;
 // The text a date found may still start in lies within this many bytes of the text's end: the
 // finder keeps far less than this of it, besides the kPortion it may not have been given.
-constexpr std::uint64_t kRetard = 256 * 1024;
+constexpr std::uint64_t kRetard = 96 * 1024;
 constexpr std::size_t kPortion = 32 * 1024; // of the text given the finder at once
 
 // Elements within a line of text, whose tags part no words. Each list sorted.
@@ -47,8 +47,8 @@ bool AttributDeDate(std::string_view nom) {
            (Parmi(kW3c, nom) || nom == "when-custom");
 }
 
-// The file's line end, as its first line ends, once `debut`, its first bytes, hold it; in UTF-16
-// too, whose "\r" is a byte or two before.
+// The file's line end, as its first line ends, once `debut`, the bytes read last, hold it; in
+// UTF-16 too, whose "\r" is a byte or two before.
 std::optional<std::string> FinDeLigne(std::string_view debut) {
     const std::size_t nl = debut.find('\n');
     if (nl == std::string_view::npos)
@@ -64,7 +64,7 @@ namespace tei {
 
 std::optional<ErreurTei> LectureTei::Lire(const LireOctets& lire) {
     std::string tampon(kBloc, '\0');
-    std::string debut;   // the file's first bytes, until its first line end
+    std::string debut;   // the last bytes read, until the first line end
     bool connue = false; // the line end
     for (;;) {
         const std::size_t n = lire(tampon.data(), tampon.size());
@@ -73,7 +73,8 @@ std::optional<ErreurTei> LectureTei::Lire(const LireOctets& lire) {
             copie_->Ajouter(bloc);
         lignes_.Ajouter(bloc);
         if (!connue) {
-            debut.append(bloc);
+            // The two bytes before the block may be a line end's first.
+            debut = debut.substr(debut.size() > 2 ? debut.size() - 2 : 0).append(bloc);
             if (const auto fin = FinDeLigne(debut)) {
                 finDeLigne_ = *fin;
                 connue = true;
@@ -163,7 +164,10 @@ void LectureTei::Fin(std::string_view, const Lieu& lieu) {
     const Ouvert o = std::move(chemin_.back());
     chemin_.pop_back();
     if (o.datant) {
-        elements_.at(datants_.back()).texteFin = carte_.Taille();
+        const auto e = elements_.find(datants_.back());
+        e->second.texteFin = carte_.Taille();
+        if (e->second.texteFin == e->second.texteDebut)
+            elements_.erase(e); // no text, no date: nothing to wait for
         datants_.pop_back();
     }
     EnteteFin(o, lieu);
@@ -179,12 +183,12 @@ void LectureTei::Texte(std::string_view utf8, const Lieu& lieu, bool brut) {
     blanc_ = c == ' ' || c == '\n' || c == '\t';
 }
 
+// The last opened of the elements that hold the text's byte `texte`: the innermost.
 Element* LectureTei::Contenant(std::uint64_t texte) {
-    Element* contenant = nullptr;
-    for (auto& [id, e] : elements_)
-        if (e.texteDebut <= texte && texte < e.texteFin)
-            contenant = &e;
-    return contenant;
+    for (auto e = elements_.rbegin(); e != elements_.rend(); ++e)
+        if (e->second.texteDebut <= texte && texte < e->second.texteFin)
+            return &e->second;
+    return nullptr;
 }
 
 void LectureTei::Trouve(Trouvaille&& t) {
@@ -209,7 +213,8 @@ void LectureTei::Trouve(Trouvaille&& t) {
 void LectureTei::Avancer(bool fin) {
     const std::uint64_t taille = carte_.Taille();
     const std::uint64_t sur = fin ? kOuvert : taille > kRetard ? taille - kRetard : 0;
-    for (auto i = elements_.begin(); i != elements_.end();) {
+    // By the order they opened in, so by where they start: none after one starting past `sur`.
+    for (auto i = elements_.begin(); i != elements_.end() && i->second.texteDebut <= sur;) {
         if (i->second.texteFin == kOuvert || i->second.texteFin > sur) {
             ++i;
             continue;
@@ -224,8 +229,9 @@ void LectureTei::Avancer(bool fin) {
         return;
     }
     carte_.Oublier(sur);
-    if (racine_ && taille > 0)
-        lignes_.Ou(std::min(consomme_, carte_.Ou(std::min(sur, taille - 1))));
+    if (racine_) // the lines are counted up to the first byte a date may still start at
+        lignes_.Ou(taille > 0 ? std::min(consomme_, carte_.Ou(std::min(sur, taille - 1)))
+                              : consomme_);
     if (!copie_)
         return;
     std::uint64_t tenu = consomme_;
