@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <functional>
+#include <memory>
 #include <poll.h>
 #include <unistd.h>
-#include <unordered_map>
+
+#include "text/codage.h"
 
 using namespace calendar;
 
 namespace {
 
 constexpr std::size_t kBlock = 64 * 1024;
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 // True when standard input has data, or its end, ready to be read without waiting.
 bool InputWaiting() {
@@ -34,8 +34,10 @@ bool ReadBlock(std::string& pending) {
 }
 
 // The answers to the lines already seen: an answer depends on nothing but its line and the
-// format, and a batch repeats the same dates over and over. Bounded: it starts over when full,
-// and long lines, which seldom repeat, are not kept.
+// format, and a batch repeats the same dates over and over. Kept in a table of fixed room, made
+// once, so that no line, seen or not, allocates: open addressing from the line's hash, and the
+// table starts over once three quarters full. Long lines and long answers, which seldom repeat,
+// are not kept.
 class Answers {
 public:
     explicit Answers(Format format) : format_(format) {}
@@ -43,34 +45,58 @@ public:
     Statut Append(std::string_view line, std::string& out) {
         if (line.size() > kLongest)
             return Repondre(line, format_, out);
-        if (const auto found = known_.find(line); found != known_.end()) {
-            out += found->second.text;
-            return found->second.statut;
+        if (!places_) {
+            places_.reset(new Place[kPlaces]); // left as it is: a page is touched once used
+            lines_ = std::make_unique<unsigned char[]>(kPlaces);
         }
-        if (known_.size() >= kMost)
-            known_.clear();
+        const unsigned char size = static_cast<unsigned char>(line.size() + 1);
+        std::size_t i = Hash(line) & (kPlaces - 1);
+        for (; lines_[i] != 0; i = (i + 1) & (kPlaces - 1)) {
+            const Place& p = places_[i];
+            if (lines_[i] == size && std::memcmp(p.bytes, line.data(), line.size()) == 0) {
+                out.append(p.bytes + line.size(), p.answer);
+                return p.statut;
+            }
+        }
         const std::size_t start = out.size();
         const Statut statut = Repondre(line, format_, out);
-        known_.emplace(std::string(line), Known{out.substr(start), statut});
+        const std::size_t answer = out.size() - start;
+        if (answer > kRoom - line.size())
+            return statut;
+        if (++kept_ > kPlaces / 4 * 3) {
+            std::memset(lines_.get(), 0, kPlaces);
+            kept_ = 1;
+            i = Hash(line) & (kPlaces - 1);
+        }
+        lines_[i] = size;
+        Place& p = places_[i];
+        p.answer = static_cast<unsigned char>(answer);
+        p.statut = statut;
+        std::memcpy(p.bytes, line.data(), line.size());
+        std::memcpy(p.bytes + line.size(), out.data() + start, answer);
         return statut;
     }
 
 private:
-    static constexpr std::size_t kLongest = 64; // bytes
-    static constexpr std::size_t kMost = 16384;
-    struct Known {
-        std::string text;
+    static constexpr std::size_t kLongest = 64; // bytes of a line kept
+    static constexpr std::size_t kRoom = 240;   // bytes of a line and its answer kept
+    static constexpr std::size_t kPlaces = 16384;
+    struct Place {
+        unsigned char answer; // the answer's length
         Statut statut;
+        char bytes[kRoom]; // the line, then its answer
     };
-    // Looks a line up without copying it.
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
+    // FNV-1a: lines are a few dozen bytes, too short for a stronger hash to pay.
+    static std::size_t Hash(std::string_view s) {
+        std::size_t h = 14695981039346656037u;
+        for (char c : s)
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211u;
+        return h ^ (h >> 29);
+    }
     Format format_;
-    std::unordered_map<std::string, Known, Hash, std::equal_to<>> known_;
+    std::unique_ptr<Place[]> places_;        // kPlaces, made at the first line kept
+    std::unique_ptr<unsigned char[]> lines_; // each place's line length + 1; 0 for a free one
+    std::size_t kept_ = 0;
 };
 
 Statut Answer(std::string_view line, Answers& answers, Output& out) {

@@ -10,13 +10,13 @@
 
 #include "appel.h"
 #include "batch.h"
-#include "document/encoding.h"
 #include "document/finder.h"
 #include "document/text_document.h"
 #include "entree.h"
 #include "messages.h"
 #include "records/format.h"
 #include "request.h"
+#include "text/codage.h"
 #include "text/text.h"
 
 using namespace calendar;

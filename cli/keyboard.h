@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,10 +33,10 @@ private:
         using is_transparent = void;
         // FNV-1a: words are a few bytes long, too short for a stronger hash to pay.
         std::size_t operator()(std::string_view mot) const {
-            std::size_t h = 14695981039346656037u;
+            std::uint64_t h = 14695981039346656037u; // 64 bits wherever size_t is 32
             for (char c : mot)
                 h = (h ^ static_cast<unsigned char>(c)) * 1099511628211u;
-            return h;
+            return static_cast<std::size_t>(h);
         }
     };
 

@@ -28,7 +28,9 @@
 #include "messages.h"
 #include "request.h"
 #include "table_command.h"
+#ifdef OVANTEL_TEI
 #include "tei_command.h"
+#endif
 
 using namespace calendar;
 
@@ -71,8 +73,10 @@ int main(int argc, char** argv) {
         return *statut;
     if (const auto statut = CommandeDeTexte(argc, argv))
         return *statut;
+#ifdef OVANTEL_TEI // not in WebAssembly, which has no expat
     if (const auto statut = CommandeTei(argc, argv))
         return *statut;
+#endif
     if (const auto statut = CommandeTableur(argc, argv))
         return *statut;
     const Appel appel = LireAppel(argc, argv, Ordre::Devant);

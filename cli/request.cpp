@@ -98,10 +98,10 @@ Statut Taper(Releve& releve, Calendrier donne, std::span<const std::string_view>
 template <typename Converti>
 Statut Repondu(const std::variant<Converti, Refus>& resultat, Format format, std::string& out) {
     if (const auto* refus = std::get_if<Refus>(&resultat)) {
-        out += Ecrire(*refus);
+        Ecrire(out, *refus);
         return kRefuse;
     }
-    out += Ecrire(std::get<Converti>(resultat), format);
+    Ecrire(out, std::get<Converti>(resultat), format);
     return kConverti;
 }
 

@@ -4,13 +4,20 @@
 PACKAGES=(g++ make cmake qt6-base-dev qt6-translations-l10n libfontconfig-dev fonts-liberation
     libexpat1-dev libgtest-dev libbenchmark-dev xvfb openbox xdotool x11-utils
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
-    file dpkg-dev lintian desktop-file-utils appstream man-db)
+    file dpkg-dev lintian desktop-file-utils appstream man-db
+    emscripten chromium nodejs npm)
+
+# Installed, or provided by an installed package (a newer nodejs brings its own npm).
+installed() {
+    [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]] ||
+        dpkg-query -W -f='${Status} ${Provides}\n' 2>/dev/null |
+        grep -qE "^install ok installed .*(^|[ ,])$1([ ,(]|$)"
+}
 
 ensure_packages() {
     local missing=() p
     for p in "${PACKAGES[@]}"; do
-        [[ $(dpkg-query -W -f='${Status}' "$p" 2>/dev/null) == "install ok installed" ]] ||
-            missing+=("$p")
+        installed "$p" || missing+=("$p")
     done
     [[ ${#missing[@]} -eq 0 ]] && return 0
     if [[ $(id -u) -eq 0 ]]; then

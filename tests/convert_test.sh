@@ -229,6 +229,19 @@ for args in "rep 26 mess II" ""; do
     fi
 done
 
+# The answers a batch keeps are the ones it gave: every day both ways, each as two different
+# lines (more than the keeper holds at once), asked twice, gets the same answers both times.
+lines=$(for y in I II III IV V VI VII VIII IX X XI XII XIII XIV; do
+    for m in vend brum frim niv pluv vent germ flor prai mess ther fruc compl; do
+        for d in $(seq 30); do printf 'rep %s %s %s\nrep  %s %s %s\n' $d $m $y $d $m $y; done
+    done
+done; for y in $(seq 1792 1805); do for m in $(seq 12); do
+    for d in $(seq 31); do printf 'greg %s %s %s\ngreg %s  %s %s\n' $d $m $y $d $m $y; done
+done; done)
+once=$("$convert" -f complet <<<"$lines" 2>/dev/null)
+twice=$("$convert" -f complet <<<"$lines"$'\n'"$lines" 2>/dev/null)
+[[ $twice == "$once"$'\n'"$once" && $(wc -l <<<"$once") == 21336 ]] || fail "batch-kept-answers"
+
 # As a filter behind a program that waits for each answer before it writes the next line.
 coproc filter { "$convert"; }
 filter_pid=$filter_PID # bash unsets filter_PID as soon as the filter has ended

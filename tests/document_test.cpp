@@ -390,7 +390,8 @@ TEST(Records, AnnotatingChangesNothingElse) {
         const std::string annote = AnnoterTexte(texte, Format::Prose);
         EXPECT_EQ(SansInsertions(annote), texte);
         // the dates whose equivalent the text gives and agrees with are left as they are
-        const auto insertions = std::ranges::count(annote, '[');
+        const auto insertions =
+            static_cast<std::size_t>(std::count(annote.begin(), annote.end(), '['));
         EXPECT_EQ(insertions, DatesDuRegistre().size() - 2);
     }
     const std::string annote = AnnoterTexte(cp1252, Format::Prose);

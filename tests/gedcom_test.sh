@@ -47,6 +47,10 @@ expect no-file 2 "" "$usage"$'\n'"$hint" gedcom
 expect two-files 2 "" "$usage"$'\n'"$hint" gedcom court.ged refus.ged
 expect unknown-option 2 "" "ovantel-convert : option inconnue « --vite »"$'\n'"$hint" gedcom --vite court.ged
 expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7, prose ou iso)"$'\n'"$hint" gedcom -f long court.ged
+# A tag's byte that is not UTF-8 is shown as U+FFFD: the listing stays UTF-8.
+sed 's/^1 BIRT$/1 B\x83RT/' court.ged >octet.ged
+expect tag-not-utf8 0 "${listing/INDI.BIRT/INDI.B�RT}" "" gedcom octet.ged
+rm -f octet.ged
 # Its input read once, as a pipe or a FIFO must be.
 expect substitution 0 "$listing" "" gedcom <(cat court.ged)
 mkfifo fifo.ged

@@ -42,6 +42,8 @@ TEST(Lire, TextsAndTheirAnswers) {
         std::string reponse; // some are made from the message texts: a view would outlive them
         Format format = Format::Court;
     };
+    // Named, as a temporary in the list would be gone before the loop reads it.
+    const std::string cinqJours = texte::Refus(texte::kErreurDate, texte::kCinqJours);
     for (const auto& [texte, reponse, format] : std::initializer_list<Case>{
              // Republican dates
              {"le vingt-six messidor an deux de la République française, une et indivisible",
@@ -114,7 +116,7 @@ TEST(Lire, TextsAndTheirAnswers) {
              {"BET 1794 AND 1795", "BET @#DFRENCH R@ 12 NIVO 2 AND @#DFRENCH R@ 10 NIVO 4",
               Format::Gedcom},
              // Read, but refused by the command as the three words of the same date are
-             {"jour de la Révolution an II", texte::Refus(texte::kErreurDate, texte::kCinqJours)},
+             {"jour de la Révolution an II", cinqJours},
              {"11 nivôse an XIV", kFin},
              {"1er vendémiaire an XV", kRepInvalide},
              {"31 messidor an II", kRepInvalide},

@@ -1,8 +1,8 @@
 #include "document/text_document.h"
 
 #include "document/date_reading.h"
-#include "document/encoding.h"
 #include "document/finder.h"
+#include "text/codage.h"
 
 namespace calendar {
 
@@ -10,14 +10,6 @@ namespace {
 
 // A long text is searched through in blocks of this size, progress reported after each.
 constexpr std::size_t kBloc = 1 << 20;
-
-// The number of characters of `utf8` from `debut` to `fin`: in a Windows-1252 file, the bytes.
-std::size_t Caracteres(std::string_view utf8, std::size_t debut, std::size_t fin) {
-    std::size_t n = 0;
-    for (std::size_t i = debut; i < fin; ++i)
-        n += (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
-    return n;
-}
 
 } // namespace
 
@@ -53,7 +45,9 @@ std::string AnnoterTexte(std::string_view octets, Format format, bool* refus,
             continue; // the text gives the answer already
         const std::size_t fin = t.debut + t.longueur;
         const std::size_t jusque =
-            codage == Codage::Cp1252 ? copie + Caracteres(lu.utf8, avant, fin) : marque + fin;
+            codage == Codage::Cp1252
+                ? copie + Caracteres(std::string_view(lu.utf8).substr(avant, fin - avant))
+                : marque + fin;
         out.append(octets.substr(copie, jusque - copie));
         out += EnCodage(" [" + t.reponse + "]", codage);
         copie = jusque;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "gedcom/encodage.h"
+#include "text/codage.h"
 #include "text/text.h"
 
 namespace calendar {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "gedcom/ansel.h"
+#include "text/codage.h"
 #include "text/text.h"
 
 namespace calendar {
@@ -113,27 +114,9 @@ std::string Utf8VersAscii(std::string_view utf8) {
 
 } // namespace
 
-void AjouterUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 Debut LireDebut(std::string_view premiers) {
-    if (Commence(premiers, "\xEF\xBB\xBF"))
-        return {Encodage::Utf8, 3};
+    if (Commence(premiers, kBom))
+        return {Encodage::Utf8, kBom.size()};
     if (Commence(premiers, "\xFF\xFE"))
         return {Encodage::Utf16Le, 2};
     if (Commence(premiers, "\xFE\xFF"))

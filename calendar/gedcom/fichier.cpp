@@ -5,6 +5,7 @@
 
 #include "gedcom/reponse.h"
 #include "gedcom/valeur_date.h"
+#include "text/codage.h"
 #include "text/text.h"
 
 namespace calendar {
@@ -98,7 +99,9 @@ std::string Ou(const Qui& qui, const std::string& chemin) {
     std::string ou = qui.xref;
     ou.append(ou.empty() ? "" : " ").append(chemin);
     ou.append(qui.nom.empty() ? "" : " ").append(qui.nom);
-    return Resserrer(ou); // a tab in a tag or an xref would end the listing's field
+    // A tab in a tag or an xref would end the listing's field; a byte of a tag that is not
+    // UTF-8 is shown as U+FFFD, as in any text read.
+    return VersUtf8(Encodage::Utf8, Resserrer(ou));
 }
 
 // The warning, with the reading it would have as a French date.
@@ -114,13 +117,6 @@ void Juger(const ValeurFrancaise& v, Format format, Trouvaille& f) {
         f.etat = Etat::Avertissement;
         f.reponse = "Avertissement : " + avertissement + " ; lue en républicain : " + r.texte;
     }
-}
-
-std::size_t Caracteres(std::string_view utf8) {
-    std::size_t n = 0;
-    for (const char c : utf8)
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
 }
 
 // Where the DATE value begins and how long it is on its line, in the UTF-8 text.

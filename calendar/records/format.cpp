@@ -30,7 +30,7 @@ public:
     }
 
     std::string_view Texte() const { return {room_.data(), size_}; }
-    std::string Utf8() const { return Cp1252ToUtf8(Texte()); }
+    void AjouterA(std::string& utf8) const { AjouterEnUtf8(utf8, Texte()); }
 
 private:
     std::array<char, 256> room_;
@@ -193,7 +193,7 @@ std::optional<Format> FormatNomme(std::string_view name) {
     return std::nullopt;
 }
 
-std::string Ecrire(const Jour& jour, Format format, Qualificatif qualificatif) {
+void Ecrire(std::string& utf8, const Jour& jour, Format format, Qualificatif qualificatif) {
     Ligne out;
     if (qualificatif != Qualificatif::Aucun) {
         const gedcom::Mot& mot = gedcom::kQualificatifs[static_cast<std::size_t>(qualificatif)];
@@ -201,10 +201,22 @@ std::string Ecrire(const Jour& jour, Format format, Qualificatif qualificatif) {
         out << (ged ? mot.gedcom : mot.francais) << ' ';
     }
     Ecrire(out, jour, format);
-    return out.Utf8();
+    out.AjouterA(utf8);
+}
+
+std::string Ecrire(const Jour& jour, Format format, Qualificatif qualificatif) {
+    std::string utf8;
+    Ecrire(utf8, jour, format, qualificatif);
+    return utf8;
 }
 
 std::string Ecrire(const Plage& plage, Format format) {
+    std::string utf8;
+    Ecrire(utf8, plage, format);
+    return utf8;
+}
+
+void Ecrire(std::string& utf8, const Plage& plage, Format format) {
     Ligne out;
     switch (format) {
     case Format::Court:
@@ -235,7 +247,7 @@ std::string Ecrire(const Plage& plage, Format format) {
         Ecrire(out, plage.dernier, format);
         break;
     }
-    return out.Utf8();
+    out.AjouterA(utf8);
 }
 
 std::string EcrireGregorien(std::optional<int> jour, std::optional<int> mois, int annee) {
@@ -249,11 +261,21 @@ std::string EcrireGregorien(std::optional<int> jour, std::optional<int> mois, in
         out << ' ';
     }
     out << std::to_string(annee);
-    return out.Utf8();
+    std::string utf8;
+    out.AjouterA(utf8);
+    return utf8;
 }
 
 std::string Ecrire(const Refus& refus) {
-    return Cp1252ToUtf8(refus.titre) + ": " + Cp1252ToUtf8(refus.texte);
+    std::string utf8;
+    Ecrire(utf8, refus);
+    return utf8;
+}
+
+void Ecrire(std::string& utf8, const Refus& refus) {
+    AjouterEnUtf8(utf8, refus.titre);
+    utf8 += ": ";
+    AjouterEnUtf8(utf8, refus.texte);
 }
 
 } // namespace calendar

@@ -84,4 +84,10 @@ std::string EcrireGregorien(std::optional<int> jour, std::optional<int> mois, in
 // The command's refusal as one line, UTF-8: its caption, ": ", its message.
 std::string Ecrire(const Refus& refus);
 
+// The same answers appended to `utf8`, which then needs no allocation once it has the room.
+void Ecrire(std::string& utf8, const Jour& jour, Format format,
+            Qualificatif qualificatif = Qualificatif::Aucun);
+void Ecrire(std::string& utf8, const Plage& plage, Format format);
+void Ecrire(std::string& utf8, const Refus& refus);
+
 } // namespace calendar

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "document/encoding.h"
+#include "text/codage.h"
 
 #include "document/finder.h"
 #include "document/read_text.h"
@@ -23,7 +23,7 @@ constexpr std::size_t kEchantillon = 1000;
 constexpr std::size_t kTete = 1 << 20;
 
 // The encoding of a table that starts with `tete`; `fin` when that is the whole table.
-Codage CodageDe(std::string_view tete, bool fin) {
+Codage CodageDuDebut(std::string_view tete, bool fin) {
     ValidateurUtf8 v;
     v.Ajouter(tete);
     if (!(fin ? v.Utf8() : v.Debut()))
@@ -167,7 +167,7 @@ std::optional<std::string> CopierTableau(const LireOctets& lire, const EcrireOct
     std::size_t n = 0;
     while (tete.size() < kTete && (n = lire(tampon.data(), tampon.size())) > 0)
         tete.append(tampon, 0, n);
-    const Codage codage = CodageDe(tete, tete.size() < kTete);
+    const Codage codage = CodageDuDebut(tete, tete.size() < kTete);
     std::string_view debut = tete;
     if (codage == Codage::Utf8Bom) {
         if (!ecrire(kBom))

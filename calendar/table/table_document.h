@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <variant>
 
-#include "document/encoding.h"
 #include "document/octets.h"
 #include "records/format.h"
+#include "text/codage.h"
 
 // A table of dates (CSV or TSV), copied with two columns added right after its dates: the
 // answer, and a remark, the refusal when the date is refused. Every other byte is the table's.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/codage.h"
 #include "text/folding.h"
 
 namespace calendar {
@@ -33,22 +34,6 @@ std::optional<unsigned char> ByteOf(char32_t cp) {
     return std::nullopt;
 }
 
-// Writes the UTF-8 form of `cp`, below U+10000, at `at`; returns where it ends.
-constexpr char* EncodeUtf8(char* at, char32_t cp) {
-    auto put = [&at](std::uint32_t b) { *at++ = static_cast<char>(b); };
-    if (cp < 0x80) {
-        put(cp);
-    } else if (cp < 0x800) {
-        put(0xC0 | (cp >> 6));
-        put(0x80 | (cp & 0x3F));
-    } else {
-        put(0xE0 | (cp >> 12));
-        put(0x80 | ((cp >> 6) & 0x3F));
-        put(0x80 | (cp & 0x3F));
-    }
-    return at;
-}
-
 // The UTF-8 form of each Windows-1252 byte, padded to four bytes so that it is copied whole.
 struct Utf8Form {
     std::array<char, 4> bytes{};
@@ -60,15 +45,10 @@ constexpr std::array<Utf8Form, 256> kUtf8Forms = [] {
     for (std::size_t b = 0; b < forms.size(); ++b) {
         char* const start = forms[b].bytes.data();
         forms[b].size = static_cast<std::size_t>(
-            EncodeUtf8(start, CodePoint(static_cast<unsigned char>(b))) - start);
+            EncoderUtf8(start, CodePoint(static_cast<unsigned char>(b))) - start);
     }
     return forms;
 }();
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    char bytes[3];
-    out.append(bytes, EncodeUtf8(bytes, cp));
-}
 
 // Each accented letter of Windows-1252 as its base letter and combining accent: grave U+0300,
 // acute U+0301, circumflex U+0302, tilde U+0303, diaeresis U+0308, ring U+030A, cedilla U+0327,
@@ -143,20 +123,28 @@ std::optional<char32_t> NextUtf8(std::string_view s, std::size_t& pos) {
     return cp;
 }
 
-std::string Cp1252ToUtf8(std::string_view cp1252) {
+void AjouterEnUtf8(std::string& out, std::string_view cp1252) {
     const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-    if (std::all_of(cp1252.begin(), cp1252.end(), ascii))
-        return std::string(cp1252); // the same bytes in both
+    if (std::all_of(cp1252.begin(), cp1252.end(), ascii)) {
+        out.append(cp1252); // the same bytes in both
+        return;
+    }
     // Room for the longest form, three bytes a character, and the padding of the last one; cut
     // to what was written.
-    std::string out(3 * cp1252.size() + 1, '\0');
-    char* end = out.data();
+    const std::size_t debut = out.size();
+    out.resize(debut + 3 * cp1252.size() + 1);
+    char* end = out.data() + debut;
     for (char c : cp1252) {
         const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(c)];
         std::memcpy(end, form.bytes.data(), form.bytes.size());
         end += form.size;
     }
     out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+std::string Cp1252ToUtf8(std::string_view cp1252) {
+    std::string out;
+    AjouterEnUtf8(out, cp1252);
     return out;
 }
 
@@ -196,7 +184,7 @@ std::string Citation(std::string_view text) {
             pos = start + 1; // one replacement for each byte that starts no character
         const bool control = cp && EstControle(*cp);
         if (!cp || control)
-            AppendUtf8(out, kNone);
+            AjouterUtf8(out, kNone);
         else
             out.append(text.substr(start, pos - start));
     }

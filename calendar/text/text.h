@@ -11,6 +11,8 @@ namespace calendar {
 
 // Every text the calendar holds or shows is Windows-1252; these are the only conversions.
 std::string Cp1252ToUtf8(std::string_view cp1252);
+// The same, appended to `out`: no allocation once `out` has the room.
+void AjouterEnUtf8(std::string& out, std::string_view cp1252);
 // Empty when the input is not UTF-8 or holds a character Windows-1252 cannot represent. A letter
 // followed by a combining accent ("e" U+0301) is taken as the accented letter it composes.
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8);

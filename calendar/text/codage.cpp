@@ -1,8 +1,13 @@
-#include "document/encoding.h"
+#include "text/codage.h"
 
 #include "text/text.h"
 
 namespace calendar {
+
+void AjouterUtf8(std::string& out, char32_t cp) {
+    char octets[4];
+    out.append(octets, EncoderUtf8(octets, cp));
+}
 
 bool EstUtf8(std::string_view octets) {
     std::size_t pos = 0;
@@ -17,6 +22,13 @@ bool EstUtf8(std::string_view octets) {
     return true;
 }
 
+std::size_t Caracteres(std::string_view utf8) {
+    std::size_t n = 0;
+    for (const char c : utf8)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 void ValidateurUtf8::Ajouter(std::string_view bloc) {
     if (!utf8_)
         return;
@@ -26,6 +38,7 @@ void ValidateurUtf8::Ajouter(std::string_view bloc) {
     reste_.erase(0, fin);
 }
 
+// The bytes of a sequence that the end of reste_ cuts.
 std::size_t ValidateurUtf8::Entamee() const {
     for (std::size_t k = 1; k <= 3 && k <= reste_.size(); ++k) {
         const auto c = static_cast<unsigned char>(reste_[reste_.size() - k]);
