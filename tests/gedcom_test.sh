@@ -46,7 +46,7 @@ expect folder 2 "" "ovantel-convert : . : c'est un dossier" gedcom .
 expect no-file 2 "" "$usage"$'\n'"$hint" gedcom
 expect two-files 2 "" "$usage"$'\n'"$hint" gedcom court.ged refus.ged
 expect unknown-option 2 "" "ovantel-convert : option inconnue « --vite »"$'\n'"$hint" gedcom --vite court.ged
-expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7 ou prose)"$'\n'"$hint" gedcom -f long court.ged
+expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7, prose ou iso)"$'\n'"$hint" gedcom -f long court.ged
 # A tag's byte that is not UTF-8 is shown as U+FFFD: the listing stays UTF-8. An event the
 # listing has no French word for is named by its path.
 sed 's/^1 BIRT$/1 B\x83RT/' court.ged >octet.ged
