@@ -192,14 +192,17 @@ Element* LectureTei::Contenant(std::uint64_t texte) {
 }
 
 void LectureTei::Trouve(Trouvaille&& t) {
-    const std::optional<Plage> jours = t.etat == Etat::Converti ? t.jours : std::nullopt;
+    const std::optional<Plage> jours = t.issue == Issue::Convertie ? t.jours : std::nullopt;
     if (jours && jours->premier.donne != Calendrier::Republicain && !t.avecEquivalent)
         return;
     const auto [ligne, colonne] = lignes_.Ou(carte_.Ou(t.debut));
     t.ligne = static_cast<int>(ligne);
     t.colonne = static_cast<int>(colonne);
     Element* e = Contenant(t.debut);
-    std::string etat = !jours ? t.reponse : e ? e->datation.Etat(*jours) : "Non balisée";
+    // A warning's days are a guess: no element's attributes are checked against them.
+    std::string etat = jours ? (e ? e->datation.Etat(*jours) : "Non balisée")
+                       : e || t.issue != Issue::Avertissement ? t.reponse
+                                                              : "Non balisée";
     if (e && ++e->trouvees == 1)
         e->jours = jours;
     if (!e && jours && copie_ && options_.baliser)
