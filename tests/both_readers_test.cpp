@@ -42,6 +42,12 @@ TEST(BothReaders, TheSameDateWholeInEither) {
              rep("L'an deux de la République française une et indivisible, le vingt-six messidor",
                  Rep(26, 10, 2)),
              rep("seizième jour du premier mois de l'an second", Rep(16, 1, 2)),
+             rep("3° jour du 2° mois de l'an II", Rep(3, 2, 2)),
+             rep("4 des sans-culottides an II", Rep(4, 13, 2)),
+             rep("5ème jour des sans-culotides de l'an deux", Rep(5, 13, 2)),
+             rep("dix-huit-Brumaire an VIII", Rep(18, 2, 8)),
+             rep("jour de la Vertu de l'an II", Rep(1, 13, 2)),
+             {"Ier août 1793", Calendrier::Gregorien, 1793y / 8 / 1, 1793y / 8 / 1},
              // the year first, as registers open: read in the order written
              rep("L'an deux de la République, ce jourd'hui 26 messidor", Rep(26, 10, 2)),
              rep("l'an II et le 5 thermidor", Rep(5, 11, 2)),

@@ -25,7 +25,19 @@ EM_JS(void, Avancer, (double fait, double total), {
         Module["avancement"](fait, total);
 });
 
-const char* kEtats[] = {"converti", "refuse", "avertissement"};
+// What the page calls each outcome of a date found.
+const char* EtatEcrit(Issue issue) {
+    switch (issue) {
+    case Issue::Convertie:
+        return "converti";
+    case Issue::Avertissement:
+        return "avertissement";
+    case Issue::Refusee:
+    case Issue::Illisible:
+        break;
+    }
+    return "refuse";
+}
 
 // Each line end shown as one "\n", and each finding's start and end in UTF-16 units of that text,
 // as a browser counts them.
@@ -96,7 +108,7 @@ std::string EnJson(bool gedcom, std::string_view utf8, const std::vector<Trouvai
         out += "\"ligne\":" + std::to_string(t.ligne) + ",\"colonne\":" + std::to_string(t.colonne);
         out += ",\"debut\":" + std::to_string(places[i].first);
         out += ",\"fin\":" + std::to_string(places[i].second);
-        out += ",\"etat\":\"" + std::string(kEtats[static_cast<int>(t.etat)]) + "\",\"texte\":";
+        out += ",\"etat\":\"" + std::string(EtatEcrit(t.issue)) + "\",\"texte\":";
         Json(out, t.texte);
         out += ",\"reponse\":";
         Json(out, t.reponse);

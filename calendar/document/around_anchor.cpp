@@ -1,6 +1,7 @@
 #include "document/around_anchor.h"
 
 #include "document/month_anchors.h"
+#include "reader/lexicon.h"
 
 namespace calendar::recherche {
 
@@ -24,9 +25,23 @@ std::optional<Trouve> Alentours::Autour(int a) {
     const int debut = mois->figures ? NomDuJourDevant(a) : Gauche(mois->premier);
     if (debut < 0)
         return std::nullopt;
+    if (mois->memeMois) {
+        if (debut == mois->premier || !JourEnChiffres(debut))
+            return std::nullopt;
+        return Trouve{j_[debut].debut, j_[a].fin, DateDite{}, false,
+                      contexte::SansAn{std::string(Texte(debut, mois->premier - 1)),
+                                       contexte::Indice::MemeMois}};
+    }
     Fins fins = mois->figures ? Fins{{a + 4}, 1, true} : Droite(a, mois->calendrier);
-    if (!fins.annee)
-        return AnneeDevant(debut, a);
+    if (!mois->figures && mois->calendrier == Calendrier::Republicain)
+        if (auto lu = Coquille(debut, a))
+            return lu;
+    if (!fins.annee) {
+        if (auto ouverture = AnneeDevant(debut, a))
+            return ouverture;
+        return mois->calendrier == Calendrier::Republicain && !mois->figures ? SansAnnee(debut, a)
+                                                                             : std::nullopt;
+    }
     std::optional<DateDite> lue;
     int fin = -1;
     for (int k = 0; k < fins.n && !lue; ++k) {
@@ -40,11 +55,15 @@ std::optional<Trouve> Alentours::Autour(int a) {
         return std::nullopt;
     if (lue->issue == Issue::Illisible) // a date found, with why its reading is refused
         return Trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
-    if (auto paire = Equivalent(debut, fin))
+    if (auto paire = Equivalent(debut, fin)) {
+        Lister(*paire, debut, mois->premier, fin);
         return paire;
+    }
     if (lue->calendrier == Calendrier::Gregorien && lue->issue != Issue::Convertie)
         return std::nullopt; // only the period's Gregorian dates are reported
-    return Trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
+    Trouve trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
+    Lister(trouve, debut, mois->premier, fin);
+    return trouve;
 }
 
 // A month's name, "premier mois", or 14/07/1794 at token a.
@@ -55,22 +74,54 @@ std::optional<Alentours::Ancrage> Alentours::Ancre(int a) const {
     if (j.sorte != Fragment::Lettres)
         return std::nullopt;
     if (j.plie == "mois") {
+        // "le 15 dudit mois", "le 12 du même mois": the month of the date before
+        const int meme = Mot(a - 1, "dudit")                                                 ? a - 1
+                         : (Mot(a - 1, "meme") || Mot(a - 1, "present")) && Mot(a - 2, "du") ? a - 2
+                         : Mot(a - 1, "ce") && Mot(a - 2, "de")                              ? a - 2
+                                                                                             : -1;
+        if (meme >= 0)
+            return Ancrage{Calendrier::Republicain, meme, false, true};
         int o = Signe(a - 1, ".") && Colle(a - 1) ? a - 2 : a - 1;
-        if (!Ordinal(o))
+        // "2° mois": the figures before the sign are the ordinal
+        const bool degre = Signe(o, "°") && Colle(o) && Dans(o - 1) &&
+                           j_[o - 1].sorte == Fragment::Chiffres && j_[o - 1].plie.empty() &&
+                           j_[o - 1].valeur >= 1 && j_[o - 1].valeur <= 12;
+        o -= degre;
+        if (!degre && !Ordinal(o))
             return std::nullopt;
         return Ancrage{Calendrier::Republicain, Nombre(o) ? DebutDesNombres(o) : o};
     }
     const auto c = LesMois().De(j.plie);
     if (!c)
+        return Fete(a);
+    const bool culottide = j.plie == "culottide" || j.plie == "culottides" ||
+                           j.plie == "culotide" || j.plie == "culotides";
+    const bool sans = Signe(a - 1, "-") && Mot(a - 2, "sans");
+    if (culottide && !sans)
         return std::nullopt;
     // "le Champ-de-Mars": a name joined to the word before is part of another name
-    if (Signe(a - 1, "-") && Colle(a) && Colle(a - 1) && Dans(a - 2) &&
+    if (!culottide && Signe(a - 1, "-") && Colle(a) && Colle(a - 1) && Dans(a - 2) &&
         j_[a - 2].sorte == Fragment::Lettres && !Nombre(a - 2))
         return std::nullopt;
-    if ((j.plie == "culottide" || j.plie == "culottides") &&
-        !(Signe(a - 1, "-") && Mot(a - 2, "sans")))
+    return Ancrage{*c, culottide ? a - 2 : a};
+}
+
+// A complementary day's festival after "jour" or "fête" and its article: "le jour de la Vertu de
+// l'an II", "la fête du Génie": the festival's name stands for the month, and its day.
+std::optional<Alentours::Ancrage> Alentours::Fete(int a) const {
+    const lecteur::Fiche fiche = lecteur::FicheDe(j_[a].plie);
+    if (!fiche.sens || fiche.sens->classe != lecteur::Classe::Fete)
         return std::nullopt;
-    return Ancrage{*c, (j.plie == "culottide" || j.plie == "culottides") ? a - 2 : a};
+    int k = a - 1;
+    if (Mot(k, "la") || Mot(k, "du") || Mot(k, "des"))
+        --k;
+    else if (Apostrophe(k) && Mot(k - 1, "l"))
+        k -= 2;
+    if (!Mot(k + 1, "du") && !Mot(k + 1, "des"))
+        k -= Mot(k, "de");
+    if (!Mot(k, "jour") && !Mot(k, "fete"))
+        return std::nullopt;
+    return Ancrage{Calendrier::Republicain, k};
 }
 
 // "7bre", or figures joined by "/" or "-": 14/07/1794, 1794-07-14.
@@ -173,8 +224,8 @@ int Alentours::AnneeEcrite(int k, Calendrier calendrier, bool an) const {
 // The ends the date whose month ends at token m may have, the longest first.
 Alentours::Fins Alentours::Droite(int m, Calendrier calendrier) const {
     int k = m + 1;
-    k += Signe(k, ".") && Colle(k); // "germ."
-    if (Signe(k, "(")) {            // "(mois des vendanges)"
+    k += PointAbrege(m, k); // "germ."
+    if (Signe(k, "(")) {    // "(mois des vendanges)"
         int g = k + 1;
         while (g < k + 6 && Dans(g) && j_[g].sorte == Fragment::Lettres)
             ++g;
@@ -203,6 +254,34 @@ Alentours::Fins Alentours::Droite(int m, Calendrier calendrier) const {
     if (calendrier == Calendrier::Gregorien)
         fins.Ajouter(AnDeLaRepublique(avant + 1));
     return fins;
+}
+
+// A Republican day and month with no year, and the word after them that may say which year
+// the text around gives ("30 vendémiaire dernier"); none when no day stands before the month, or
+// a year was written but is no year ("an 111").
+std::optional<Trouve> Alentours::SansAnnee(int debut, int mois) const {
+    bool jour = false;
+    for (int k = debut; k < mois; ++k)
+        jour = jour || JourEnChiffres(k) || Nombre(k);
+    if (!jour)
+        return std::nullopt;
+    int k = mois + 1;
+    k += PointAbrege(mois, k);
+    // a year written that was read as none: "an 111", "de l'au II", "thermidor, 7"
+    int f = k + Signe(k, ",");
+    if (Dans(f) && j_[f].sorte == Fragment::Chiffres)
+        return std::nullopt;
+    for (int i = 0; i < 3 && (Mot(f, "de") || Mot(f, "l") || Apostrophe(f)); ++i)
+        ++f;
+    if (Mot(f, "an") || Mot(f, "annee") || Mot(f, "au") || Romain(f))
+        return std::nullopt;
+    const auto indice = Dans(k) && j_[k].sorte == Fragment::Lettres ? contexte::IndiceDe(j_[k].plie)
+                                                                    : contexte::Indice::Aucun;
+    const int fin = indice == contexte::Indice::Aucun ? mois : k;
+    Trouve trouve{j_[debut].debut, j_[fin].fin, DateDite{}, false,
+                  contexte::SansAn{std::string(Texte(debut, mois)), indice}};
+    Lister(trouve, debut, mois, mois);
+    return trouve;
 }
 
 } // namespace calendar::recherche

@@ -7,9 +7,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "date/days.h"
+#include "document/context_year.h"
 #include "document/date_reading.h"
+#include "document/month_anchors.h"
 #include "document/tokens_window.h"
 #include "records/format.h"
 #include "records/number_words.h"
@@ -27,10 +30,20 @@ inline bool Parmi(std::string_view mot, std::span<const std::string_view> mots) 
 }
 
 // What the finder makes of the tokens around a month's name.
+// A day listed before a date, of its month and year ("le 13 et le 23 fructidor an VI"), or
+// the first day of a span ("du 3 au 5 nivôse an III").
+struct Element {
+    std::size_t debut, fin; // bytes, in the searched text
+    std::string texte;      // the day with the date's month and year, to read
+};
+
 struct Trouve {
     std::size_t debut, fin; // bytes, in the searched text
     DateDite date;
     bool avecEquivalent = false;
+    std::optional<contexte::SansAn> sansAn = std::nullopt; // `date` waits for its year
+    std::vector<Element> liste = {}; // the days listed before it, in the text's order
+    bool plage = false;              // `liste` holds the first day of a span ending at `date`
 };
 
 class Alentours {
@@ -51,8 +64,9 @@ public:
 private:
     struct Ancrage {
         Calendrier calendrier;
-        int premier;          // the first token of the month: "premier" of "premier mois"
-        bool figures = false; // 14/07/1794
+        int premier;           // the first token of the month: "premier" of "premier mois"
+        bool figures = false;  // 14/07/1794
+        bool memeMois = false; // "dudit mois": the month of the date before
     };
 
     struct Fins {
@@ -88,6 +102,11 @@ private:
         return c && EstApostrophe(*c);
     }
     bool Colle(int k) const { return Dans(k) && !j_[k].espace; }
+    // The point at k after the month at m abbreviates it ("germ."); after a whole name
+    // ("thermidor.") it ends the sentence, and the figures after it are not its year.
+    bool PointAbrege(int m, int k) const {
+        return Signe(k, ".") && Colle(k) && !LesMois().Entier(j_[m].plie);
+    }
 
     std::optional<nombres::Mot> Nombre(int k) const {
         if (!Dans(k) || j_[k].sorte != Fragment::Lettres)
@@ -112,9 +131,11 @@ private:
     static constexpr std::string_view kSuffixesDeLAn[] = {"",   "e",  "eme", "ieme",
                                                           "me", "er", "d",   "nd"};
 
+    // Figures glued to the letters before them ("a1" that OCR made of "21") are no day.
     bool JourEnChiffres(int k) const {
         return Dans(k) && j_[k].sorte == Fragment::Chiffres && j_[k].chiffres <= 2 &&
-               j_[k].valeur >= 1 && Parmi(j_[k].plie, kSuffixesDuJour);
+               j_[k].valeur >= 1 && Parmi(j_[k].plie, kSuffixesDuJour) &&
+               !(Colle(k) && Dans(k - 1) && j_[k - 1].sorte == Fragment::Lettres);
     }
 
     // The first token of the run of number words that ends at k: "vingt-six", "vingt et un".
@@ -132,6 +153,7 @@ private:
 
     std::optional<Ancrage> Ancre(int a) const;
     std::optional<Ancrage> Chiffres(int a) const;
+    std::optional<Ancrage> Fete(int a) const;
     int NomDuJourDevant(int k) const;
     bool Lien(int k) const;
     int Gauche(int m) const;
@@ -142,14 +164,19 @@ private:
     int Formule(int k) const;
     int AnDeLaRepublique(int k) const;
     std::optional<Trouve> AnneeDevant(int debut, int mois);
+    std::optional<Trouve> SansAnnee(int debut, int mois) const;
+    std::optional<Trouve> Coquille(int debut, int mois) const;
+
+    void Lister(Trouve& trouve, int debut, int premier, int fin) const;
+    bool DebutDeLigne(int k) const;
 
     int Glose(int k) const;
     int AutrementDit(int k) const;
     int SecondeMoitie(int q) const;
     std::optional<Trouve> Equivalent(int debut, int fin) const;
 
-    std::string Texte(int a, int b) const {
-        return std::string(t_.substr(j_[a].debut, j_[b].fin - j_[a].debut));
+    std::string_view Texte(int a, int b) const {
+        return t_.substr(j_[a].debut, j_[b].fin - j_[a].debut);
     }
 
     std::string_view t_;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "document/around_anchor.h"
+#include "document/date_reading.h"
 #include "document/month_anchors.h"
 #include "document/tokens_window.h"
 
@@ -123,7 +124,21 @@ void Chercheur::Chercher(bool fin) {
         if (ancre && base_ + i >= libre_ && Plausible(t, i, finMot)) {
             // The last date may end in the bytes left behind: the window may start anywhere.
             const bool suite = libre_ < base_;
-            if (auto trouve = Essayer(t, i, suite ? 0 : libre_ - base_, suite, format_)) {
+            auto trouve = Essayer(t, i, suite ? 0 : libre_ - base_, suite, format_);
+            if (trouve && trouve->sansAn) {
+                // "dudit mois" names the last month named, which must be the last date's
+                const bool autreMois =
+                    moisNomme_ && trouve->sansAn->indice == contexte::Indice::MemeMois;
+                auto date = autreMois
+                                ? std::nullopt
+                                : contexte::Dater(*trouve->sansAn, derniere_, entete_, format_);
+                if (date)
+                    trouve->date = std::move(*date);
+                else
+                    trouve.reset();
+            }
+            if (trouve) {
+                Lister(*trouve);
                 Trouvaille trouvaille;
                 trouvaille.reponse = std::move(trouve->date.reponse);
                 // a date found, though its reading be refused
@@ -136,6 +151,7 @@ void Chercheur::Chercher(bool fin) {
                 i = std::max(trouve->fin, finMot);
                 continue;
             }
+            moisNomme_ = true; // a month named in no date found
         }
         i = finMot;
     }
@@ -169,7 +185,61 @@ void Chercheur::Signaler(std::size_t debut, std::size_t fin, Trouvaille&& t) {
     t.debut = debut;
     t.longueur = fin - debut;
     t.texte = Replie(std::string_view(texte_).substr(debut - base_, fin - debut));
+    moisNomme_ = false;
+    if (t.jours) {
+        derniere_ = contexte::Reference{t.jours->premier.rep, t.texte, t.ligne,
+                                        t.jours->premier.donne == Calendrier::Republicain};
+        if (Entete(fin, *t.jours))
+            entete_ = derniere_;
+    }
     rapport_(std::move(t));
+}
+
+// The days a date found lists before it, each reported before it, or the first day of the span
+// it ends, which it then starts at: read in the date's month and year.
+void Chercheur::Lister(Trouve& trouve) {
+    std::vector<std::pair<const Element*, DateDite>> lus;
+    for (const Element& e : trouve.liste) {
+        if (base_ + e.debut < libre_)
+            continue;
+        auto lue = trouve.sansAn ? contexte::Dater({e.texte, trouve.sansAn->indice}, derniere_,
+                                                   entete_, format_)
+                                 : LireDate(e.texte, format_);
+        if (lue && lue->jours &&
+            (lue->issue == Issue::Convertie || lue->issue == Issue::Avertissement))
+            lus.emplace_back(&e, std::move(*lue));
+    }
+    if (trouve.plage) {
+        if (trouve.sansAn || lus.size() != 1 || !trouve.date.jours ||
+            trouve.date.issue != Issue::Convertie)
+            return;
+        const Plage plage{lus[0].second.jours->premier, trouve.date.jours->dernier};
+        trouve.date.jours = plage;
+        trouve.date.reponse = Ecrire(plage, format_);
+        trouve.debut = lus[0].first->debut;
+        return;
+    }
+    for (auto& [e, lue] : lus) {
+        Trouvaille t;
+        t.reponse = std::move(lue.reponse);
+        t.issue = lue.issue;
+        t.jours = lue.jours;
+        Signaler(base_ + e->debut, base_ + e->fin, std::move(t));
+    }
+}
+
+// Whether the date found that ends at byte `fin` heads what follows: a month alone, or a date
+// near the start of a short line ("SÉANCE DU 14 VENTÔSE AN II (4 MARS 1794)").
+bool Chercheur::Entete(std::size_t fin, const Plage& jours) const {
+    const DateRep& a = jours.premier.rep;
+    const DateRep& b = jours.dernier.rep;
+    if (a.an == b.an && a.mois == b.mois && a.jour == 0 && b.jour >= 4)
+        return true;
+    constexpr int kDebut = 12;         // characters before the date on its line, at most
+    constexpr std::size_t kReste = 24; // bytes after it
+    const std::string_view reste = std::string_view(texte_).substr(fin - base_, kReste + 1);
+    const std::size_t n = reste.find('\n');
+    return colonne_ <= kDebut && (n != std::string_view::npos || reste.size() <= kReste);
 }
 
 } // namespace calendar

@@ -2,13 +2,19 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "document/context_year.h"
 #include "document/finding.h"
 #include "records/format.h"
 
 namespace calendar {
+
+namespace recherche {
+struct Trouve;
+}
 
 // Finds the dates of a running UTF-8 text, given block by block, in time linear in the text
 // and memory bounded by the largest block: each date found is reported as soon as the text
@@ -28,6 +34,8 @@ private:
     void Chercher(bool fin);
     void Signaler(std::size_t debut, std::size_t fin, Trouvaille&& trouvaille);
     void Compter(std::size_t jusque);
+    bool Entete(std::size_t fin, const Plage& jours) const;
+    void Lister(recherche::Trouve& trouve);
 
     Format format_;
     Rapport rapport_;
@@ -38,6 +46,10 @@ private:
     std::size_t compte_ = 0; // of the whole text: where ligne_ and colonne_ are counted to
     int ligne_ = 1;
     int colonne_ = 1;
+    // the last dated finding and the last heading, which a day written without its year may
+    // take it from
+    std::optional<contexte::Reference> derniere_, entete_;
+    bool moisNomme_ = false; // a month's name has stood since the last date found
 };
 
 } // namespace calendar

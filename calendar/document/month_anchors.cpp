@@ -4,8 +4,11 @@
 
 #include "date/tables.h"
 #include "document/tokens_window.h"
+#include "reader/lexicon.h"
+#include "records/day_names.h"
 #include "records/format.h"
 #include "records/month_words.h"
+#include "records/number_words.h"
 #include "text/folding.h"
 #include "text/text.h"
 
@@ -16,11 +19,15 @@ namespace {
 std::vector<MotDeMois> MotsDesMois() {
     std::vector<MotDeMois> mots;
     for (auto& m : mots_des_mois::TousLesMots())
-        mots.push_back({std::move(m.plie), m.calendrier});
+        mots.push_back({std::move(m.plie), m.calendrier, m.entier});
     mots.push_back({"culottide", Calendrier::Republicain}); // of "sans-culottide"
     mots.push_back({"culottides", Calendrier::Republicain});
-    const auto parMot = [](const MotDeMois& a, const MotDeMois& b) { return a.mot < b.mot; };
-    std::sort(mots.begin(), mots.end(), parMot);
+    mots.push_back({"culotide", Calendrier::Republicain}); // "sans-culotides", as registers write
+    mots.push_back({"culotides", Calendrier::Republicain});
+    // a word that is also a whole name first, so that it stays so
+    std::sort(mots.begin(), mots.end(), [](const MotDeMois& a, const MotDeMois& b) {
+        return a.mot < b.mot || (a.mot == b.mot && a.entier && !b.entier);
+    });
     const auto doublons =
         std::unique(mots.begin(), mots.end(),
                     [](const MotDeMois& a, const MotDeMois& b) { return a.mot == b.mot; });
@@ -31,9 +38,22 @@ std::vector<MotDeMois> MotsDesMois() {
 } // namespace
 
 Mois::Mois() : mots_(MotsDesMois()) {
-    for (const MotDeMois& m : mots_)
+    const auto debut = [this](std::string_view mot) {
+        if (mot.size() < 3 ||
+            !std::all_of(mot.begin(), mot.begin() + 3, [](char c) { return c >= 'a' && c <= 'z'; }))
+            return;
+        const std::size_t k = Paire(mot[0], mot[1]) * 26 + static_cast<std::size_t>(mot[2] - 'a');
+        const bool quatre = mot.size() > 3 && mot[3] >= 'a' && mot[3] <= 'z';
+        suites_[k] |= mot.size() == 3 ? 1u << 26 : quatre ? 1u << (mot[3] - 'a') : ~0u;
+    };
+    for (const MotDeMois& m : mots_) {
         for (std::size_t n = m.mot.size(); n <= 2 * m.mot.size() && n < 32; ++n)
             tailles_[Paire(m.mot[0], m.mot[1])] |= 1u << n;
+        debut(m.mot);
+    }
+    debut("mois");
+    for (int i = 0; i < 6; ++i) // the complementary days' festivals
+        debut(PlierTexte(Cp1252ToUtf8(noms::FeteDu({i, 12, 0}).nom)));
 }
 
 const Mois& LesMois() {
@@ -43,6 +63,9 @@ const Mois& LesMois() {
 
 bool Candidat(std::string_view t, std::size_t pos, std::size_t taille) {
     if (taille < 3)
+        return false;
+    if (EstLettreAscii(t[pos]) && EstLettreAscii(t[pos + 1]) && EstLettreAscii(t[pos + 2]) &&
+        !LesMois().Debute(t.data() + pos, taille))
         return false;
     std::size_t p = pos + 1;
     const auto deuxieme = Lettre(t, p);
@@ -54,6 +77,9 @@ bool Candidat(std::string_view t, std::size_t pos, std::size_t taille) {
     p = pos;
     std::array<char, kMaxPlie> plie;
     std::size_t n = 0;
+    for (; n < taille && n < plie.size() && EstLettreAscii(t[pos + n]); ++n) // most words
+        plie[n] = static_cast<char>(t[pos + n] | 0x20);
+    p += n;
     while (p < pos + taille) {
         const auto l = Lettre(t, p);
         if (!l || n + l->size() > plie.size())
@@ -62,7 +88,10 @@ bool Candidat(std::string_view t, std::size_t pos, std::size_t taille) {
         n += l->size();
     }
     const std::string_view mot(plie.data(), n);
-    return mot == "mois" || LesMois().De(mot).has_value();
+    if (mot == "mois" || LesMois().De(mot).has_value())
+        return true;
+    const lecteur::Fiche fiche = lecteur::FicheDe(mot);
+    return fiche.sens && fiche.sens->classe == lecteur::Classe::Fete;
 }
 
 std::size_t FinDuMot(std::string_view t, std::size_t pos) {
@@ -79,11 +108,45 @@ std::size_t FinDuMot(std::string_view t, std::size_t pos) {
     return pos;
 }
 
+namespace {
+
+// Whether the ASCII word that ends at `fin` is a number's ("dix-huit-Brumaire") or "sans"
+// ("sans-culottides"): a month's name may then follow its hyphen.
+bool NombreOuSansDevant(std::string_view t, std::size_t fin) {
+    std::size_t debut = fin;
+    while (debut > 0 && fin - debut < 12 && EstLettreAscii(t[debut - 1]))
+        --debut;
+    std::array<char, 12> plie;
+    const std::size_t n = fin - debut;
+    if (n == 0 || n >= plie.size() ||
+        (debut > 0 && static_cast<unsigned char>(t[debut - 1]) >= 0x80))
+        return false;
+    for (std::size_t i = 0; i < n; ++i)
+        plie[i] = static_cast<char>(t[debut + i] | 0x20);
+    const std::string_view mot(plie.data(), n);
+    return mot == "sans" || nombres::MotDeNombre(mot).has_value();
+}
+
+// Whether "mois" at `debut` follows "dudit", "même", "présent" or "ce": the month of a date
+// before.
+bool MoisDeReference(std::string_view t, std::size_t debut) {
+    std::size_t fin = debut;
+    while (fin > 0 && t[fin - 1] == ' ')
+        --fin;
+    for (std::string_view mot : {"dudit", "même", "meme", "présent", "present", "ce"})
+        if (fin >= mot.size() && t.substr(fin - mot.size(), mot.size()) == mot &&
+            (fin == mot.size() || t[fin - mot.size() - 1] == ' '))
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool Plausible(std::string_view t, std::size_t debut, std::size_t fin) {
     const auto lettre = [&t](std::size_t k) {
         return EstLettreAscii(t[k]) || static_cast<unsigned char>(t[k]) >= 0x80;
     };
-    if (debut >= 2 && t[debut - 1] == '-' && lettre(debut - 2))
+    if (debut >= 2 && t[debut - 1] == '-' && lettre(debut - 2) && !NombreOuSansDevant(t, debut - 1))
         return false;
     // "sept heures", "le vent": as a month, these are followed by a year.
     const std::string_view mot = t.substr(debut, fin - debut);
@@ -96,6 +159,8 @@ bool Plausible(std::string_view t, std::size_t debut, std::size_t fin) {
                                 t[k] == 'V' || t[k] == 'X');
     }
     if (mot.size() != 4 || (mot != "mois" && mot != "Mois" && mot != "MOIS"))
+        return true;
+    if (MoisDeReference(t, debut))
         return true;
     std::size_t k = debut;
     while (k > 0 && (t[k - 1] == ' ' || t[k - 1] == '\n' || t[k - 1] == '\t' || t[k - 1] == '\r'))

@@ -19,6 +19,7 @@ namespace calendar::recherche {
 struct MotDeMois {
     std::string mot;
     Calendrier calendrier;
+    bool entier = false; // the month's whole name: a point after it ends a sentence
 };
 
 class Mois {
@@ -31,22 +32,45 @@ public:
         return octets < 32 && (tailles_[Paire(a, b)] >> octets & 1u);
     }
 
+    // Whether an ASCII word of `taille` letters starting with `mot` may be a month's name or
+    // "mois": most words are told apart here, by their first four letters, before any folding.
+    bool Debute(const char* mot, std::size_t taille) const {
+        const auto lettre = [mot](std::size_t i) {
+            return static_cast<std::size_t>((mot[i] | 0x20) - 'a');
+        };
+        const std::uint32_t suites = suites_[(lettre(0) * 26 + lettre(1)) * 26 + lettre(2)];
+        if (taille == 3)
+            return suites >> 26 & 1u;
+        return (mot[3] | 0x20) < 'a' || (mot[3] | 0x20) > 'z' || (suites >> lettre(3) & 1u);
+    }
+
     std::optional<Calendrier> De(std::string_view plie) const {
-        const auto it =
-            std::lower_bound(mots_.begin(), mots_.end(), plie,
-                             [](const MotDeMois& m, std::string_view p) { return m.mot < p; });
-        if (it == mots_.end() || it->mot != plie)
-            return std::nullopt;
-        return it->calendrier;
+        const MotDeMois* m = Trouver(plie);
+        return m ? std::optional(m->calendrier) : std::nullopt;
+    }
+
+    // Whether `plie` is a month's whole name, not an abbreviation.
+    bool Entier(std::string_view plie) const {
+        const MotDeMois* m = Trouver(plie);
+        return m && m->entier;
     }
 
 private:
+    const MotDeMois* Trouver(std::string_view plie) const {
+        const auto it =
+            std::lower_bound(mots_.begin(), mots_.end(), plie,
+                             [](const MotDeMois& m, std::string_view p) { return m.mot < p; });
+        return it == mots_.end() || it->mot != plie ? nullptr : &*it;
+    }
+
     static std::size_t Paire(char a, char b) {
         return static_cast<std::size_t>((a - 'a') * 26 + (b - 'a'));
     }
 
     std::vector<MotDeMois> mots_;
     std::array<std::uint32_t, 26 * 26> tailles_{}; // the byte lengths each pair begins
+    // by the first three letters: the fourth letters that follow them, bit 26 for none
+    std::array<std::uint32_t, 26 * 26 * 26> suites_{};
 };
 
 // Every word that names a month, folded, sorted: the calendar's names, their first four

@@ -34,11 +34,11 @@ struct Fragment {
 inline std::optional<std::string_view> Lettre(std::string_view t, std::size_t& pos) {
     const auto c = static_cast<unsigned char>(t[pos]);
     if (c < 0x80) { // the road most letters take
-        const std::string_view l = Plier(c);
-        if (l.empty() || c == '_')
+        static constexpr std::string_view kMinuscules = "abcdefghijklmnopqrstuvwxyz";
+        if ((c | 0x20) < 'a' || (c | 0x20) > 'z')
             return std::nullopt;
         ++pos;
-        return l;
+        return kMinuscules.substr(static_cast<std::size_t>((c | 0x20) - 'a'), 1);
     }
     std::size_t suite = pos;
     const auto cp = NextUtf8(t, suite);
@@ -54,8 +54,8 @@ inline std::optional<std::string_view> Lettre(std::string_view t, std::size_t& p
 // The bytes of the blank at `pos`: an ASCII one, a no-break or thin space; 0 for none.
 inline std::size_t TailleDuBlanc(std::string_view t, std::size_t pos) {
     const auto c = static_cast<unsigned char>(t[pos]);
-    if (c < 0x80)
-        return EstEspace(c) ? 1 : 0;
+    if (c < 0x80) // space, \t, \n, \v, \f, \r
+        return c == ' ' || (c >= '\t' && c <= '\r') ? 1 : 0;
     std::size_t suite = pos;
     const auto cp = NextUtf8(t, suite);
     return cp && EstEspace(*cp) ? suite - pos : 0;

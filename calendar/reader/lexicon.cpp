@@ -45,6 +45,8 @@ constexpr MotSimple kMotsSimples[] = {
     {"sans", Classe::Sans},
     {"culottide", Classe::Culottide},
     {"culottides", Classe::Culottide},
+    {"culotide", Classe::Culottide},
+    {"culotides", Classe::Culottide},
     {"julian", Classe::AutreCalendrier}, // GEDCOM 7's other calendars
     {"hebrew", Classe::AutreCalendrier},
     {"djulian", Classe::AutreCalendrier}, // 5.5.1's, as "@#DJULIAN@" is read
@@ -64,7 +66,7 @@ constexpr MotSimple kMotsSimples[] = {
 };
 
 void MotsDesMois(std::vector<Entree>& mots) {
-    for (auto& [plie, mois, calendrier] : mots_des_mois::TousLesMots())
+    for (auto& [plie, mois, calendrier, entier] : mots_des_mois::TousLesMots())
         mots.push_back({std::move(plie), {Classe::Mois, mois, calendrier}});
 }
 

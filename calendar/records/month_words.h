@@ -23,6 +23,7 @@ constexpr Calendrier G = Calendrier::Gregorien;
 // Beside the first four letters of each Republican month, and of GEDCOM's, which the reader
 // takes from the calendar's own tables.
 inline constexpr Mot kAbreges[] = {
+    {"vendem", 0, R},
     {"niv", 3, R},
     {"prair", 8, R},
     {"therm", 10, R},
@@ -63,6 +64,7 @@ struct MotDuMois {
     std::string plie;
     int mois; // as Mot::mois
     Calendrier calendrier;
+    bool entier = false; // the calendar's whole name of the month, not an abbreviation
 };
 
 // Every word that names a month, the one list the reader and the finder of dates map from: the

@@ -40,6 +40,7 @@ constexpr auto kMots = std::to_array<MotEcrit>({
     {"et", {Emploi::Et, 0, false}},
     {"huit", U(8)},
     {"huitieme", U(8, true)},
+    {"ier", {Emploi::Seul, 1, true}}, // "Ier août 1793", as print sets 1er
     {"mil", {Emploi::Mille, 1000, false}},
     {"mille", {Emploi::Mille, 1000, false}},
     {"millieme", {Emploi::Mille, 1000, true}},

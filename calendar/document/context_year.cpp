@@ -1,0 +1,86 @@
+#include "document/context_year.h"
+
+#include <utility>
+
+#include "document/date_reading.h"
+#include "records/format.h"
+
+namespace calendar::contexte {
+
+namespace {
+
+std::optional<DateDite> LireEn(const SansAn& sans, int an, Format format) { // an: 0..13
+    if (an < 0 || an > 13)
+        return std::nullopt;
+    auto lue = LireDate(sans.jourEtMois + " an " + std::to_string(an + 1), format);
+    if (!lue || !lue->jour || lue->calendrier != Calendrier::Republicain || !lue->jours ||
+        lue->issue != Issue::Convertie)
+        return std::nullopt;
+    return lue;
+}
+
+std::optional<DateDite> Avertir(std::optional<DateDite> lue, const Reference& reference) {
+    if (!lue)
+        return std::nullopt;
+    lue->issue = Issue::Avertissement;
+    lue->reponse = "Avertissement : année prise du " + reference.texte + ", ligne " +
+                   std::to_string(reference.ligne) + " ; " + lue->reponse;
+    return lue;
+}
+
+} // namespace
+
+Indice IndiceDe(std::string_view plie) {
+    if (plie == "dernier")
+        return Indice::Dernier;
+    if (plie == "suivant" || plie == "prochain")
+        return Indice::Suivant;
+    if (plie == "courant")
+        return Indice::Courant;
+    return Indice::Aucun;
+}
+
+std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>& derniere,
+                              const std::optional<Reference>& entete, Format format) {
+    const std::optional<Reference>& source = sans.indice == Indice::Aucun ? entete : derniere;
+    if (!source)
+        return std::nullopt;
+    const Reference& reference = *source;
+    const DateRep& r = reference.jour;
+    // a month of the other calendar says nothing of a Republican one
+    if (!reference.republicain && (sans.indice == Indice::Aucun || sans.indice == Indice::MemeMois))
+        return std::nullopt;
+    if (sans.indice == Indice::MemeMois)
+        return Avertir(LireEn({sans.jourEtMois + " " +
+                                   std::string(gedcom::kMoisRep[static_cast<std::size_t>(r.mois)]),
+                               sans.indice},
+                              r.an, format),
+                       reference);
+    // Read first in the reference's year, to learn which day and month the words name.
+    auto lue = LireEn(sans, r.an, format);
+    if (!lue)
+        return std::nullopt;
+    const DateRep d = lue->jours->premier.rep;
+    const auto jour = std::pair{d.mois, d.jour};
+    const auto ref = std::pair{r.mois, r.jour};
+    int an = r.an;
+    switch (sans.indice) {
+    case Indice::Aucun:
+    case Indice::Courant:
+    case Indice::MemeMois:
+        if (d.mois != r.mois)
+            return std::nullopt;
+        break;
+    case Indice::Dernier:
+        an -= jour >= ref;
+        break;
+    case Indice::Suivant:
+        an += jour <= ref;
+        break;
+    }
+    if (an != r.an)
+        lue = LireEn(sans, an, format);
+    return Avertir(std::move(lue), reference);
+}
+
+} // namespace calendar::contexte

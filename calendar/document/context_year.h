@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "date/days.h"
+#include "document/date_reading.h"
+#include "records/format.h"
+
+// A Republican day written without its year ("le 30 vendémiaire dernier", "la séance du 12
+// ventôse" under a heading of ventôse an II) takes it from the text around it, and only where
+// the words or a heading say which: the finding then warns where its year came from.
+namespace calendar::contexte {
+
+// What the words after the day and month say of its year.
+enum class Indice {
+    Aucun,    // nothing: only a heading of the same month gives it
+    Dernier,  // "dernier": the last such day before the date of reference
+    Suivant,  // "suivant", "prochain": the first such day after it
+    Courant,  // "courant": the month of the date of reference
+    MemeMois, // "dudit mois", "du même mois": the day alone is written, in that month
+};
+
+// The word after a month's name that says which year its day is of, folded; Aucun for any
+// other word.
+Indice IndiceDe(std::string_view plie);
+
+// A day and month found without a year.
+struct SansAn {
+    std::string jourEtMois; // the text of the day and month as written; MemeMois: the day
+    Indice indice = Indice::Aucun;
+};
+
+// A dated finding before, which a day without a year may take its year from.
+struct Reference {
+    DateRep jour;            // its first day
+    std::string texte;       // as written
+    int ligne = 0;           // 1..
+    bool republicain = true; // given in the Republican calendar
+};
+
+// The date `sans` names in the year the text around gives it, as a warning that says where the
+// year came from: the words after it say how it stands to `derniere`, the last dated finding;
+// with no such words, a heading of the same month, `entete`, gives it. None when neither says
+// the year for sure.
+std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>& derniere,
+                              const std::optional<Reference>& entete, Format format);
+
+} // namespace calendar::contexte

@@ -1,0 +1,55 @@
+#include "document/around_anchor.h"
+
+namespace calendar::recherche {
+
+// Whether token k starts its line, or the text.
+bool Alentours::DebutDeLigne(int k) const {
+    if (k == 0)
+        return !coupeAvant_;
+    const std::string_view entre = t_.substr(j_[k - 1].fin, j_[k].debut - j_[k - 1].fin);
+    return entre.find('\n') != std::string_view::npos;
+}
+
+// The days that the date whose day is token `debut` ends a list or a span of: "les 9 et 10
+// thermidor", "le 13 et le 23 fructidor an VI", "19 = 21 août 1793" at a line's start, each day
+// given before the last, in rising order; "du 3 au 5 nivôse an III". Each takes the month and
+// year from `premier` to `fin`. A list opens after an article or at a line's start, so that a
+// number that ends other words ("l'article 12, le 23 fructidor") is no day of it.
+void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin) const {
+    if (!JourEnChiffres(debut))
+        return;
+    const std::string_view reste = Texte(premier, fin);
+    const auto texte = [&](int d) {
+        std::string jour(Texte(d, d));
+        jour += ' ';
+        return jour += reste;
+    };
+    if (Mot(debut - 1, "au") && JourEnChiffres(debut - 2) && Mot(debut - 3, "du") &&
+        j_[debut - 2].valeur < j_[debut].valeur) {
+        trouve.plage = true;
+        trouve.liste.push_back({j_[debut - 2].debut, j_[debut - 2].fin, texte(debut - 2)});
+        return;
+    }
+    std::vector<int> jours;
+    for (int k = debut; jours.size() < 9;) {
+        int l = k - 1;
+        l -= Mot(l, "le");
+        if (!(Mot(l, "et") || Signe(l, ",") || Signe(l, "=") || Signe(l, "&")))
+            break;
+        const int d = l - 1;
+        if (!JourEnChiffres(d) || j_[d].valeur >= j_[k].valeur || j_[l].alinea || j_[k].alinea)
+            break;
+        jours.push_back(d);
+        k = d;
+    }
+    if (jours.empty())
+        return;
+    const int ouvre = jours.back() - 1;
+    if (!(Mot(ouvre, "le") || Mot(ouvre, "les") || Mot(ouvre, "des") || Mot(ouvre, "aux") ||
+          DebutDeLigne(jours.back())))
+        return;
+    for (auto it = jours.rbegin(); it != jours.rend(); ++it)
+        trouve.liste.push_back({j_[*it].debut, j_[*it].fin, texte(*it)});
+}
+
+} // namespace calendar::recherche

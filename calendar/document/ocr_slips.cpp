@@ -1,0 +1,65 @@
+#include "document/around_anchor.h"
+
+namespace calendar::recherche {
+
+namespace {
+
+// The year OCR made of a Roman one where it can be nothing else: "Il", "IT", "lI", "Ill" after
+// "an", each "l" or "T" an "I"; empty for any other word.
+std::string RomainLu(std::string_view ecrit) {
+    if (ecrit.size() < 2 || ecrit.size() > 4 || (ecrit[0] != 'I' && ecrit[0] != 'l'))
+        return {};
+    std::string romain;
+    bool coquille = false;
+    for (char c : ecrit) {
+        if (c != 'I' && c != 'l' && c != 'T')
+            return {};
+        coquille = coquille || c != 'I';
+        romain += 'I';
+    }
+    return coquille && romain.size() <= 3 ? romain : std::string{};
+}
+
+bool Ascii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
+// A Republican date whose year OCR misread, read where the slip can be nothing else: "an Il",
+// "an IT" for "an II", "de l'au II" for "de l'an II", "án 2" for "an 2". The finding warns of
+// it, quoting the words misread; none for any other text.
+std::optional<Trouve> Alentours::Coquille(int debut, int mois) const {
+    int k = mois + 1;
+    k += PointAbrege(mois, k);
+    k += Signe(k, ",");
+    for (int i = 0; i < 3 && (Mot(k, "de") || Mot(k, "l") || Apostrophe(k)); ++i)
+        ++k;
+    const bool au = Mot(k, "au") && Apostrophe(k - 1) && Mot(k - 2, "l");
+    const int y = k + 1;
+    if ((!Mot(k, "an") && !au) || !Dans(y) || !j_[y].espace ||
+        (Colle(y + 1) && j_[y + 1].sorte != Fragment::Signe))
+        return std::nullopt;
+    const std::string_view ecrit = Texte(y, y);
+    std::string annee = j_[y].sorte == Fragment::Lettres ? RomainLu(ecrit) : std::string{};
+    const bool accent = Mot(k, "an") && !Ascii(Texte(k, k));
+    if (annee.empty() && (au || accent) && (Romain(y) || j_[y].sorte == Fragment::Chiffres))
+        annee = std::string(ecrit);
+    if (annee.empty())
+        return std::nullopt;
+    std::string texte(Texte(debut, mois));
+    texte += " an ";
+    texte += annee;
+    auto lue = LireDate(texte, format_);
+    if (!lue || !lue->jours || lue->issue != Issue::Convertie)
+        return std::nullopt;
+    lue->issue = Issue::Avertissement;
+    lue->reponse = "Avertissement : lu malgré une coquille : « " + std::string(Texte(k, y)) +
+                   " » ; " + lue->reponse;
+    return Trouve{j_[debut].debut, j_[y].fin, std::move(*lue)};
+}
+
+} // namespace calendar::recherche

@@ -1,0 +1,138 @@
+// A Republican day written without its year, in running text: it takes the year the words
+// after it or a heading say, as a warning naming where the year came from, and nothing else.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calendar_days.h"
+#include "document/read_text.h"
+#include "document/text_document.h"
+#include "records/format.h"
+
+namespace {
+
+using namespace calendar;
+using namespace histoire;
+
+sys_days Rep(int jour, int mois, int an) {
+    return kNouvelAn[static_cast<std::size_t>(an - 1)] + days{(mois - 1) * 30 + jour - 1};
+}
+
+struct Vu {
+    std::string texte;
+    std::string reponse;
+    std::optional<sys_days> jour;
+    Issue issue = Issue::Avertissement;
+};
+
+std::vector<Vu> Trouves(std::string_view texte) {
+    std::vector<Vu> vus;
+    for (const Trouvaille& t : TrouverDansTexte(texte, Format::Court).trouvailles) {
+        std::optional<sys_days> jour;
+        if (t.jours && t.jours->premier == t.jours->dernier) {
+            const DateGreg g = t.jours->premier.greg;
+            jour = sys_days{year{1792 + g.an} / (g.mois + 1) / (g.jour + 1)};
+        }
+        vus.push_back({t.texte, t.reponse, jour, t.issue});
+    }
+    return vus;
+}
+
+bool operator==(const Vu& a, const Vu& b) {
+    return a.texte == b.texte && a.reponse == b.reponse && a.jour == b.jour && a.issue == b.issue;
+}
+
+void PrintTo(const Vu& v, std::ostream* os) {
+    *os << "« " << v.texte << " » → " << v.reponse;
+}
+
+const std::string kPrise = "Avertissement : année prise du ";
+
+TEST(ContextYear, TheWordsAfterTheDaySayWhichYear) {
+    struct Cas {
+        std::string_view texte;
+        std::vector<Vu> trouves; // after the first, dated one
+    };
+    for (const auto& [texte, trouves] : std::initializer_list<Cas>{
+             {"Vu l'arrêté du 30 vendémiaire an V, et la lettre du 2 brumaire suivant.",
+              {{"2 brumaire suivant", kPrise + "30 vendémiaire an V, ligne 1 ; 23 Octobre 1796",
+                Rep(2, 2, 5)}}},
+             // "suivant" after a later day of the year: the next year's
+             {"Le 3 fructidor an V.\nPayé le 2 vendémiaire suivant.",
+              {{"2 vendémiaire suivant", kPrise + "3 fructidor an V, ligne 1 ; 23 Septembre 1797",
+                Rep(2, 1, 6)}}},
+             {"Le 3 fructidor an V. Vu la loi du 28 thermidor dernier.",
+              {{"28 thermidor dernier", kPrise + "3 fructidor an V, ligne 1 ; 15 Août 1797",
+                Rep(28, 11, 5)}}},
+             // "dernier" before an earlier day of the year: the year before's
+             {"Le 3 vendémiaire an V. Vu la loi du 28 fructidor dernier.",
+              {{"28 fructidor dernier", kPrise + "3 vendémiaire an V, ligne 1 ; 14 Septembre 1796",
+                Rep(28, 12, 4)}}},
+             {"Le 3 fructidor an V ; séance du 25 fructidor courant.",
+              {{"25 fructidor courant", kPrise + "3 fructidor an V, ligne 1 ; 11 Septembre 1797",
+                Rep(25, 12, 5)}}},
+             // "courant" of another month says nothing sure
+             {"Le 3 fructidor an V ; séance du 25 thermidor courant.", {}},
+             {"Le 3 brumaire an IV. Vu la lettre du 15 dudit mois.",
+              {{"15 dudit mois", kPrise + "3 brumaire an IV, ligne 1 ; 6 Novembre 1795",
+                Rep(15, 2, 4)}}},
+             {"Le 3 brumaire an IV, et la lettre du 15 du même mois.",
+              {{"15 du même mois", kPrise + "3 brumaire an IV, ligne 1 ; 6 Novembre 1795",
+                Rep(15, 2, 4)}}},
+             // "dudit mois" after another month's name, or after a Gregorian date, is not sure
+             {"9 vendém. an IV. Fixation au 5 brumaire, qui ne devait avoir lieu que le 15 "
+              "dudit mois.",
+              {}},
+             {"Le 3 octobre 1793, vu la lettre du 15 du même mois.", {}},
+             // a point after a month's whole name ends its sentence: "7." is no year
+             {"Le 1er frimaire an III.\nLes journées des 9 et 10 thermidor.\n7. Les citoyens", {}},
+             // a heading of the month gives its year to the days under it, of that month only
+             {"VENDÉMIAIRE AN IV.\n3 vendém. Décret sur les cultes.\n5 brumaire, ouverture.",
+              {{"3 vendém", kPrise + "VENDÉMIAIRE AN IV, ligne 1 ; 25 Septembre 1795",
+                Rep(3, 1, 4)}}},
+             {"SÉANCE DU 14 VENTÔSE AN II\nLecture du procès-verbal de la séance du 12 ventôse.",
+              {{"12 ventôse", kPrise + "14 VENTÔSE AN II, ligne 1 ; 2 Mars 1794", Rep(12, 6, 2)}}},
+             // a year further on is another date's
+             {"SÉANCE DU 14 VENTÔSE AN II\nLecture de la séance du 12 ventôse ; lettre du 18 "
+              "brumaire an II.",
+              {{"12 ventôse", kPrise + "14 VENTÔSE AN II, ligne 1 ; 2 Mars 1794", Rep(12, 6, 2)},
+               {"18 brumaire an II", "8 Novembre 1793", Rep(18, 2, 2), Issue::Convertie}}},
+             // a date in running text heads nothing
+             {"Il fut arrêté le 14 ventôse an II par la municipalité, qui lut la séance du 12 "
+              "ventôse.",
+              {}},
+             // a year written but unreadable is no year to fill in
+             {"Le 3 frimaire an III.\nSéance du 11 frimaire an 111 (lundi 1er décembre 1794).",
+              {{"11 frimaire an 111 (lundi 1er décembre 1794)",
+                "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du "
+                "calendrier républicain ou l'un des champs n'est pas valide",
+                std::nullopt, Issue::Refusee}}},
+             // nor a year misread: its slip is read as such, not filled in from around
+             {"Le 3 brumaire an II.\nL'Ile-d'Aix, le 24 brumaire de l'au II.",
+              {{"24 brumaire de l'au II",
+                "Avertissement : lu malgré une coquille : « au II » ; 14 Novembre 1793",
+                Rep(24, 2, 2)}}},
+         }) {
+        std::vector<Vu> vus = Trouves(texte);
+        ASSERT_FALSE(vus.empty()) << texte;
+        vus.erase(vus.begin());
+        EXPECT_EQ(vus, trouves) << texte;
+    }
+}
+
+TEST(ContextYear, NoYearWithoutADateBefore) {
+    EXPECT_TRUE(Trouves("Vu la loi du 28 thermidor dernier.").empty());
+    EXPECT_TRUE(Trouves("3 vendém. Décret sur les cultes.").empty());
+    // `lire`, given a date alone, never takes a year from anywhere
+    for (std::string_view texte : {"le 28 thermidor dernier", "le 2 brumaire suivant"}) {
+        std::string out;
+        std::optional<Plage> jours;
+        EXPECT_NE(RepondreTexte(texte, Format::Court, out, &jours), Issue::Convertie) << out;
+        EXPECT_EQ(jours, std::nullopt) << texte;
+    }
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+// Lists and spans of days in running text: a list gives each of its days, in the month and year
+// written after its last; a span of one month is one finding whose answer is its range.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "document/text_document.h"
+#include "records/format.h"
+
+namespace {
+
+using namespace calendar;
+using Vus = std::vector<std::pair<std::string, std::string>>; // as written, answer
+
+Vus Trouves(std::string_view texte) {
+    Vus vus;
+    for (const Trouvaille& t : TrouverDansTexte(texte, Format::Court).trouvailles)
+        vus.emplace_back(t.texte, t.reponse);
+    return vus;
+}
+
+TEST(DayLists, EachDayOfAListAndTheRangeOfASpan) {
+    struct Cas {
+        std::string_view texte;
+        Vus trouves;
+    };
+    for (const auto& [texte, trouves] : std::initializer_list<Cas>{
+             {"du 3 au 5 nivôse an III",
+              {{"3 au 5 nivôse an III", "23 Décembre 1794 – 25 Décembre 1794"}}},
+             {"Le 17 thermidor, le 13 et le 23 fructidor an VI, les Conseils décrètent",
+              {{"13", "30 Août 1798"}, {"23 fructidor an VI", "9 Septembre 1798"}}},
+             {"les journées des 9, 10 et 11 thermidor an II",
+              {{"9", "27 Juillet 1794"},
+               {"10", "28 Juillet 1794"},
+               {"11 thermidor an II", "29 Juillet 1794"}}},
+             // Duvergier's decree and its sanction, at a line's start
+             {"Décret.\n19 = 21 AOUT 1793. Décret relatif",
+              {{"19", "2 Fructidor I"}, {"21 AOUT 1793", "4 Fructidor I"}}},
+             // a number that ends other words is no day of the list
+             {"l'article 12, le 23 fructidor an VI", {{"23 fructidor an VI", "9 Septembre 1798"}}},
+             {"Décret concernant le sieur 19 = 21 AOUT 1793", {{"21 AOUT 1793", "4 Fructidor I"}}},
+             {"n° 12 et 23 fructidor an VI", {{"23 fructidor an VI", "9 Septembre 1798"}}},
+             // days that do not rise are no list, ends that do not rise no span
+             {"les 23 et 13 fructidor an VI", {{"13 fructidor an VI", "30 Août 1798"}}},
+             {"du 5 au 3 nivôse an III", {{"3 nivôse an III", "23 Décembre 1794"}}},
+         })
+        EXPECT_EQ(Trouves(texte), trouves) << texte;
+}
+
+TEST(DayLists, ADayOfAListTakesTheYearItsLastTakes) {
+    EXPECT_EQ(Trouves("VENDÉMIAIRE AN IV.\n1er vendém. Décrets des 5 et 13 fructidor dernier."),
+              (Vus{{"VENDÉMIAIRE AN IV", "23 Septembre 1795 – 22 Octobre 1795"},
+                   {"1er vendém", "Avertissement : année prise du VENDÉMIAIRE AN IV, ligne 1 ; "
+                                  "23 Septembre 1795"},
+                   {"5", "Avertissement : année prise du 1er vendém, ligne 2 ; 22 Août 1795"},
+                   {"13 fructidor dernier",
+                    "Avertissement : année prise du 1er vendém, ligne 2 ; 30 Août 1795"}}));
+}
+
+TEST(DayLists, AnnotatedDayByDay) {
+    EXPECT_EQ(AnnoterTexte("les 9 et 10 thermidor an II, du 3 au 5 nivôse an III.", Format::Prose),
+              "les 9 [27 juillet 1794] et 10 thermidor an II [28 juillet 1794], du 3 au 5 nivôse "
+              "an III [du 23 décembre 1794 au 25 décembre 1794].");
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+// OCR slips in a Republican year, read only where they can be nothing else, and then always as a
+// warning that quotes the words misread; never a date converted silently from a slip.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "document/text_document.h"
+#include "records/format.h"
+
+namespace {
+
+using namespace calendar;
+
+struct Vu {
+    std::string texte;
+    std::string reponse;
+    Issue issue;
+    bool operator==(const Vu&) const = default;
+};
+
+void PrintTo(const Vu& v, std::ostream* os) {
+    *os << "« " << v.texte << " » → " << v.reponse;
+}
+
+std::vector<Vu> Trouves(std::string_view texte) {
+    std::vector<Vu> vus;
+    for (const Trouvaille& t : TrouverDansTexte(texte, Format::Court).trouvailles)
+        vus.push_back({t.texte, t.reponse, t.issue});
+    return vus;
+}
+
+const std::string kCoquille = "Avertissement : lu malgré une coquille : « ";
+
+TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
+    constexpr Issue A = Issue::Avertissement;
+    struct Cas {
+        std::string_view texte;
+        std::vector<Vu> trouves;
+    };
+    for (const auto& [texte, trouves] : std::initializer_list<Cas>{
+             {"le 18 brumaire an Il,",
+              {{"18 brumaire an Il", kCoquille + "an Il » ; 8 Novembre 1793", A}}},
+             {"le 18 brumaire an IT.",
+              {{"18 brumaire an IT", kCoquille + "an IT » ; 8 Novembre 1793", A}}},
+             {"le 9 thermidor an lI",
+              {{"9 thermidor an lI", kCoquille + "an lI » ; 27 Juillet 1794", A}}},
+             {"le 24 brumaire de l'au II de la République",
+              {{"24 brumaire de l'au II", kCoquille + "au II » ; 14 Novembre 1793", A}}},
+             {"30 VENDÉMIAIRE án 2 (a1 octobre 1793)",
+              {{"30 VENDÉMIAIRE án 2", kCoquille + "án 2 » ; 21 Octobre 1793", A}}},
+             // the year written right is no slip
+             {"le 18 brumaire an II", {{"18 brumaire an II", "8 Novembre 1793", Issue::Convertie}}},
+             // where a slip may be read more ways than one, nothing is found
+             {"le décret du 4 frimaire an I1?", {}},
+             {"le 18 brumaire an Ille", {}},
+             {"le 18 brumaire an IlI1", {}},
+             // a figure glued to letters is no day ("a1" that OCR made of 21)
+             {"(a1 octobre 1793)", {}},
+         })
+        EXPECT_EQ(Trouves(texte), trouves) << texte;
+}
+
+} // namespace
