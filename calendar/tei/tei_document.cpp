@@ -192,7 +192,7 @@ Element* LectureTei::Contenant(std::uint64_t texte) {
 }
 
 void LectureTei::Trouve(Trouvaille&& t) {
-    const std::optional<Plage> jours = t.etat == Etat::Converti ? t.jours : std::nullopt;
+    const std::optional<Plage> jours = t.issue == Issue::Convertie ? t.jours : std::nullopt;
     if (jours && jours->premier.donne != Calendrier::Republicain && !t.avecEquivalent)
         return;
     const auto [ligne, colonne] = lignes_.Ou(carte_.Ou(t.debut));
