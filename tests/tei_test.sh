@@ -246,7 +246,9 @@ EOF
         done
         "$convert" tei "c-$name" | cut -f5 | grep -v -x -e Accord -e 'Non balisée' -e 'Sans attribut' &&
             fail "shared $name: an element disagrees in the corrected copy"
-        "$convert" tei "b-$name" | cut -f5 | grep -x 'Non balisée' && fail "shared $name: an untagged date left"
+        # A date whose year is taken from the text around is a guess, and is left untagged.
+        "$convert" tei "b-$name" | awk -F'\t' '$5 == "Non balisée" && $4 !~ /^Avertissement/' | grep . &&
+            fail "shared $name: an untagged date left"
         # Nothing but additions: the copy less what was added is the play.
         diff <(sed -e 's| when-custom="[^"]*" datingMethod="#republicain"||' -e 's|<calendarDesc><calendar xml:id="republicain">.*</calendar></calendarDesc>||' "c-$name" |
             sed -e 's|notBefore="1804-05-21" notAfter="1804-06-19"|when="1803"|' \

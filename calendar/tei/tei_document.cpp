@@ -199,7 +199,10 @@ void LectureTei::Trouve(Trouvaille&& t) {
     t.ligne = static_cast<int>(ligne);
     t.colonne = static_cast<int>(colonne);
     Element* e = Contenant(t.debut);
-    std::string etat = !jours ? t.reponse : e ? e->datation.Etat(*jours) : "Non balisée";
+    // A warning's days are a guess: no element's attributes are checked against them.
+    std::string etat = jours ? (e ? e->datation.Etat(*jours) : "Non balisée")
+                       : e || t.issue != Issue::Avertissement ? t.reponse
+                                                              : "Non balisée";
     if (e && ++e->trouvees == 1)
         e->jours = jours;
     if (!e && jours && copie_ && options_.baliser)
