@@ -157,11 +157,11 @@ struct Fenetre : ::testing::Test {
         return fin.front().front().toBool();
     }
 
-    // A text of several megabytes, long enough to read or write for its progress to show.
+    // A text of 32 MB, long enough to read or write for its progress to show.
     QString Grand() {
         const std::string acte = Octets(kActe);
         std::string grand;
-        while (grand.size() < (std::size_t(8) << 20))
+        while (grand.size() < (std::size_t(32) << 20))
             grand += acte;
         const QString chemin = Temporaire("grand.txt");
         EcrireFichier(chemin, grand);
