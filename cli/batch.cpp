@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "keyboard.h"
 #include "text/codage.h"
 
 using namespace calendar;
@@ -52,7 +53,7 @@ public:
             bytes_.reserve(kBytes);
         }
         const auto size = static_cast<unsigned char>(line.size() + 1);
-        std::size_t i = Hash(line) & (kPlaces - 1);
+        std::size_t i = Hacher(line) & (kPlaces - 1);
         for (; places_[i].line != 0; i = (i + 1) & (kPlaces - 1)) {
             const Place& p = places_[i];
             if (p.line == size &&
@@ -71,7 +72,7 @@ public:
                 places_[k].line = 0;
             bytes_.clear(); // its room stays
             kept_ = 1;
-            i = Hash(line) & (kPlaces - 1);
+            i = Hacher(line) & (kPlaces - 1);
         }
         places_[i] = {static_cast<std::uint32_t>(bytes_.size()), size,
                       static_cast<unsigned char>(answer), statut};
@@ -90,13 +91,6 @@ private:
         unsigned char answer = 0;
         Statut statut = kConverti;
     };
-    // FNV-1a: lines are a few dozen bytes, too short for a stronger hash to pay.
-    static std::size_t Hash(std::string_view s) {
-        std::uint64_t h = 14695981039346656037u; // 64 bits wherever size_t is 32
-        for (char c : s)
-            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211u;
-        return static_cast<std::size_t>(h ^ (h >> 29));
-    }
     Format format_;
     std::unique_ptr<Place[]> places_; // kPlaces, made at the first line kept
     std::string bytes_;               // kBytes of room, made then too

@@ -85,11 +85,11 @@ Statut Taper(Releve& releve, Calendrier donne, std::span<const std::string_view>
     const std::size_t first = 3 - words.size();
     const std::array<EtatChamp*, 3> etats = EtatsDe(releve, donne);
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::optional<Frappe>& frappe = ClavierDe(donne, first + i).Taper(words[i]);
+        const std::optional<Frappe> frappe = ClavierDe(donne, first + i).Taper(words[i]);
         if (!frappe)
             return MauvaisAppel(out, std::string(kNomsDesMots[first + i]) +
                                          " n'est pas un texte UTF-8 représentable en Windows-1252");
-        *etats[first + i] = {frappe->texte.empty(), frappe->index};
+        *etats[first + i] = {frappe->vide, frappe->index};
     }
     return kConverti;
 }

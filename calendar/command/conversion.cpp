@@ -6,8 +6,8 @@ namespace calendar {
 
 Resultat Valider(const Releve& releve) {
     const Decision d = Decider(releve);
-    if (d.refus)
-        return *d.refus;
+    if (d.refus != Motif::Aucun)
+        return RefusDe(d.refus, d.joursCompl);
     if (!d.jour) // there was nothing to convert
         return Refus{std::string(messages::kErreur), std::string(messages::kRemplir)};
     return *d.jour;

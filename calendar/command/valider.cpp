@@ -16,8 +16,8 @@ std::string TropDeJoursCompl(int nombre) {
 
 namespace {
 
-Decision Refuser(std::string_view texte, std::string_view titre, Apres apres = Apres::Rien) {
-    return {std::nullopt, Refus{std::string(titre), std::string(texte)}, apres};
+Decision Refuser(Motif motif, Apres apres = Apres::Rien) {
+    return {std::nullopt, motif, 0, apres};
 }
 
 bool UnVide(const EtatChamp& jour, const EtatChamp& mois, const EtatChamp& an) {
@@ -30,18 +30,17 @@ bool TousVides(const EtatChamp& jour, const EtatChamp& mois, const EtatChamp& an
 
 Decision RepublicainVersGregorien(const Releve& r) {
     if (UnVide(r.jourRep, r.moisRep, r.anRep))
-        return Refuser(messages::kRemplir, messages::kErreur);
+        return Refuser(Motif::Remplir);
     const DateRep rep{r.jourRep.index, r.moisRep.index, r.anRep.index};
     if (rep.jour == -1 || rep.mois == -1 || rep.an == -1)
-        return Refuser(messages::kRepInvalide, messages::kErreurSaisie);
+        return Refuser(Motif::RepInvalide);
     const int jourAn = JourDeLAnRep(rep);
     if (const int jours = JoursComplementaires(rep.an); jourAn > 360 + jours)
-        return Refuser(messages::TropDeJoursCompl(jours), messages::kErreurDate,
-                       Apres::EffacerJourRep);
-    Decision d{Jour{rep, VersGregorien(rep), Calendrier::Republicain}, std::nullopt, Apres::Rien};
+        return {std::nullopt, Motif::TropDeJoursCompl, jours, Apres::EffacerJourRep};
+    Decision d{Jour{rep, VersGregorien(rep), Calendrier::Republicain}};
     if (rep.an >= 13 && jourAn > 100) {
         // The date stays visible behind the box, then goes.
-        d.refus = Refus{std::string(messages::kDateLimite), std::string(messages::kFin)};
+        d.refus = Motif::DateLimite;
         d.apres = Apres::DeselectionnerGreg;
     }
     return d;
@@ -51,14 +50,14 @@ Decision GregorienVersRepublicain(const Releve& r) {
     // Unlike the Republican side, selections are checked before texts.
     const DateGreg greg{r.jourGreg.index, r.moisGreg.index, r.anGreg.index};
     if (greg.jour == -1 || greg.mois == -1 || greg.an == -1)
-        return Refuser(messages::kGregInvalide, messages::kErreurSaisie);
+        return Refuser(Motif::GregInvalide);
     if (greg.jour > JoursDuMois(greg.mois, greg.an) - 1)
-        return Refuser(messages::kMoisCourt, messages::kDateInvalide, Apres::EffacerJourGreg);
+        return Refuser(Motif::MoisCourt, Apres::EffacerJourGreg);
     if (UnVide(r.jourGreg, r.moisGreg, r.anGreg))
-        return Refuser(messages::kRemplir, messages::kErreur);
+        return Refuser(Motif::Remplir);
     if (greg.an == 0 && (greg.mois < 8 || (greg.mois == 8 && greg.jour <= 20)))
-        return Refuser(messages::kDebut, messages::kGregorienneInvalide);
-    return {Jour{VersRepublicain(greg), greg, Calendrier::Gregorien}, std::nullopt, Apres::Rien};
+        return Refuser(Motif::Debut);
+    return {Jour{VersRepublicain(greg), greg, Calendrier::Gregorien}};
 }
 
 // The decision itself, which Valider makes in place: what it reads of the fields then stays in
@@ -141,6 +140,32 @@ void Vider(const Formulaire& f, Apres apres) {
 
 } // namespace
 
+Refus RefusDe(Motif motif, int joursCompl) {
+    using namespace messages;
+    const auto refus = [](std::string_view titre, std::string_view texte) {
+        return Refus{std::string(titre), std::string(texte)};
+    };
+    switch (motif) {
+    case Motif::Aucun:
+        break;
+    case Motif::Remplir:
+        return refus(kErreur, kRemplir);
+    case Motif::RepInvalide:
+        return refus(kErreurSaisie, kRepInvalide);
+    case Motif::TropDeJoursCompl:
+        return {std::string(kErreurDate), TropDeJoursCompl(joursCompl)};
+    case Motif::DateLimite:
+        return refus(kDateLimite, kFin);
+    case Motif::GregInvalide:
+        return refus(kErreurSaisie, kGregInvalide);
+    case Motif::MoisCourt:
+        return refus(kDateInvalide, kMoisCourt);
+    case Motif::Debut:
+        return refus(kGregorienneInvalide, kDebut);
+    }
+    return {};
+}
+
 Decision Decider(const Releve& r) {
     return Decide(r);
 }
@@ -149,8 +174,8 @@ void Valider(const Formulaire& f, const Montrer& montrer) {
     const Decision d = Decide(Relever(f));
     if (d.jour)
         Afficher(f, *d.jour);
-    if (d.refus)
-        montrer(*d.refus);
+    if (d.refus != Motif::Aucun)
+        montrer(RefusDe(d.refus, d.joursCompl));
     Vider(f, d.apres);
 }
 

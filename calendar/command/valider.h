@@ -43,11 +43,27 @@ enum class Apres {
 // What "Valider" does with what it read: the day it writes into the other calendar's fields
 // first (a Gregorian year index 14 is past 1805 and writes no year), then the one box if any,
 // then the fields it empties. Neither a day nor a box: there was nothing to convert.
+// The one box the command shows, named; its texts are written out only when it is shown.
+enum class Motif : unsigned char {
+    Aucun,
+    Remplir,          // kRemplir
+    RepInvalide,      // kRepInvalide
+    TropDeJoursCompl, // TropDeJoursCompl(count)
+    DateLimite,       // kFin
+    GregInvalide,     // kGregInvalide
+    MoisCourt,        // kMoisCourt
+    Debut,            // kDebut
+};
+
 struct Decision {
     std::optional<Jour> jour;
-    std::optional<Refus> refus;
+    Motif refus = Motif::Aucun;
+    int joursCompl = 0; // for Motif::TropDeJoursCompl
     Apres apres = Apres::Rien;
 };
+
+// The box of `motif`, with its caption; `joursCompl` for Motif::TropDeJoursCompl.
+Refus RefusDe(Motif motif, int joursCompl);
 
 Decision Decider(const Releve& releve);
 
