@@ -5,12 +5,6 @@
 //   build/bench/bench_gedcom [RUNS [CONVERTER]]
 // CONVERTER defaults to the ovantel-convert of this build.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -21,11 +15,10 @@
 #include <vector>
 
 #include "calendar_days.h"
+#include "process_run.h"
 #include "records/format.h"
 
 using namespace calendar;
-
-extern char** environ;
 
 namespace {
 
@@ -56,52 +49,6 @@ long WriteFile(const std::string& path, std::size_t bytes) {
     return lines + 1;
 }
 
-struct Run {
-    double seconds;
-    long peakRssKb;
-    int exitStatus;
-};
-
-Run Once(const std::vector<std::string>& args) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-        std::perror(argv[0]);
-        std::exit(1);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
-    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss,
-            WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
-
-void Measure(const char* what, const std::vector<std::string>& args, int runs) {
-    std::vector<Run> all;
-    for (int i = 0; i < runs; ++i) {
-        all.push_back(Once(args));
-        if (all.back().exitStatus != 0) {
-            std::fprintf(stderr, "%s: exit status %d\n", what, all.back().exitStatus);
-            std::exit(1);
-        }
-    }
-    std::sort(all.begin(), all.end(),
-              [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
-    long peak = 0;
-    for (const Run& r : all)
-        peak = std::max(peak, r.peakRssKb);
-    std::printf("%-28s %10.3f %12.1f\n", what, all[all.size() / 2].seconds, peak / 1024.0);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -117,15 +64,15 @@ int main(int argc, char** argv) {
     const std::string copy = dir + std::string("/copie.ged");
     const long bigLines = WriteFile(big, 40'000'000);
     const long millionLines = WriteFile(million, 40'000'000L * 1'000'000 / bigLines);
-    Once({convert, "gedcom", big}); // warms the page cache
+    bench::Once({convert, "gedcom", big}); // warms the page cache
 
     std::printf("converter: %s, median of %d runs, peak memory the largest\n", convert.c_str(),
                 runs);
     std::printf("%s: %.1f MB, %ld lines; %s: %ld lines\n", big.c_str(),
                 std::filesystem::file_size(big) / 1e6, bigLines, million.c_str(), millionLines);
     std::printf("%-28s %10s %12s\n", "", "seconds", "peak rss MB");
-    Measure("list, 40 MB", {convert, "gedcom", big}, runs);
-    Measure("annotate, 40 MB", {convert, "gedcom", "--annoter", copy, big}, runs);
-    Measure("list, a million lines", {convert, "gedcom", million}, runs);
+    bench::Measure("list, 40 MB", {convert, "gedcom", big}, runs);
+    bench::Measure("annotate, 40 MB", {convert, "gedcom", "--annoter", copy, big}, runs);
+    bench::Measure("list, a million lines", {convert, "gedcom", million}, runs);
     std::filesystem::remove_all(dir);
 }

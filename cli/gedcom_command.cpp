@@ -2,16 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <utility>
 
 #include "appel.h"
 #include "batch.h"
@@ -19,6 +11,7 @@
 #include "gedcom/fichier.h"
 #include "messages.h"
 #include "request.h"
+#include "sortie.h"
 #include "text/text.h"
 
 using namespace calendar;
@@ -32,16 +25,6 @@ constexpr std::string_view kUsageGedcom =
     "ovantel-convert : usage : ovantel-convert [-f FORMAT] gedcom FICHIER | "
     "ovantel-convert gedcom --annoter SORTIE FICHIER";
 constexpr std::size_t kBloc = 64 * 1024;
-
-// The temporary copy, whose name the signal handler must reach: removed unless renamed.
-char g_temporaire[4096];
-
-void Effacer(int signal) {
-    if (g_temporaire[0] != '\0')
-        unlink(g_temporaire);
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
 
 int Echec(const std::string& message) {
     std::cerr << "ovantel-convert : " << message << '\n';
@@ -78,106 +61,6 @@ int Lister(const std::string& fichier, Format format) {
     if (erreur)
         return Echec(Place(fichier, *erreur));
     return statut;
-}
-
-std::string Dossier(const std::string& chemin) {
-    const std::size_t barre = chemin.rfind('/');
-    if (barre == std::string::npos)
-        return ".";
-    return barre == 0 ? "/" : chemin.substr(0, barre);
-}
-
-// Whether `sortie` is `fichier` itself, by another path or through a link.
-bool MemeFichier(const std::string& fichier, const std::string& sortie) {
-    struct stat a, b;
-    return stat(fichier.c_str(), &a) == 0 && stat(sortie.c_str(), &b) == 0 &&
-           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// SORTIE being written: a temporary file in its folder, renamed to it once whole, and removed
-// when it is given up, or when a signal ends the program.
-class Copie {
-public:
-    explicit Copie(std::string sortie) : sortie_(std::move(sortie)) {}
-    ~Copie() { Abandonner(); }
-    Copie(const Copie&) = delete;
-    Copie& operator=(const Copie&) = delete;
-
-    // 0, or why the temporary file cannot be made.
-    int Ouvrir();
-    // False once a write has failed; Erreur() then says why.
-    bool Ecrire(std::string_view octets);
-    // Writes what is left and puts the copy in SORTIE's place; 0 or why it could not.
-    int Terminer();
-    int Erreur() const { return erreur_; }
-
-private:
-    bool Vider();
-    void Abandonner();
-
-    std::string sortie_;
-    std::string tampon_;
-    int fd_ = -1;
-    int erreur_ = 0;
-};
-
-int Copie::Ouvrir() {
-    const std::string modele = Dossier(sortie_) + "/.ovantel-XXXXXX";
-    if (modele.size() >= sizeof g_temporaire)
-        return ENAMETOOLONG;
-    std::strcpy(g_temporaire, modele.c_str());
-    for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
-        std::signal(s, Effacer);
-    fd_ = mkstemp(g_temporaire);
-    if (fd_ < 0) {
-        g_temporaire[0] = '\0';
-        return errno;
-    }
-    const mode_t masque = umask(0);
-    umask(masque);
-    fchmod(fd_, 0666 & ~masque); // as any file the user makes, not mkstemp's 0600
-    return 0;
-}
-
-bool Copie::Vider() {
-    std::string_view reste = tampon_;
-    while (!reste.empty()) {
-        const ssize_t n = write(fd_, reste.data(), reste.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            erreur_ = n < 0 ? errno : EIO;
-            return false;
-        }
-        reste.remove_prefix(static_cast<std::size_t>(n));
-    }
-    tampon_.clear();
-    return true;
-}
-
-bool Copie::Ecrire(std::string_view octets) {
-    tampon_.append(octets);
-    return tampon_.size() < kBloc || Vider();
-}
-
-int Copie::Terminer() {
-    if (!Vider())
-        return erreur_;
-    const int fd = std::exchange(fd_, -1);
-    if (fsync(fd) != 0 || close(fd) != 0 || rename(g_temporaire, sortie_.c_str()) != 0) {
-        erreur_ = errno;
-        return erreur_;
-    }
-    g_temporaire[0] = '\0';
-    return 0;
-}
-
-void Copie::Abandonner() {
-    if (fd_ >= 0)
-        close(std::exchange(fd_, -1));
-    if (g_temporaire[0] != '\0')
-        unlink(g_temporaire);
-    g_temporaire[0] = '\0';
 }
 
 int Annoter(const std::string& fichier, const std::string& sortie) {

@@ -3,7 +3,8 @@
 namespace {
 
 // Every form of call; --format and the partial dates come with the answer formats, `lire` with
-// the reader of written dates, `gedcom` with the reader of whole GEDCOM files.
+// the reader of written dates, `gedcom` with the reader of whole GEDCOM files, `tei` and
+// `tableur` with theirs.
 constexpr std::string_view kHelp =
     "usage : ovantel-convert [-f FORMAT] rep|greg JOUR MOIS AN\n"
     "        ovantel-convert [-f FORMAT] rep|greg [MOIS] AN\n"
@@ -13,6 +14,9 @@ constexpr std::string_view kHelp =
     "        ovantel-convert [-f FORMAT] < LIGNES\n"
     "        ovantel-convert [-f FORMAT] gedcom FICHIER\n"
     "        ovantel-convert gedcom --annoter SORTIE FICHIER\n"
+    "        ovantel-convert [-f FORMAT] tei FICHIER...\n"
+    "        ovantel-convert tei --annoter SORTIE [--baliser] [--corriger] FICHIER\n"
+    "        ovantel-convert tableur [--colonne NOM|N] [-o SORTIE] FICHIER\n"
     "        ovantel-convert --help | --version\n"
     "Convertit une date du calendrier républicain (rep) en date grégorienne, ou une\n"
     "date grégorienne (greg) en date républicaine, du 22 septembre 1792 au\n"
@@ -36,7 +40,22 @@ constexpr std::string_view kHelp =
     "  --annoter SORTIE       écrit dans SORTIE la copie du fichier où chaque date\n"
     "                         républicaine valide a son équivalent grégorien juste\n"
     "                         en dessous (NOTE en GEDCOM 5, PHRASE en GEDCOM 7)\n"
-    "  -f, --format FORMAT    court (par défaut), complet, gedcom, gedcom7 ou prose\n"
+    "  tei FICHIER...         chaque date républicaine d'un fichier TEI, comme\n"
+    "                         trouver, avec un sixième champ, ÉTAT : Accord,\n"
+    "                         Désaccord (l'attribut, puis ce que dit le texte),\n"
+    "                         Sans attribut, Non balisée, ou le refus\n"
+    "  --annoter SORTIE       écrit dans SORTIE la copie du fichier où chaque élément\n"
+    "                         daté d'une date républicaine reçoit when (ou notBefore\n"
+    "                         et notAfter), when-custom (AA-MM-JJ) et datingMethod\n"
+    "  --baliser              met aussi chaque date sans balise dans un <date>\n"
+    "  --corriger             remplace un attribut en désaccord avec le texte\n"
+    "  tableur FICHIER        le tableau CSV ou TSV, avec la réponse et une remarque\n"
+    "                         (le refus) juste après sa colonne de dates ; en iso\n"
+    "                         par défaut\n"
+    "  --colonne NOM|N        la colonne de dates, par son titre ou son numéro\n"
+    "  -o SORTIE              écrit le tableau dans SORTIE plutôt qu'à l'écran\n"
+    "  -f, --format FORMAT    court (par défaut), complet, gedcom, gedcom7, prose ou\n"
+    "                         iso (AAAA-MM-JJ pour une réponse grégorienne)\n"
     "      --help             affiche cette aide\n"
     "      --version          affiche la version\n"
     "\n"
@@ -48,7 +67,8 @@ constexpr std::string_view kHelp =
     "\n"
     "État de sortie : 0 converti, 1 refusé, 2 appel incorrect, fichier illisible ou\n"
     "sortie impossible à écrire ; pour l'entrée standard, le plus grand de ceux de\n"
-    "ses lignes ; pour trouver, annoter et gedcom, 1 dès qu'une date est refusée.\n"
+    "ses lignes ; pour trouver, annoter, gedcom, tei et tableur, 1 dès qu'une date\n"
+    "est refusée.\n"
     "Page de manuel : man ovantel-convert\n";
 
 } // namespace

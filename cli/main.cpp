@@ -6,6 +6,9 @@
 //   ovantel-convert [--format FORMAT]                         one request per line of input
 //   ovantel-convert [--format FORMAT] gedcom FICHIER          the French dates of a GEDCOM file
 //   ovantel-convert gedcom --annoter SORTIE FICHIER           its copy with their equivalents
+//   ovantel-convert [--format FORMAT] tei FICHIER...          the Republican dates of TEI files
+//   ovantel-convert tei --annoter SORTIE FICHIER              a copy with their attributes
+//   ovantel-convert [--format FORMAT] tableur FICHIER         a table's dates, in two columns
 //   ovantel-convert --help | --version
 //
 // Each word is typed into its field as at the keyboard, so it may be the beginning of an item,
@@ -24,6 +27,10 @@
 #include "help.h"
 #include "messages.h"
 #include "request.h"
+#include "table_command.h"
+#ifdef OVANTEL_TEI
+#include "tei_command.h"
+#endif
 
 using namespace calendar;
 
@@ -65,6 +72,12 @@ int main(int argc, char** argv) {
     if (const std::optional<int> statut = CommandeGedcom(argc, argv))
         return *statut;
     if (const auto statut = CommandeDeTexte(argc, argv))
+        return *statut;
+#ifdef OVANTEL_TEI // not in WebAssembly, which has no expat
+    if (const auto statut = CommandeTei(argc, argv))
+        return *statut;
+#endif
+    if (const auto statut = CommandeTableur(argc, argv))
         return *statut;
     const Appel appel = LireAppel(argc, argv, Ordre::Devant);
     std::string mots;

@@ -2,7 +2,7 @@
 
 # Debian 12 packages; the README lists the same.
 PACKAGES=(g++ make cmake qt6-base-dev qt6-translations-l10n libfontconfig-dev fonts-liberation
-    libgtest-dev libbenchmark-dev xvfb openbox xdotool x11-utils
+    libexpat1-dev libgtest-dev libbenchmark-dev xvfb openbox xdotool x11-utils
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     file dpkg-dev lintian desktop-file-utils appstream man-db
     emscripten chromium nodejs npm)

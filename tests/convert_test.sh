@@ -26,12 +26,12 @@ expect no-cp1252 2 "" "ovantel-convert : AN n'est pas un texte UTF-8 représenta
 expect empty-word 2 "" "$usage"$'\n'"$hint" rep "" mess II
 expect blank-word 2 "" "$usage"$'\n'"$hint" rep 26 " " II
 expect unknown-option 2 "" "ovantel-convert : option inconnue « -x »"$'\n'"$hint" -x rep 26 mess II
-expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7 ou prose)"$'\n'"$hint" -f long rep 26 mess II
+expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7, prose ou iso)"$'\n'"$hint" -f long rep 26 mess II
 
 # One reader of options for every command: each fault gets one message, whatever the command.
-formats="court, complet, gedcom, gedcom7 ou prose"
+formats="court, complet, gedcom, gedcom7, prose ou iso"
 # A request's options stand before its words: alone here, its words could only be a value.
-for call in "" "trouver /dev/null" "annoter /dev/null" "gedcom /dev/null"; do
+for call in "" "trouver /dev/null" "annoter /dev/null" "gedcom /dev/null" "tei /dev/null" "tableur /dev/null"; do
     for fault in "-f|l'option -f attend un FORMAT ($formats)" \
         "--format|l'option --format attend un FORMAT ($formats)" \
         "-x|option inconnue « -x »" "--vite=oui|option inconnue « --vite »" \
@@ -50,6 +50,10 @@ expect complet-compl 0 "6e jour complémentaire an III, jour de la Révolution ;
 expect gedcom-rep 0 "14 JUL 1794" "" -f gedcom rep 26 mess II
 expect gedcom-greg 0 "@#DFRENCH R@ 26 MESS 2" "" -f gedcom greg 14 juil 1794
 expect gedcom7-greg 0 "FRENCH_R 26 MESS 2" "" --format=gedcom7 greg 14 juil 1794
+expect iso-rep 0 "1794-07-14" "" -f iso rep 26 mess II
+expect iso-month 0 "1794-06-19/1794-07-18" "" -f iso rep messidor II
+expect iso-greg 0 "26 Messidor II" "" -f iso greg 14 juil 1794
+expect iso-lire 0 "1799-11-09" "" -f iso lire "18 brumaire an VIII (9 novembre 1799)"
 expect format-refusal 1 "" "Date invalide: Le mois choisi ne comporte pas tant de jours" -f gedcom greg 31 avril 1795
 
 # A month or a year alone: the range of its days, cut to the period.
@@ -160,7 +164,7 @@ expect trouver-no-date 0 "" "" trouver /dev/null
 expect trouver-unreadable 2 "" "ovantel-convert : impossible de lire « $textdir/none.txt » : fichier ou dossier introuvable" trouver "$textdir/a.txt" "$textdir/none.txt"
 expect trouver-directory 2 "" "ovantel-convert : impossible de lire « $textdir » : c'est un dossier" trouver "$textdir"
 expect trouver-bad-option 2 "" "ovantel-convert : option inconnue « -x »"$'\n'"$hint" trouver -x "$textdir/a.txt"
-expect trouver-bad-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7 ou prose)"$'\n'"$hint" trouver "$textdir/a.txt" -f long
+expect trouver-bad-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7, prose ou iso)"$'\n'"$hint" trouver "$textdir/a.txt" -f long
 expect annoter-prose 0 "Le 26 messidor an II [14 juillet 1794], à sept heures du matin,
 au Champ-de-Mars ; puis le 18 brumaire
 an VIII (9 novembre 1799)." "" annoter "$textdir/a.txt"
@@ -196,8 +200,9 @@ help=$("$convert" --help 2>"$errfile")
 [[ $? == 0 && ! -s $errfile ]] || fail "help: exit or stderr"
 for form in "rep|greg JOUR MOIS AN" "rep|greg [MOIS] AN" "lire TEXTE..." "< LIGNES" \
     "trouver [FICHIER...]" "annoter [FICHIER]" \
-    "-f, --format FORMAT" "complet, gedcom, gedcom7 ou prose" "--version" "0 converti, 1 refusé, 2 appel" \
-    "[-f FORMAT] gedcom FICHIER" "gedcom --annoter SORTIE FICHIER"; do
+    "-f, --format FORMAT" "complet, gedcom, gedcom7, prose ou" "--version" "0 converti, 1 refusé, 2 appel" \
+    "[-f FORMAT] gedcom FICHIER" "gedcom --annoter SORTIE FICHIER" "[-f FORMAT] tei FICHIER..." \
+    "tei --annoter SORTIE [--baliser] [--corriger] FICHIER" "tableur [--colonne NOM|N] [-o SORTIE] FICHIER"; do
     [[ $help == *"$form"* ]] || fail "help lacks [$form]"
 done
 LC_ALL=C.UTF-8 # ${#line} then counts characters

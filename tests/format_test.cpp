@@ -1,5 +1,6 @@
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -8,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "calendar_days.h"
+#include "date/tables.h"
 #include "records/day_names.h"
 #include "records/format.h"
 #include "support.h"
-#include "date/tables.h"
 
 using namespace calendar;
 
@@ -118,6 +119,19 @@ TEST(Prose, EveryDayAgainstDayArithmetic) {
     }
 }
 
+// ISO 8601 for the Gregorian answer, from std::chrono's own fields; `court` for the Republican.
+TEST(Iso, EveryDayAgainstChrono) {
+    for (sys_days day = kPremierJour; day <= kDernierJour; day += days{1}) {
+        const year_month_day ymd(day);
+        char iso[16];
+        std::snprintf(iso, sizeof iso, "%d-%02u-%02u", static_cast<int>(ymd.year()),
+                      static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+        ASSERT_EQ(Ecrire(JourOf(day, Calendrier::Republicain), Format::Iso), iso);
+        ASSERT_EQ(Ecrire(JourOf(day, Calendrier::Gregorien), Format::Iso),
+                  Ecrire(JourOf(day, Calendrier::Gregorien), Format::Court));
+    }
+}
+
 TEST(Formats, OneDayEachWay) {
     const Jour repDonne = JourOf(1794y / 7 / 14, Calendrier::Republicain);
     const Jour gregDonne = JourOf(1794y / 7 / 14, Calendrier::Gregorien);
@@ -149,6 +163,7 @@ TEST(Formats, OneDayEachWay) {
              {Format::Gedcom, Qualificatif::Apres, "AFT 14 JUL 1794", "AFT @#DFRENCH R@ 26 MESS 2"},
              {Format::Prose, Qualificatif::Aucun, "14 juillet 1794", "26 messidor an II"},
              {Format::Prose, Qualificatif::Vers, "vers 14 juillet 1794", "vers 26 messidor an II"},
+             {Format::Iso, Qualificatif::Aucun, "1794-07-14", "26 Messidor II"},
          }) {
         EXPECT_EQ(Ecrire(repDonne, format, qualificatif), rep);
         EXPECT_EQ(Ecrire(gregDonne, format, qualificatif), greg);

@@ -170,7 +170,7 @@ TEST(GedcomFichier, TheSameFileInEveryEncodingAndLineEnd) {
             EXPECT_EQ(t.reponse, "14 Juillet 1794");
             EXPECT_EQ(t.issue, Issue::Convertie);
             const std::string nom = jeu == Jeu::Ascii ? "Elisabeth Vigee" : "Élisabeth Vigée";
-            EXPECT_EQ(t.ou, "@I1@ INDI.BIRT.DATE " + nom);
+            EXPECT_EQ(t.ou, "Naissance d'" + nom + " (@I1@)");
             EXPECT_EQ(lu.utf8.substr(t.debut, t.longueur), t.texte);
             EXPECT_EQ(t.colonne, 8);
 
@@ -185,6 +185,39 @@ TEST(GedcomFichier, TheSameFileInEveryEncodingAndLineEnd) {
 
 // ANSEL bytes and the characters they stand for, from the chart the 5.5 torture test prints
 // of its own bytes.
+// "Où" in the words of a record: the event, the person or both spouses by name (a spouse not
+// read before the family, by xref), the record's xref after; a date that is not an event's,
+// by its path. Each line read by hand from the file.
+TEST(GedcomFichier, SaysWhereInTheWordsOfARecord) {
+    const std::string octets = "0 HEAD\n1 CHAR UTF-8\n"
+                               "0 @I18@ INDI\n1 NAME Louis XVI /CAPET/\n1 DEAT\n"
+                               "2 DATE @#DFRENCH R@ 1 PLUV 1\n"
+                               "0 @I2@ INDI\n1 NAME \xC3\x89lisabeth /Vig\xC3\xA9"
+                               "e/\n1 BIRT\n"
+                               "2 DATE @#DFRENCH R@ 1 VEND 2\n1 BIRT\n2 SOUR @S1@\n3 DATA\n"
+                               "4 DATE @#DFRENCH R@ 2 VEND 2\n"
+                               "0 @F1@ FAM\n1 HUSB @I18@\n1 WIFE @I2@\n1 MARR\n"
+                               "2 DATE @#DFRENCH R@ 3 VEND 2\n"
+                               "0 @F2@ FAM\n1 HUSB @I9@\n1 DIV\n2 DATE @#DFRENCH R@ 3 VEND 3\n"
+                               "0 @I9@ INDI\n1 NAME Jean /Roux/\n0 TRLR\n";
+    const std::vector<std::string> attendus = {
+        "D\xC3\xA9"
+        "c\xC3\xA8s de Louis XVI CAPET (@I18@)",
+        "Naissance d'\xC3\x89lisabeth Vig\xC3\xA9"
+        "e (@I2@)",
+        "@I2@ INDI.BIRT.SOUR.DATA.DATE \xC3\x89lisabeth Vig\xC3\xA9"
+        "e",
+        "Mariage de Louis XVI CAPET et \xC3\x89lisabeth Vig\xC3\xA9"
+        "e (@F1@)",
+        "Divorce de @I9@ (@F2@)",
+    };
+    const GedcomLu lu = Lu(octets);
+    std::vector<std::string> ou;
+    for (const Trouvaille& t : lu.trouvailles)
+        ou.push_back(t.ou);
+    EXPECT_EQ(ou, attendus);
+}
+
 TEST(GedcomAnsel, BothWays) {
     struct Paire {
         std::string_view ansel, utf8;

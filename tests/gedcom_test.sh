@@ -16,10 +16,10 @@ cd "$dir" || exit 1
 printf '%s\n' "0 HEAD" "1 GEDC" "2 VERS 5.5.1" "1 CHAR UTF-8" "0 @I1@ INDI" \
     "1 NAME Élisabeth /Vigée/" "1 BIRT" "2 DATE @#DFRENCH R@ 26 MESS 2" "1 DEAT" \
     "2 DATE 14 JUL 1830" "0 TRLR" >court.ged
-listing=$'8\t@#DFRENCH R@ 26 MESS 2\t14 Juillet 1794\t@I1@ INDI.BIRT.DATE Élisabeth Vigée'
-prose=$'8\t@#DFRENCH R@ 26 MESS 2\t14 juillet 1794\t@I1@ INDI.BIRT.DATE Élisabeth Vigée'
+listing=$'8\t@#DFRENCH R@ 26 MESS 2\t14 Juillet 1794\tNaissance d\'Élisabeth Vigée (@I1@)'
+prose=$'8\t@#DFRENCH R@ 26 MESS 2\t14 juillet 1794\tNaissance d\'Élisabeth Vigée (@I1@)'
 sed 's/26 MESS 2/31 VENT 2/' court.ged >refus.ged
-refusal=$'8\t@#DFRENCH R@ 31 VENT 2\tErreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l\'un des champs n\'est pas valide\t@I1@ INDI.BIRT.DATE Élisabeth Vigée'
+refusal=$'8\t@#DFRENCH R@ 31 VENT 2\tErreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l\'un des champs n\'est pas valide\tNaissance d\'Élisabeth Vigée (@I1@)'
 printf 'Bonjour\n' >texte.txt
 cp court.ged ./-tiret.ged
 hint="Essayez « ovantel-convert --help »."
@@ -46,10 +46,12 @@ expect folder 2 "" "ovantel-convert : . : c'est un dossier" gedcom .
 expect no-file 2 "" "$usage"$'\n'"$hint" gedcom
 expect two-files 2 "" "$usage"$'\n'"$hint" gedcom court.ged refus.ged
 expect unknown-option 2 "" "ovantel-convert : option inconnue « --vite »"$'\n'"$hint" gedcom --vite court.ged
-expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7 ou prose)"$'\n'"$hint" gedcom -f long court.ged
-# A tag's byte that is not UTF-8 is shown as U+FFFD: the listing stays UTF-8.
+expect unknown-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7, prose ou iso)"$'\n'"$hint" gedcom -f long court.ged
+# A tag's byte that is not UTF-8 is shown as U+FFFD: the listing stays UTF-8. An event the
+# listing has no French word for is named by its path.
 sed 's/^1 BIRT$/1 B\x83RT/' court.ged >octet.ged
-expect tag-not-utf8 0 "${listing/INDI.BIRT/INDI.B�RT}" "" gedcom octet.ged
+expect tag-not-utf8 0 $'8\t@#DFRENCH R@ 26 MESS 2\t14 Juillet 1794\t@I1@ INDI.B�RT.DATE Élisabeth Vigée' "" \
+    gedcom octet.ged
 rm -f octet.ged
 # Its input read once, as a pipe or a FIFO must be.
 expect substitution 0 "$listing" "" gedcom <(cat court.ged)

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "records/format.h"
 #include "command/range.h"
-#include "support.h"
 #include "command/valider.h"
+#include "records/format.h"
+#include "support.h"
 
 using namespace calendar;
 
@@ -101,22 +101,28 @@ TEST(Couvrir, MonthsAndYears) {
     }
 }
 
-// Prose writes a span as "du ... au ...", each end as a day.
-TEST(Couvrir, InProse) {
+// Prose writes a span as "du ... au ...", each end as a day; iso as an ISO 8601 interval when
+// the answer is Gregorian, as `court` does when it is Republican.
+TEST(Couvrir, InProseAndIso) {
     struct Case {
         Partielle partielle;
-        std::string_view prose;
+        std::string_view prose, iso;
     };
-    for (const auto& [partielle, prose] : std::initializer_list<Case>{
-             {{R, 9, 1}, "du 19 juin 1794 au 18 juillet 1794"},
-             {{G, 6, 2}, "du 13 messidor an II au 13 thermidor an II"},
-             {{G, 8, 3}, "du 15 fructidor an III au 8 vendémiaire an IV"},
-             {{R, 12, 2}, "du 17 septembre 1795 au 22 septembre 1795"},
+    for (const auto& [partielle, prose, iso] : std::initializer_list<Case>{
+             {{R, 9, 1}, "du 19 juin 1794 au 18 juillet 1794", "1794-06-19/1794-07-18"},
+             {{G, 6, 2},
+              "du 13 messidor an II au 13 thermidor an II",
+              "13 Messidor II – 13 Thermidor II"},
+             {{G, 8, 3},
+              "du 15 fructidor an III au 8 vendémiaire an IV",
+              "15 Fructidor III – 8 Vendémiaire IV"},
+             {{R, 12, 2}, "du 17 septembre 1795 au 22 septembre 1795", "1795-09-17/1795-09-22"},
          }) {
         SCOPED_TRACE(testing::Message() << partielle);
         const auto result = Couvrir(partielle.donne, partielle.mois, partielle.an);
         ASSERT_TRUE(std::holds_alternative<Plage>(result));
         EXPECT_EQ(Ecrire(std::get<Plage>(result), Format::Prose), prose);
+        EXPECT_EQ(Ecrire(std::get<Plage>(result), Format::Iso), iso);
     }
 }
 

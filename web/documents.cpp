@@ -25,8 +25,8 @@ EM_JS(void, Avancer, (double fait, double total), {
         Module["avancement"](fait, total);
 });
 
-// The page's word for a finding's outcome: a reader's refusal is a refusal there too.
-const char* Etat(Issue issue) {
+// What the page calls each outcome of a date found.
+const char* EtatEcrit(Issue issue) {
     switch (issue) {
     case Issue::Convertie:
         return "converti";
@@ -108,7 +108,7 @@ std::string EnJson(bool gedcom, std::string_view utf8, const std::vector<Trouvai
         out += "\"ligne\":" + std::to_string(t.ligne) + ",\"colonne\":" + std::to_string(t.colonne);
         out += ",\"debut\":" + std::to_string(places[i].first);
         out += ",\"fin\":" + std::to_string(places[i].second);
-        out += ",\"etat\":\"" + std::string(Etat(t.issue)) + "\",\"texte\":";
+        out += ",\"etat\":\"" + std::string(EtatEcrit(t.issue)) + "\",\"texte\":";
         Json(out, t.texte);
         out += ",\"reponse\":";
         Json(out, t.reponse);

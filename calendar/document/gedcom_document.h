@@ -17,8 +17,9 @@ struct ErreurGedcom {
 };
 
 // A GEDCOM file as read: its text decoded to UTF-8, and each DATE of the French Republican
-// calendar, with `Trouvaille::ou` naming the record and the event ("@I1@ INDI.BIRT.DATE Jean
-// Roux": xref, tag path, the record's first NAME without its slashes).
+// calendar, with `Trouvaille::ou` naming the event, the person or a family's spouses, and the
+// record ("Naissance de Jean Roux (@I1@)"); a date that is not an event's by its xref, tag path
+// and the record's first NAME ("@I1@ INDI.BIRT.SOUR.DATA.DATE Jean Roux").
 struct GedcomLu {
     std::string utf8; // without the byte-order mark; every line end, CR, LF or both, as "\n"
     std::vector<Trouvaille> trouvailles;

@@ -1,8 +1,11 @@
 #include "gedcom/fichier.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
+#include "gedcom/evenements.h"
 #include "gedcom/reponse.h"
 #include "gedcom/valeur_date.h"
 #include "text/codage.h"
@@ -11,6 +14,9 @@
 namespace calendar {
 
 namespace {
+
+// The names of the persons read so far, by their xrefs.
+using Noms = std::unordered_map<std::string, std::string>;
 
 // One DATE line of a record, and the CONC and CONT lines that continue it.
 struct LigneDate {
@@ -74,7 +80,8 @@ std::vector<LigneDate> Dates(const Enregistrement& e, const Entete& t) {
 
 struct Qui {
     std::string xref;
-    std::string nom; // the first NAME, without its surname's slashes; empty for none
+    std::string nom;                    // the first NAME, without its surname's slashes
+    std::vector<std::string> conjoints; // a family's HUSB and WIFE, by their xrefs
 };
 
 Qui DuRecord(const Enregistrement& e, const Entete& t) {
@@ -84,24 +91,74 @@ Qui DuRecord(const Enregistrement& e, const Entete& t) {
             continue;
         if (l.niveau == 0)
             qui.xref = Utf8(t, e.Partie(l, l.xref));
-        if (l.niveau != 1 || e.Partie(l, l.etiquette) != "NAME")
+        if (l.niveau != 1)
+            continue;
+        const std::string_view tag = e.Partie(l, l.etiquette);
+        if (tag == "HUSB" || tag == "WIFE")
+            qui.conjoints.push_back(Resserrer(Utf8(t, e.Partie(l, l.valeur))));
+        if (tag != "NAME" || !qui.nom.empty())
             continue;
         qui.nom = Utf8(t, e.Partie(l, l.valeur));
         std::erase(qui.nom, '/');
         qui.nom = Resserrer(qui.nom);
-        break;
     }
     return qui;
 }
 
-// "@I1@ INDI.BIRT.DATE Louis de Bourbon"
-std::string Ou(const Qui& qui, const std::string& chemin) {
-    std::string ou = qui.xref;
-    ou.append(ou.empty() ? "" : " ").append(chemin);
-    ou.append(qui.nom.empty() ? "" : " ").append(qui.nom);
+// "de Louis Capet", "d'Élisabeth Vigée".
+std::string De(const std::string& nom) {
+    const bool voyelle = std::string_view("AEIOUaeiou").find(nom.front()) != std::string::npos ||
+                         nom.starts_with("\xC3\x89") || nom.starts_with("\xC3\x88");
+    return std::string(voyelle ? "d'" : "de ").append(nom);
+}
+
+// The French name of the event a date's path "INDI.BIRT.DATE" stands under, if any.
+const gedcom::Evenement* EvenementDe(std::string_view chemin) {
+    const auto point = chemin.find('.');
+    if (point == std::string_view::npos || !chemin.ends_with(".DATE"))
+        return nullptr;
+    const std::string_view tag = chemin.substr(point + 1, chemin.size() - point - 1 - 5);
+    const auto e = std::find_if(gedcom::kEvenements.begin(), gedcom::kEvenements.end(),
+                                [tag](const gedcom::Evenement& x) { return x.tag == tag; });
+    return e == gedcom::kEvenements.end() ? nullptr : &*e;
+}
+
+// "Décès de Louis Capet (@I18@)", "Mariage de Jean Roux et Marie Martin (@F1@)": an event's
+// date, the person or the spouses by the names read so far (a spouse not yet read, by xref);
+// any other date as its path, "@I1@ INDI.BIRT.SOUR.DATA.DATE Louis de Bourbon".
+std::string Ou(const Qui& qui, const std::string& chemin, const Noms& noms) {
+    std::string ou;
+    if (const gedcom::Evenement* e = EvenementDe(chemin)) {
+        std::vector<std::string> personnes;
+        if (!qui.nom.empty())
+            personnes.push_back(qui.nom);
+        for (const std::string& x : qui.conjoints) {
+            const auto nom = noms.find(x);
+            personnes.push_back(nom != noms.end() && !nom->second.empty() ? nom->second : x);
+        }
+        ou = e->nom;
+        for (std::size_t i = 0; i < personnes.size(); ++i)
+            ou.append(i == 0 ? " " : " et ").append(i == 0 ? De(personnes[i]) : personnes[i]);
+        if (!qui.xref.empty())
+            ou.append(" (").append(qui.xref).append(")");
+    } else {
+        ou = qui.xref;
+        ou.append(ou.empty() ? "" : " ").append(chemin);
+        ou.append(qui.nom.empty() ? "" : " ").append(qui.nom);
+    }
     // A tab in a tag or an xref would end the listing's field; a byte of a tag that is not
     // UTF-8 is shown as U+FFFD, as in any text read.
     return VersUtf8(Encodage::Utf8, Resserrer(ou));
+}
+
+// A person's name, kept for the families read after it.
+void Retenir(const Enregistrement& e, const Entete& t, Noms& noms) {
+    if (e.lignes.empty() || e.lignes.front().vide ||
+        e.Partie(e.lignes.front(), e.lignes.front().etiquette) != "INDI")
+        return;
+    Qui qui = DuRecord(e, t);
+    if (!qui.xref.empty() && !qui.nom.empty())
+        noms.emplace(std::move(qui.xref), std::move(qui.nom));
 }
 
 // The warning, with the reading it would have as a French date.
@@ -136,7 +193,7 @@ void Placer(const Enregistrement& e, const Entete& t, const LigneGedcom& l, std:
 }
 
 void Trouver(const Enregistrement& e, const Entete& t, Format format, const Chaque& chaque,
-             std::string* utf8) {
+             std::string* utf8, Noms& noms) {
     std::vector<std::size_t> debuts; // each line's offset in `utf8`
     if (utf8) {
         for (const LigneGedcom& l : e.lignes) {
@@ -144,6 +201,7 @@ void Trouver(const Enregistrement& e, const Entete& t, Format format, const Chaq
             utf8->append(Utf8(t, e.Texte(l))).append("\n");
         }
     }
+    Retenir(e, t, noms);
     std::optional<Qui> qui;
     for (const LigneDate& d : Dates(e, t)) {
         const std::optional<ValeurFrancaise> v = AnalyserDate(d.valeur, t);
@@ -156,7 +214,7 @@ void Trouver(const Enregistrement& e, const Entete& t, Format format, const Chaq
         f.ligne = l.numero;
         f.texte = d.valeur;
         Juger(*v, format, f);
-        f.ou = Ou(*qui, d.chemin);
+        f.ou = Ou(*qui, d.chemin, noms);
         if (utf8)
             Placer(e, t, l, debuts[d.ligne], f);
         chaque(std::move(f));
@@ -221,8 +279,9 @@ std::optional<ErreurGedcom> ParcourirGedcom(Source source, Format format, const 
                                             std::string* utf8) {
     LecteurGedcom lecteur(std::move(source));
     Enregistrement e;
+    Noms noms;
     while (lecteur.Suivant(e)) {
-        Trouver(e, lecteur.Tete(), format, chaque, utf8);
+        Trouver(e, lecteur.Tete(), format, chaque, utf8, noms);
         if (progression && !progression(lecteur.Lus(), total))
             return kInterrompu;
     }
@@ -233,13 +292,14 @@ std::optional<ErreurGedcom> AnnoterFlux(Source source, const Ecrivain& ecrire,
                                         const Chaque& chaque) {
     LecteurGedcom lecteur(std::move(source));
     Enregistrement e;
+    Noms noms;
     bool premier = true;
     while (lecteur.Suivant(e)) {
         if (premier && !ecrire(lecteur.Tete().marque))
             return kEcriture;
         premier = false;
         if (chaque)
-            Trouver(e, lecteur.Tete(), Format::Prose, chaque, nullptr);
+            Trouver(e, lecteur.Tete(), Format::Prose, chaque, nullptr, noms);
         if (!Copier(e, lecteur.Tete(), ecrire))
             return kEcriture;
     }

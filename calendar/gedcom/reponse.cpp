@@ -112,6 +112,16 @@ std::optional<Gregorienne> LireGregorienne(const std::string& texte) {
     return g;
 }
 
+// "1950-10-12"
+std::string Iso(sys_days jour) {
+    const year_month_day d(jour);
+    const auto deux = [](unsigned n) {
+        return std::string{char('0' + n / 10), char('0' + n % 10)};
+    };
+    return std::to_string(static_cast<int>(d.year())) + '-' +
+           deux(static_cast<unsigned>(d.month())) + '-' + deux(static_cast<unsigned>(d.day()));
+}
+
 // "du 12 octobre 1950", "de juillet 1950", "d'août 1950", "au 1er janvier 1794", "à 1950".
 std::string Prose(const std::string& date, bool debut, bool jour) {
     if (jour)
@@ -145,6 +155,11 @@ Reponse Mixte(const ValeurFrancaise& v, Format format) {
     const std::string ecrite = Ecrire(borne, format);
     const bool entre = v.forme == Forme::Entre;
     switch (format) {
+    case Format::Iso: {
+        const std::string a = g ? Iso(francaiseDAbord ? g->au : g->du) : autre.texte;
+        r.texte = francaiseDAbord ? ecrite + "/" + a : a + "/" + ecrite;
+        return r;
+    }
     case Format::Court:
         r.texte = francaiseDAbord ? ecrite + " – " + autre.texte : autre.texte + " – " + ecrite;
         return r;

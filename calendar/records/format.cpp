@@ -128,8 +128,25 @@ void Gedcom(Ligne& out, const Jour& jour, std::string_view calendrier) {
     }
 }
 
+// "1794-07-14"
+void Iso(Ligne& out, const DateGreg& d) {
+    const auto deux = [&out](int n) {
+        out << static_cast<char>('0' + n / 10) << static_cast<char>('0' + n % 10);
+    };
+    out << items::AnGreg[d.an] << '-';
+    deux(d.mois + 1);
+    out << '-';
+    deux(d.jour + 1);
+}
+
 void Ecrire(Ligne& out, const Jour& jour, Format format) {
     switch (format) {
+    case Format::Iso:
+        if (Rep(jour)) {
+            Iso(out, jour.greg);
+            break;
+        }
+        [[fallthrough]];
     case Format::Court:
         if (Rep(jour))
             Court(out, jour.greg);
@@ -210,6 +227,11 @@ void Ecrire(std::string& utf8, const Plage& plage, Format format) {
     case Format::Complet:
         Extremite(out, plage.premier, "du ", "de l'");
         Extremite(out, plage.dernier, " au ", " \xE0 l'");
+        break;
+    case Format::Iso:
+        Ecrire(out, plage.premier, format);
+        out << (Rep(plage.premier) ? std::string_view("/") : kTiret);
+        Ecrire(out, plage.dernier, format);
         break;
     case Format::Prose:
         out << "du ";

@@ -16,13 +16,14 @@ enum class Format {
     Gedcom,  // a GEDCOM 5.5.1 date value of the other calendar
     Gedcom7, // the same in GEDCOM 7
     Prose,   // the other calendar as French prose writes it: "14 juillet 1794"
+    Iso,     // a Gregorian answer in ISO 8601, "1794-07-14"; a Republican one as `court`
 };
 
 // The name a command line gives each format. Index: Format.
-inline constexpr std::array<std::string_view, 5> kNomsDesFormats = {"court", "complet", "gedcom",
-                                                                    "gedcom7", "prose"};
+inline constexpr std::array<std::string_view, 6> kNomsDesFormats = {"court",   "complet", "gedcom",
+                                                                    "gedcom7", "prose",   "iso"};
 // The same names in a sentence, for messages.
-inline constexpr std::string_view kFormats = "court, complet, gedcom, gedcom7 ou prose";
+inline constexpr std::string_view kFormats = "court, complet, gedcom, gedcom7, prose ou iso";
 
 // The format a command line names with one of kNomsDesFormats.
 std::optional<Format> FormatNomme(std::string_view name);
@@ -77,7 +78,7 @@ std::string Ecrire(const Jour& jour, Format format,
 
 // The answer for a range, UTF-8, in the calendar its ends were not given in:
 // "19 Juin 1794 – 18 Juillet 1794", "du jeudi 19 juin 1794 au vendredi 18 juillet 1794",
-// "BET 19 JUN 1794 AND 18 JUL 1794".
+// "BET 19 JUN 1794 AND 18 JUL 1794", "1794-06-19/1794-07-18".
 std::string Ecrire(const Plage& plage, Format format);
 
 // A Gregorian date of any year as prose writes it, UTF-8: "1er janvier 1794", "octobre 1950",

@@ -51,6 +51,8 @@ public:
     void Ajouter(std::string_view bloc);
     // Whether all the blocks so far make strict UTF-8, nothing cut at their end.
     bool Utf8() const { return utf8_ && reste_.empty(); }
+    // Whether the blocks so far may begin a UTF-8 text: a sequence cut at their end may be whole.
+    bool Debut() const { return utf8_; }
 
 private:
     std::size_t Entamee() const;

@@ -10,8 +10,8 @@ export interface Resultat<S = string> {
     statut: 0 | 1 | 2;
 }
 
-/** court (par défaut), complet, gedcom, gedcom7 ou prose. */
-export type Format = "court" | "complet" | "gedcom" | "gedcom7" | "prose" | (string & {});
+/** court (par défaut), complet, gedcom, gedcom7, prose ou iso. */
+export type Format = "court" | "complet" | "gedcom" | "gedcom7" | "prose" | "iso" | (string & {});
 
 export interface Options {
     format?: Format;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Tables as CSV and TSV files hold them (RFC 4180): records end at a line end outside quotes; a
+// field in quotes may hold separators, line ends and quotes written twice. Read as bytes, in any
+// encoding whose separators, quotes and line ends are ASCII.
+namespace calendar {
+
+// Cuts a table's bytes, given block by block, into its records, each with its line end.
+class Enregistrements {
+public:
+    void Ajouter(std::string_view bloc) { reste_.append(bloc); }
+    // The next whole record into `enregistrement`; at the end (`fin`), the last one even
+    // without its line end. False when none is whole yet.
+    bool Suivant(std::string& enregistrement, bool fin);
+
+private:
+    std::string reste_;
+    std::size_t debut_ = 0;   // of reste_: the next record
+    std::size_t lu_ = 0;      // of reste_: scanned
+    bool guillemets_ = false; // at lu_, inside quotes
+};
+
+// A field's bytes in its record, quotes included.
+struct Champ {
+    std::size_t debut;
+    std::size_t fin;
+};
+
+// The record's line end: "\r\n", "\n" or none.
+std::string_view FinDeLigne(std::string_view enregistrement);
+
+// The fields of a record, its line end left out. A record with no bytes but its line end has
+// one field, empty.
+std::vector<Champ> Champs(std::string_view enregistrement, char separateur);
+
+// A field's value: its quotes taken off, a quote written twice made one.
+std::string Valeur(std::string_view enregistrement, const Champ& champ);
+
+// `valeur` as a field: in quotes when it holds the separator, a quote or a line end.
+std::string EnChamp(std::string_view valeur, char separateur);
+
+// The separator of a table whose first record is `premier`: the one of tab, semicolon, comma
+// and "|" it holds most often outside quotes; a comma when it holds none.
+char SeparateurDe(std::string_view premier);
+
+} // namespace calendar

@@ -1,0 +1,222 @@
+#include "table/table_document.h"
+
+#include <vector>
+
+#include "text/codage.h"
+
+#include "document/finder.h"
+#include "document/read_text.h"
+#include "reader/answer.h"
+#include "table/csv.h"
+#include "text/text.h"
+
+namespace calendar {
+
+namespace {
+
+constexpr std::size_t kDejaMax = 1 << 16;
+constexpr std::size_t kBloc = 64 * 1024;
+// The records the column of dates is chosen from.
+constexpr std::size_t kEchantillon = 1000;
+// The first bytes the encoding is known from, held until it is: the table is read once, from a
+// file or a pipe alike.
+constexpr std::size_t kTete = 1 << 20;
+
+// The encoding of a table that starts with `tete`; `fin` when that is the whole table.
+Codage CodageDuDebut(std::string_view tete, bool fin) {
+    ValidateurUtf8 v;
+    v.Ajouter(tete);
+    if (!(fin ? v.Utf8() : v.Debut()))
+        return Codage::Cp1252;
+    return tete.starts_with(kBom) ? Codage::Utf8Bom : Codage::Utf8;
+}
+
+std::string EnUtf8(const std::string& valeur, Codage codage) {
+    return codage == Codage::Cp1252 ? Cp1252ToUtf8(valeur) : valeur;
+}
+
+bool Blanc(std::string_view v) {
+    return v.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// Whether a cell names a date, converted or refused, as the finder of dates finds one in it;
+// its calendar when converted.
+struct Cellule {
+    bool date = false;
+    bool republicaine = false;
+    bool gregorienne = false;
+};
+
+Cellule LireCellule(std::string_view valeur) {
+    Cellule c;
+    if (Blanc(valeur))
+        return c;
+    Chercheur chercheur(Format::Court, [&c](Trouvaille&& t) {
+        c.date = true;
+        const bool rep = t.jours && t.jours->premier.donne == Calendrier::Republicain;
+        c.republicaine = c.republicaine || rep;
+        c.gregorienne = c.gregorienne || (t.jours && !rep);
+    });
+    chercheur.Ajouter(valeur);
+    chercheur.Finir();
+    return c;
+}
+
+std::optional<std::size_t> Titre(std::string_view premier, char sep, Codage codage,
+                                 const std::string& titre) {
+    const auto champs = Champs(premier, sep);
+    for (std::size_t k = 0; k < champs.size(); ++k)
+        if (EnUtf8(Valeur(premier, champs[k]), codage) == titre)
+            return k;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<PlanTableau, std::string> Planifier(std::span<const std::string> premiers,
+                                                 Codage codage,
+                                                 const std::optional<ColonneVoulue>& voulue) {
+    if (premiers.empty())
+        return std::string("le tableau est vide");
+    PlanTableau plan;
+    plan.separateur = SeparateurDe(premiers[0]);
+    const auto titres = Champs(premiers[0], plan.separateur);
+    const std::size_t largeur = titres.size();
+    // Each column's cells that name a date, and the Republican ones; the first record's apart.
+    std::vector<std::size_t> dates(largeur), republicaines(largeur), gregoriennes(largeur);
+    std::vector<Cellule> premiere(largeur);
+    for (std::size_t r = 0; r < premiers.size(); ++r) {
+        const auto champs = Champs(premiers[r], plan.separateur);
+        for (std::size_t k = 0; k < champs.size() && k < largeur; ++k) {
+            const Cellule c = LireCellule(EnUtf8(Valeur(premiers[r], champs[k]), codage));
+            dates[k] += c.date;
+            republicaines[k] += c.republicaine;
+            gregoriennes[k] += c.gregorienne;
+            if (r == 0)
+                premiere[k] = c;
+        }
+    }
+    if (voulue && voulue->numero) {
+        if (*voulue->numero < 1 || *voulue->numero > largeur)
+            return "il n'y a pas de colonne " + std::to_string(*voulue->numero) +
+                   " : le tableau en a " + std::to_string(largeur);
+        plan.colonne = *voulue->numero - 1;
+    } else if (voulue) {
+        const auto k = Titre(premiers[0], plan.separateur, codage, voulue->titre);
+        if (!k)
+            return "aucune colonne n'a pour titre « " + Citation(voulue->titre) + " »";
+        plan.colonne = *k;
+    } else {
+        for (std::size_t k = 1; k < largeur; ++k)
+            if (dates[k] > dates[plan.colonne])
+                plan.colonne = k;
+        if (dates[plan.colonne] == 0)
+            return std::string("aucune colonne ne contient de dates");
+    }
+    const std::size_t k = plan.colonne;
+    plan.entete = !premiere[k].date;
+    if (plan.entete)
+        plan.titre = EnUtf8(Valeur(premiers[0], titres[k]), codage);
+    plan.republicaine = republicaines[k] >= gregoriennes[k];
+    return plan;
+}
+
+const ConversionTableau::Reponse& ConversionTableau::Repondre(const std::string& valeur) {
+    if (const auto d = deja_.find(valeur); d != deja_.end())
+        return d->second;
+    if (deja_.size() >= kDejaMax)
+        deja_.clear();
+    Reponse r{{}, {}, false};
+    const std::string utf8 = EnUtf8(valeur, codage_);
+    if (!Blanc(utf8)) {
+        std::string out;
+        r.refus = RepondreTexte(utf8, format_, out) == Issue::Refusee;
+        (r.refus ? r.remarque : r.reponse) = EnChamp(EnCodage(out, codage_), plan_.separateur);
+    }
+    return deja_.emplace(valeur, std::move(r)).first->second;
+}
+
+std::string ConversionTableau::Convertir(std::string_view e, bool premier, bool& refus) {
+    const auto champs = Champs(e, plan_.separateur);
+    if (champs.size() <= plan_.colonne)
+        return std::string(e);
+    const Champ& c = champs[plan_.colonne];
+    std::string copie(e.substr(0, c.fin));
+    const char sep = plan_.separateur;
+    if (premier && plan_.entete) {
+        const std::string sorte = plan_.republicaine ? " (grégorien)" : " (républicain)";
+        copie += sep + EnChamp(EnCodage(plan_.titre + sorte, codage_), sep);
+        copie += sep + EnChamp(EnCodage(plan_.titre + " (remarque)", codage_), sep);
+    } else {
+        const Reponse& r = Repondre(Valeur(e, c));
+        refus = refus || r.refus;
+        copie += sep + r.reponse + sep + r.remarque;
+    }
+    copie.append(e.substr(c.fin));
+    return copie;
+}
+
+} // namespace calendar
+
+namespace calendar {
+
+std::optional<std::string> CopierTableau(const LireOctets& lire, const EcrireOctets& ecrire,
+                                         const std::optional<ColonneVoulue>& voulue, Format format,
+                                         bool& refus) {
+    std::string tete, tampon(kBloc, '\0');
+    std::size_t n = 0;
+    while (tete.size() < kTete && (n = lire(tampon.data(), tampon.size())) > 0)
+        tete.append(tampon, 0, n);
+    const Codage codage = CodageDuDebut(tete, tete.size() < kTete);
+    std::string_view debut = tete;
+    if (codage == Codage::Utf8Bom) {
+        if (!ecrire(kBom))
+            return std::nullopt;
+        debut.remove_prefix(kBom.size());
+    }
+    Enregistrements enregistrements;
+    std::vector<std::string> premiers;
+    std::optional<ConversionTableau> conversion;
+    std::size_t convertis = 0;
+    const auto convertir = [&](const std::string& e) {
+        return ecrire(conversion->Convertir(e, convertis++ == 0, refus));
+    };
+    // The column chosen once the first records are in; they are then written. False when the
+    // copy stops.
+    std::optional<std::string> raison;
+    const auto planifier = [&]() {
+        auto plan = Planifier(premiers, codage, voulue);
+        if (auto* message = std::get_if<std::string>(&plan)) {
+            raison = std::move(*message);
+            return false;
+        }
+        conversion.emplace(std::get<PlanTableau>(plan), codage, format);
+        for (const std::string& e : premiers)
+            if (!convertir(e))
+                return false;
+        premiers.clear();
+        return true;
+    };
+    std::string e;
+    for (bool fin = false; !fin;) {
+        std::string_view bloc = debut;
+        if (debut.empty()) {
+            n = lire(tampon.data(), tampon.size());
+            bloc = std::string_view(tampon.data(), n);
+            fin = n == 0;
+        }
+        debut = {};
+        enregistrements.Ajouter(bloc);
+        while (enregistrements.Suivant(e, fin)) {
+            if (conversion
+                    ? !convertir(e)
+                    : (premiers.push_back(e), premiers.size() == kEchantillon && !planifier()))
+                return raison;
+        }
+    }
+    if (!conversion)
+        planifier();
+    return raison;
+}
+
+} // namespace calendar

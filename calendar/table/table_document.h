@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+#include "document/octets.h"
+#include "records/format.h"
+#include "text/codage.h"
+
+// A table of dates (CSV or TSV), copied with two columns added right after its dates: the
+// answer, and a remark, the refusal when the date is refused. Every other byte is the table's.
+namespace calendar {
+
+// The column a call names: its number from 1, or its title.
+struct ColonneVoulue {
+    std::optional<std::size_t> numero;
+    std::string titre; // UTF-8
+};
+
+// How the table is read, from its first records.
+struct PlanTableau {
+    char separateur = ',';
+    std::size_t colonne = 0;  // 0..
+    bool entete = false;      // the first record holds the titles
+    std::string titre;        // of the column, UTF-8; empty without titles
+    bool republicaine = true; // its dates are as often Republican as not: answers Gregorian
+};
+
+// The plan of a table whose first records (in `codage`, without a byte-order mark) are
+// `premiers`: the column named, or else the one whose cells are most often dates. A message in
+// French when there is none.
+std::variant<PlanTableau, std::string> Planifier(std::span<const std::string> premiers,
+                                                 Codage codage,
+                                                 const std::optional<ColonneVoulue>& voulue);
+
+class ConversionTableau {
+public:
+    ConversionTableau(PlanTableau plan, Codage codage, Format format)
+        : plan_(std::move(plan)), codage_(codage), format_(format) {}
+
+    // The record as the copy holds it, its line end kept; `premier` for the table's first.
+    // `refus` becomes true when its date is refused.
+    std::string Convertir(std::string_view enregistrement, bool premier, bool& refus);
+
+private:
+    struct Reponse {
+        std::string reponse; // in the table's encoding, as a field
+        std::string remarque;
+        bool refus;
+    };
+    const Reponse& Repondre(const std::string& valeur);
+
+    PlanTableau plan_;
+    Codage codage_;
+    Format format_;
+    std::unordered_map<std::string, Reponse> deja_; // the answers of values seen, bounded
+};
+
+// Reads a table through `lire` and writes its copy through `ecrire`, in memory bounded by a
+// record: the encoding known from its first megabyte, the column from its first thousand records.
+// None, or why the table cannot be copied (in French); `refus` tells whether a date was refused.
+// A write that fails stops the copy, which the caller knows of.
+std::optional<std::string> CopierTableau(const LireOctets& lire, const EcrireOctets& ecrire,
+                                         const std::optional<ColonneVoulue>& voulue, Format format,
+                                         bool& refus);
+
+} // namespace calendar

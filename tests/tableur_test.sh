@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# End-to-end runs of `ovantel-convert tableur`: the two columns added after the dates, every
+# other byte kept (separators, quoting, encodings, line ends), the column chosen, the copy's
+# safety, the exit statuses.
+#
+#   tableur_test.sh PROGRAM
+set -u
+convert=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+errfile=$dir/err.txt
+source "$(dirname "$0")/expect.sh"
+cd "$dir" || exit 1
+hint="Essayez « ovantel-convert --help »."
+usage="ovantel-convert : usage : ovantel-convert [-f FORMAT] tableur [--colonne NOM|N] [-o SORTIE] FICHIER"
+refus="Erreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l'un des champs n'est pas valide"
+
+# The copy of IN is OUT's bytes, with exit status CODE.
+copies() { # NAME CODE IN OUT [ARGS...]
+    local name=$1 code=$2 in=$3 out=$4
+    shift 4
+    "$convert" tableur "$@" "$in" >copie.csv 2>"$errfile"
+    local got=$?
+    [[ $got == "$code" && ! -s $errfile ]] || fail "$name: exit $got, stderr [$(cat "$errfile")]"
+    cmp -s copie.csv "$out" || fail "$name: the copy differs: [$(cat -A copie.csv)]"
+}
+
+# Separators, quoting (RFC 4180) and line ends: each case a table and its copy, "\r\n" and the
+# like written as printf reads them.
+while IFS='|' read -r name code table copy; do
+    printf '%b' "$table" >"$name.csv"
+    printf '%b' "$copy" >"$name-attendu.csv"
+    copies "$name" "$code" "$name.csv" "$name-attendu.csv"
+done <<'EOF'
+semicolon-crlf|0|Nom;Date;Lieu\r\nJean;26 messidor an II;Paris\r\n|Nom;Date;Date (grégorien);Date (remarque);Lieu\r\nJean;26 messidor an II;1794-07-14;;Paris\r\n
+comma-lf|0|Date,Lieu\n26 messidor an II,Paris\n|Date,Date (grégorien),Date (remarque),Lieu\n26 messidor an II,1794-07-14,,Paris\n
+tab|0|Lieu\tDate\nParis\t26 messidor an II\n|Lieu\tDate\tDate (grégorien)\tDate (remarque)\nParis\t26 messidor an II\t1794-07-14\t\n
+no-last-end|0|Date\n26 messidor an II|Date,Date (grégorien),Date (remarque)\n26 messidor an II,1794-07-14,
+quoted|0|"Nom";"Date";Note\n"Marie; dite ""Mimi""";"26 messidor an II";"deux\r\nlignes"\n|"Nom";"Date";Date (grégorien);Date (remarque);Note\n"Marie; dite ""Mimi""";"26 messidor an II";1794-07-14;;"deux\r\nlignes"\n
+blanks|0|Date;Lieu\n;Paris\n  ;Lyon\n\n26 messidor an II;  Caen \n|Date;Date (grégorien);Date (remarque);Lieu\n;;;Paris\n  ;;;Lyon\n;;\n26 messidor an II;1794-07-14;;  Caen \n
+short-rows|0|Nom;Lieu;Date\nJean\nPaul;Caen;26 messidor an II;x;y\n|Nom;Lieu;Date;Date (grégorien);Date (remarque)\nJean\nPaul;Caen;26 messidor an II;1794-07-14;;x;y\n
+refused|1|Date\n31 ventôse an II\n26 messidor an II\n|Date,Date (grégorien),Date (remarque)\n31 ventôse an II,,Erreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l'un des champs n'est pas valide\n26 messidor an II,1794-07-14,\n
+refusal-quoted|1|Date\nle 26 messidor an II (20 août 1795)\n|Date,Date (grégorien),Date (remarque)\nle 26 messidor an II (20 août 1795),,"Lecture: le 26 messidor an II est le 14 juillet 1794, pas le 20 août 1795"\n
+gregorian|0|Naissance;Nom\n14/07/1794;Jean\n14 juillet 1794;Paul\n|Naissance;Naissance (républicain);Naissance (remarque);Nom\n14/07/1794;26 Messidor II;;Jean\n14 juillet 1794;26 Messidor II;;Paul\n
+months|0|Date\nmessidor an II\nan III\n|Date,Date (grégorien),Date (remarque)\nmessidor an II,1794-06-19/1794-07-18,\nan III,1794-09-22/1795-09-22,\n
+no-header|0|Jean;26 messidor an II\nPaul;18 brumaire an VIII (9 novembre 1799)\n|Jean;26 messidor an II;1794-07-14;\nPaul;18 brumaire an VIII (9 novembre 1799);1799-11-09;\n
+EOF
+
+# Encodings: UTF-8 with its byte-order mark, and Windows-1252, in which the added cells are
+# written.
+printf '\xEF\xBB\xBFDate;Lieu\r\n26 messidor an II;Besançon\r\n' >bom.csv
+printf '\xEF\xBB\xBFDate;Date (grégorien);Date (remarque);Lieu\r\n26 messidor an II;1794-07-14;;Besançon\r\n' >bom-attendu.csv
+copies bom 0 bom.csv bom-attendu.csv
+printf 'Acte;Date\n\x93B\x94;26 messidor an II\nC;31 vent\xf4se an II\n' >cp1252.csv
+printf 'Acte;Date;Date (gr\xe9gorien);Date (remarque)\n\x93B\x94;26 messidor an II;14 juillet 1794;\nC;31 vent\xf4se an II;;Erreur de saisie: La date saisie ne se situe pas dans la p\xe9riode de validit\xe9 du calendrier r\xe9publicain ou l'"'"'un des champs n'"'"'est pas valide\n' >cp1252-attendu.csv
+copies cp1252 1 cp1252.csv cp1252-attendu.csv -f prose
+
+# The column: the one most often dates, or the one named by title or number.
+printf 'Acte;Baptême;Décès\n1;26 messidor an II;\n2;27 messidor an II;3 thermidor an II\n3;;4 thermidor an II\n4;;5 thermidor an II\n' >deux.csv
+expect most-dates 0 "$(printf 'Acte;Baptême;Décès;Décès (grégorien);Décès (remarque)\n1;26 messidor an II;;;\n2;27 messidor an II;3 thermidor an II;1794-07-21;\n3;;4 thermidor an II;1794-07-22;\n4;;5 thermidor an II;1794-07-23;')" "" tableur deux.csv
+bapteme="$(printf 'Acte;Baptême;Baptême (grégorien);Baptême (remarque);Décès\n1;26 messidor an II;14 Juillet 1794;;\n2;27 messidor an II;15 Juillet 1794;;3 thermidor an II\n3;;;;4 thermidor an II\n4;;;;5 thermidor an II')"
+expect by-title 0 "$bapteme" "" tableur -f court --colonne Baptême deux.csv
+expect by-number 0 "$bapteme" "" tableur deux.csv --colonne 2 --format court
+expect by-title-joined 0 "$bapteme" "" -f court tableur --colonne=Baptême deux.csv
+expect no-title 2 "" "ovantel-convert : deux.csv : aucune colonne n'a pour titre « Mariage »" tableur --colonne Mariage deux.csv
+expect no-number 2 "" "ovantel-convert : deux.csv : il n'y a pas de colonne 4 : le tableau en a 3" tableur --colonne 4 deux.csv
+printf 'Nom;Lieu\nJean;Paris\n' >sans.csv
+expect no-dates 2 "" "ovantel-convert : sans.csv : aucune colonne ne contient de dates" tableur sans.csv
+expect gedcom-format 0 "$(printf 'Date,Date (grégorien),Date (remarque),Lieu\n26 messidor an II,14 JUL 1794,,Paris')" "" -f gedcom tableur comma-lf.csv --colonne 1
+expect missing 2 "" "ovantel-convert : absent.csv : fichier ou dossier introuvable" tableur absent.csv
+expect no-file 2 "" "$usage"$'\n'"$hint" tableur
+expect two-files 2 "" "$usage"$'\n'"$hint" tableur deux.csv sans.csv
+
+# Read once: from a pipe, or standard input.
+"$convert" tableur <(cat semicolon-crlf.csv) >copie.csv && cmp -s copie.csv semicolon-crlf-attendu.csv ||
+    fail "pipe: wrong copy"
+"$convert" tableur - <semicolon-crlf.csv >copie.csv && cmp -s copie.csv semicolon-crlf-attendu.csv ||
+    fail "standard input: wrong copy"
+
+# -o: written whole, beside SORTIE, never over the input.
+expect to-file 0 "" "" tableur -o sortie.csv semicolon-crlf.csv
+cmp -s sortie.csv semicolon-crlf-attendu.csv || fail "to-file: wrong copy"
+ln -s deux.csv lien.csv
+ln deux.csv dur.csv
+before=$(sha256sum deux.csv)
+for out in deux.csv ./deux.csv "$dir/deux.csv" lien.csv dur.csv; do
+    expect "same-file [$out]" 2 "" "ovantel-convert : $out : c'est le fichier lu ; il ne sera pas écrit par-dessus" tableur -o "$out" deux.csv
+done
+[[ $(sha256sum deux.csv) == "$before" ]] || fail "same-file: the input changed"
+echo ancienne >vieille.csv
+expect to-file-no-dates 2 "" "ovantel-convert : sans.csv : aucune colonne ne contient de dates" tableur -o vieille.csv sans.csv
+[[ $(cat vieille.csv) == ancienne && -z $(ls -A | grep '^\.ovantel') ]] ||
+    fail "to-file-no-dates: the older copy changed, or a temporary file was left"
+
+((failures == 0)) && echo "ovantel-convert tableur: all runs as expected"
+exit $((failures > 0))

@@ -1,0 +1,158 @@
+// The TEI and table readers fed in blocks of every small size: what they find and the bytes they
+// copy are the same wherever the blocks are cut, and the lines and columns counted are XML's.
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "table/csv.h"
+#include "tei/line_count.h"
+#include "tei/tei_document.h"
+
+namespace {
+
+using namespace calendar;
+
+// A reader of `octets` that gives at most `pas` bytes a call.
+LireOctets Par(std::string_view octets, std::size_t pas) {
+    return [octets, pas, lu = std::size_t{0}](char* t, std::size_t n) mutable {
+        const std::size_t k = std::min({n, pas, octets.size() - lu});
+        std::copy_n(octets.data() + lu, k, t);
+        lu += k;
+        return k;
+    };
+}
+
+// Markup, an entity, CDATA, a comment and CRLF line ends about the dates, and a header to fill.
+constexpr std::string_view kPiece =
+    "<?xml version='1.0'?>\r\n<!DOCTYPE TEI [<!ENTITY m \"messidor\">]>\r\n"
+    "<TEI><teiHeader><profileDesc>\r\n  </profileDesc></teiHeader><text>\r\n"
+    "<p>Le <date when=\"1794-07-15\">26 &m; an II</date>, <!-- 27 messidor an II -->"
+    "le 3 thermidor an II, <![CDATA[le 4 thermidor an II]]>.</p>\r\n"
+    "<event><desc>le 5\r\nthermidor an II</desc></event></text></TEI>\r\n";
+
+struct Copie {
+    std::vector<std::string> lignes; // LIGNE COLONNE TEXTE ÉTAT
+    std::string octets;
+};
+
+Copie Annoter(std::size_t pas, OptionsTei options) {
+    Copie c;
+    const auto erreur = AnnoterTei(
+        Par(kPiece, pas),
+        [&c](std::string_view o) {
+            c.octets.append(o);
+            return true;
+        },
+        options,
+        [&c](TrouvailleTei&& f) {
+            c.lignes.push_back(std::to_string(f.trouvaille.ligne) + ' ' +
+                               std::to_string(f.trouvaille.colonne) + ' ' + f.trouvaille.texte +
+                               ' ' + f.etat);
+        });
+    EXPECT_FALSE(erreur) << erreur->raison;
+    return c;
+}
+
+TEST(Tei, EveryCutOfTheBlocksGivesTheSameCopy) {
+    const OptionsTei options{.baliser = true, .corriger = true};
+    const Copie entiere = Annoter(kPiece.size(), options);
+    const std::vector<std::string> lignes = {
+        "5 31 26 messidor an II Désaccord : when=\"1794-07-15\", le texte dit le 14 juillet 1794",
+        "5 81 3 thermidor an II Non balisée",
+        "5 112 4 thermidor an II Non balisée",
+        "6 17 5 thermidor an II Sans attribut",
+    };
+    EXPECT_EQ(entiere.lignes, lignes);
+    EXPECT_NE(entiere.octets.find("<date when=\"1794-07-14\" when-custom=\"02-10-26\" "
+                                  "datingMethod=\"#republicain\">26 &m; an II</date>"),
+              std::string::npos);
+    EXPECT_NE(entiere.octets.find("le <date when=\"1794-07-21\" when-custom=\"02-11-03\" "
+                                  "datingMethod=\"#republicain\">3 thermidor an II</date>, "),
+              std::string::npos);
+    EXPECT_NE(entiere.octets.find("<![CDATA[le 4 thermidor an II]]>"), std::string::npos);
+    EXPECT_NE(entiere.octets.find("<event when=\"1794-07-23\" when-custom=\"02-11-05\""),
+              std::string::npos);
+    EXPECT_NE(entiere.octets.find("</calendarDesc>\r\n  </profileDesc>"), std::string::npos);
+    for (std::size_t pas = 1; pas <= 16; ++pas) {
+        const Copie c = Annoter(pas, options);
+        EXPECT_EQ(c.lignes, entiere.lignes) << pas;
+        EXPECT_EQ(c.octets, entiere.octets) << pas;
+    }
+}
+
+TEST(Tei, MalformedWhereverTheBlocksEnd) {
+    constexpr std::string_view mal = "<TEI>\n<p>le 26 messidor an II</TEI>\n";
+    for (std::size_t pas : {std::size_t{1}, std::size_t{5}, mal.size()}) {
+        const auto e = ParcourirTei(Par(mal, pas), Format::Court, [](TrouvailleTei&&) {});
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->ligne, 2u);
+    }
+}
+
+// Lines and columns as XML counts them, from a table of files: the place of the byte at `octet`.
+TEST(Lignes, LineEndsMarksAndCharacters) {
+    using tei::Encodage;
+    struct Case {
+        std::string_view octets;
+        Encodage encodage;
+        std::uint64_t octet, ligne, colonne;
+    };
+    using namespace std::string_view_literals;
+    for (const auto& [octets, encodage, octet, ligne, colonne] : std::initializer_list<Case>{
+             {"ab\ncd", Encodage::Utf8, 4, 2, 2},
+             {"ab\r\ncd", Encodage::Utf8, 5, 2, 2},
+             {"ab\rcd", Encodage::Utf8, 4, 2, 2},
+             {"a\r\rb", Encodage::Utf8, 3, 3, 1},
+             {"a\n\r\nb", Encodage::Utf8, 4, 3, 1},
+             {"\xEF\xBB\xBF"
+              "ab",
+              Encodage::Utf8, 4, 1, 2},
+             {"é\xE2\x80\x99x", Encodage::Utf8, 5, 1, 3},
+             {"\xE9\x92x", Encodage::Octet, 2, 1, 3},
+             {"\xFF\xFE"
+              "a\0\n\0b\0"sv,
+              Encodage::Utf16Le, 6, 2, 1},
+             {"\xFE\xFF\0a\xD8\x3D\xDE\x00\0b"sv, Encodage::Utf16Be, 8, 1, 3},
+         }) {
+        tei::Lignes lignes;
+        lignes.Encoder(encodage);
+        // Given a byte at a time, and asked about on the way.
+        for (std::size_t i = 0; i < octets.size(); ++i) {
+            lignes.Ajouter(octets.substr(i, 1));
+            if (i + 1 < octet)
+                lignes.Ou(i / 2);
+        }
+        EXPECT_EQ(lignes.Ou(octet), std::make_pair(ligne, colonne))
+            << testing::PrintToString(octets);
+    }
+}
+
+// Records cut anywhere: a line end in quotes is no record's end.
+TEST(Csv, RecordsWhereverTheBlocksEnd) {
+    constexpr std::string_view table = "a;\"b\r\n\"\"c\"\"\"\r\nd;e\n\"f;g\"";
+    const std::vector<std::string> voulus = {"a;\"b\r\n\"\"c\"\"\"\r\n", "d;e\n", "\"f;g\""};
+    for (std::size_t pas = 1; pas <= table.size(); ++pas) {
+        Enregistrements e;
+        std::vector<std::string> lus;
+        std::string r;
+        for (std::size_t i = 0; i < table.size(); i += pas) {
+            e.Ajouter(table.substr(i, pas));
+            while (e.Suivant(r, false))
+                lus.push_back(r);
+        }
+        while (e.Suivant(r, true))
+            lus.push_back(r);
+        EXPECT_EQ(lus, voulus) << pas;
+    }
+    const auto champs = Champs(voulus[0], ';');
+    ASSERT_EQ(champs.size(), 2u);
+    EXPECT_EQ(Valeur(voulus[0], champs[1]), "b\r\n\"c\"");
+    EXPECT_EQ(EnChamp("b\r\n\"c\"", ';'), "\"b\r\n\"\"c\"\"\"");
+    EXPECT_EQ(EnChamp("b,c", ';'), "b,c");
+}
+
+} // namespace
