@@ -158,10 +158,10 @@ struct Fenetre : ::testing::Test {
     }
 
     // A text of several megabytes, long enough to read or write for its progress to show.
-    QString Grand() {
+    QString Grand(std::size_t megaoctets = 32) {
         const std::string acte = Octets(kActe);
         std::string grand;
-        while (grand.size() < (std::size_t(8) << 20))
+        while (grand.size() < (megaoctets << 20))
             grand += acte;
         const QString chemin = Temporaire("grand.txt");
         EcrireFichier(chemin, grand);
@@ -832,7 +832,7 @@ TEST_F(Fenetre, OpensAFileDroppedOnIt) {
 TEST_F(Fenetre, CancellingALongReadKeepsThePreviousDocument) {
     ASSERT_TRUE(Ouvrir(kActe));
     const Vu avant = Maintenant();
-    const QString chemin = Grand();
+    const QString chemin = Grand(40); // read for longer than the progress bar waits, however fast
     auto* barre = fenetre->statusBar()->findChild<QProgressBar*>();
     auto* annuler = fenetre->statusBar()->findChild<QPushButton*>();
     QSignalSpy lu(fenetre.get(), &Registres::Lu);
