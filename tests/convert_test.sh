@@ -123,6 +123,25 @@ expect batch-lire 1 $'14 Juillet 1794\nLecture: le 14 juillet 1794 est un lundi,
 input=$'lire @#DFRENCH R@ 26 MESS 2\nlire FRENCH_R MESS 2\n'
 expect batch-lire-gedcom 0 $'14 JUL 1794\nBET 19 JUN 1794 AND 18 JUL 1794' "" -f gedcom
 
+# One exit status for a warning in every command: 1, as for a refusal, and nothing on standard
+# error but what `lire` answers there.
+warndir=$(mktemp -d)
+printf 'vu 18 brumaire an Il\n' >"$warndir/w.txt"
+printf 'Date\n18 brumaire an Il\n' >"$warndir/w.csv"
+printf '0 HEAD\n1 GEDC\n2 VERS 5.5\n0 @I1@ INDI\n1 RETI\n2 DATE 11 NIVO 0006\n0 TRLR\n' >"$warndir/w.ged"
+printf '<?xml version="1.0"?>\n<TEI xmlns="http://www.tei-c.org/ns/1.0"><text><body><p>vu 18 brumaire an Il</p></body></text></TEI>\n' >"$warndir/w.xml"
+for call in "trouver w.txt" "annoter w.txt" "tableur w.csv" "gedcom w.ged" "tei w.xml" "lire vu 18 brumaire an Il"; do
+    # shellcheck disable=SC2086 # the call's words
+    (cd "$warndir" && "$convert" $call >/dev/null 2>"$errfile")
+    got=$?
+    [[ $got == 1 ]] || fail "warning [$call]: exit $got"
+    [[ $call == lire* || ! -s $errfile ]] || fail "warning [$call]: stderr [$(cat "$errfile")]"
+done
+input=$'lire vu 18 brumaire an Il\n'
+expect warning-batch 1 "Avertissement : lu malgré une coquille : « an Il » ; 8 Novembre 1793" ""
+unset input
+rm -rf "$warndir"
+
 # trouver and annoter: the dates of whole texts, from files or standard input.
 textdir=$(mktemp -d)
 trap 'rm -f "$errfile" "$outfile"; rm -rf "$textdir"' EXIT
