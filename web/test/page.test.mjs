@@ -326,6 +326,25 @@ test("a GEDCOM file: the Où column, and the copy the native program writes", as
     assert.ok(copie.equals(fs.readFileSync(sortie)), "copie GEDCOM annotée");
 });
 
+test("a warning: its days in Réponse, as a converted date's, its reason in État", async () => {
+    // Read by hand: 11 nivôse an VI is 31 December 1797, 18 brumaire an II 8 November 1793.
+    const cas = [
+        ["avertie.ged", "0 HEAD\n1 GEDC\n2 VERS 5.5\n0 @I1@ INDI\n1 RETI\n2 DATE 11 NIVO 0006\n0 TRLR\n",
+            "31 décembre 1797",
+            "Avertissement : mois républicain sans « @#DFRENCH R@ » : GEDCOM y lit une date grégorienne"],
+        ["coquille.txt", "vu 18 brumaire an Il\n", "8 novembre 1793",
+            "Avertissement : lu malgré une coquille : « an Il »"],
+    ];
+    for (const [nom, octets, reponse, etat] of cas) {
+        const f = path.join(temp, nom);
+        fs.writeFileSync(f, octets);
+        await ouvrirFichier(page, f);
+        const lignes = await lignesDuTableau();
+        assert.equal(lignes.length, 1, nom);
+        assert.deepEqual([lignes[0][2], lignes[0][3]], [reponse, etat], nom);
+    }
+});
+
 test("a long document is read in a worker: the page answers meanwhile, and Annuler keeps the one shown", async () => {
     const long = path.join(temp, "long.txt");
     const bloc = "Le 24 messidor an II, vu l'arrêté du 18 brumaire an VIII (9 novembre 1799), à Paris.\n";
