@@ -85,6 +85,11 @@ expect lire-after-period 1 "" "Date limite: Le calendrier républicain a cessé 
 expect lire-unread 1 "" "Lecture: « messidori » n'est ni un jour, ni un mois, ni une année" lire 26 messidori an II
 expect lire-weekday 1 "" "Lecture: le 26 messidor an II est un sextidi, pas un octidi" lire octidi 26 messidor an II
 expect lire-ambiguous 1 "" "Lecture: « sept » peut être le mois de septembre ou un nombre" lire sept mil huit cent cinq
+# A GEDCOM value the reader alone cannot read is answered as `gedcom` lists it: a span with one
+# French end, its other end written as the format writes a Gregorian day.
+expect lire-gedcom-mixed 0 "22 Septembre 1792 – 14 Juillet 1794" "" lire "FROM @#DFRENCH R@ 1 VEND 1 TO 14 JUL 1794"
+expect lire-gedcom-mixed-prose 0 "du 22 septembre 1792 au 14 juillet 1794" "" -f prose lire "FROM  @#DFRENCH R@ 1 VEND 1 TO 14 JUL 1794"
+expect lire-gedcom-mixed-warning 1 "" "Avertissement : la seconde date vient avant la première ; lue en républicain : 22 Septembre 1793 – Août 1793" lire "FROM @#DFRENCH R@ 1 VEND 2 TO AUG 1793"
 expect lire-nothing 1 "" "Lecture: le texte est vide" lire
 
 # The calendar word as the other words: any case, accents optional, any unique beginning.
