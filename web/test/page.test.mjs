@@ -307,25 +307,6 @@ test("a long document read to its end: the list grows as it is scrolled, and its
     assert.equal(await page.evaluate(() => document.activeElement.closest("#texte") !== null), true);
 });
 
-test("a GEDCOM file: the Où column, and the copy the native program writes", async () => {
-    await ouvrirFichier(page, path.join(fixtures, "arbre.ged"));
-    const tete = await page.$$eval("#liste thead th", (ths) => ths.map((t) => t.textContent));
-    assert.deepEqual(tete.map((t) => t.replace(/[ ▲▼]+$/, "")), ["Ligne", "Texte", "Réponse", "État", "Où"]);
-    const attendu = lancerNatif(["-f", "prose", "gedcom", "arbre.ged"]).toString().trim().split("\n")
-        .map((l) => l.split("\t"));
-    assert.deepEqual((await lignesDuTableau()).map((l) => [l[0], l[1], l[4]]), attendu.map((a) => [a[0], a[1], a[3]]));
-    // A span's tooltip gives both its ends in both calendars.
-    await page.mouse.move(0, 0);
-    await page.hover("#texte mark:nth-of-type(4)");
-    await page.waitForFunction(() => document.querySelector("#bulle").textContent.startsWith("du "));
-    assert.match(await page.$eval("#bulle", (b) => b.textContent),
-        /^du primidi 1er frimaire an VIII, .* vendredi 22 novembre 1799\nau quintidi 5 nivôse an VIII, .* jeudi 26 décembre 1799$/);
-    const copie = await telecharge("arbre-annote.ged", () => page.click("#enregistrer"));
-    const sortie = path.join(temp, "copie.ged");
-    spawnSync(natif, ["gedcom", "--annoter", sortie, "arbre.ged"], { cwd: fixtures });
-    assert.ok(copie.equals(fs.readFileSync(sortie)), "copie GEDCOM annotée");
-});
-
 test("a warning: its days in Réponse, as a converted date's, its reason in État", async () => {
     // Read by hand: 11 nivôse an VI is 31 December 1797, 18 brumaire an II 8 November 1793.
     const cas = [
@@ -343,6 +324,25 @@ test("a warning: its days in Réponse, as a converted date's, its reason in Éta
         assert.equal(lignes.length, 1, nom);
         assert.deepEqual([lignes[0][2], lignes[0][3]], [reponse, etat], nom);
     }
+});
+
+test("a GEDCOM file: the Où column, and the copy the native program writes", async () => {
+    await ouvrirFichier(page, path.join(fixtures, "arbre.ged"));
+    const tete = await page.$$eval("#liste thead th", (ths) => ths.map((t) => t.textContent));
+    assert.deepEqual(tete.map((t) => t.replace(/[ ▲▼]+$/, "")), ["Ligne", "Texte", "Réponse", "État", "Où"]);
+    const attendu = lancerNatif(["-f", "prose", "gedcom", "arbre.ged"]).toString().trim().split("\n")
+        .map((l) => l.split("\t"));
+    assert.deepEqual((await lignesDuTableau()).map((l) => [l[0], l[1], l[4]]), attendu.map((a) => [a[0], a[1], a[3]]));
+    // A span's tooltip gives both its ends in both calendars.
+    await page.mouse.move(0, 0);
+    await page.hover("#texte mark:nth-of-type(4)");
+    await page.waitForFunction(() => document.querySelector("#bulle").textContent.startsWith("du "));
+    assert.match(await page.$eval("#bulle", (b) => b.textContent),
+        /^du primidi 1er frimaire an VIII, .* vendredi 22 novembre 1799\nau quintidi 5 nivôse an VIII, .* jeudi 26 décembre 1799$/);
+    const copie = await telecharge("arbre-annote.ged", () => page.click("#enregistrer"));
+    const sortie = path.join(temp, "copie.ged");
+    spawnSync(natif, ["gedcom", "--annoter", sortie, "arbre.ged"], { cwd: fixtures });
+    assert.ok(copie.equals(fs.readFileSync(sortie)), "copie GEDCOM annotée");
 });
 
 test("a long document is read in a worker: the page answers meanwhile, and Annuler keeps the one shown", async () => {
