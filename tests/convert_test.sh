@@ -266,6 +266,14 @@ once=$("$convert" -f complet <<<"$lines" 2>/dev/null)
 twice=$("$convert" -f complet <<<"$lines"$'\n'"$lines" 2>/dev/null)
 [[ $twice == "$once"$'\n'"$once" && $(wc -l <<<"$once") == 21336 ]] || fail "batch-kept-answers"
 
+# The words a batch keeps start over once their room is full: far more different day words than
+# it holds, each between known ones, leave every answer as a fresh process gives it.
+mapfile -t fresh < <(printf 'rep z1 mess II\nrep 26 mess II\n' | "$convert" 2>/dev/null
+    for d in $(seq 30); do "$convert" rep $d mess II 2>/dev/null; done)
+flood=$(for i in $(seq 900); do printf 'rep z%s mess II\nrep 26 mess II\nrep %s mess II\n' $i $((i % 30 + 1)); done)
+expected=$(for i in $(seq 900); do printf '%s\n%s\n%s\n' "${fresh[0]}" "${fresh[1]}" "${fresh[$((i % 30 + 2))]}"; done)
+[[ $("$convert" <<<"$flood" 2>/dev/null) == "$expected" ]] || fail "batch-words-start-over"
+
 # As a filter behind a program that waits for each answer before it writes the next line.
 coproc filter { "$convert"; }
 filter_pid=$filter_PID # bash unsets filter_PID as soon as the filter has ended
