@@ -61,7 +61,7 @@ Issue RepondreTexte(std::string_view texte, Format format, std::string& out,
     out += t.reponse;
     if (jours && t.jours)
         *jours = t.jours;
-    return t.issue == Issue::Convertie ? Issue::Convertie : Issue::Refusee;
+    return t.issue; // never Illisible: a finding names a date
 }
 
 } // namespace calendar
