@@ -5,6 +5,7 @@
 #include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -26,6 +27,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <cstdlib>
 #include <filesystem>
@@ -533,6 +535,28 @@ TEST_F(Fenetre, CopiesTheTextOrTheRowsChosen) {
         QTest::keyClick(texte, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(fenetre.get(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "Registre ");
+}
+
+// The text's own menu, as a read-only editor's: "Copier" once something is chosen, and
+// "Tout sélectionner", which chooses the whole text.
+TEST_F(Fenetre, TheTextsMenuCopiesAndChoosesAll) {
+    ASSERT_TRUE(Ouvrir(kActe));
+    QStringList vues;
+    QTimer::singleShot(0, [&vues] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* a : menu->actions())
+            vues << a->text() + (a->isEnabled() ? "" : " (grisé)");
+        menu->actions().last()->trigger();
+        menu->close();
+    });
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(10, 10),
+                           texte->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(texte->viewport(), &clic);
+    EXPECT_EQ(vues, QStringList({"&Copier (grisé)", "Tout &sélectionner"}));
+    texte->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), texte->Texte());
 }
 
 TEST_F(Fenetre, OffersToSaveAndToMoveOnlyOnceADocumentIsShown) {

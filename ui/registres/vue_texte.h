@@ -48,6 +48,7 @@ public:
     void Choisir(int debut, int fin);
     void Placer(int position); // the cursor at `position`, nothing selected
     void copy() const;
+    void ToutChoisir();
 
     // The character under `point` of the viewport, or -1; the place of a gap between two
     // characters in the viewport.
@@ -67,6 +68,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

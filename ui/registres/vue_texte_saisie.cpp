@@ -1,6 +1,8 @@
 // The text view's places and moves: the cursor by keys and by the mouse, the view scrolled to it.
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -151,10 +153,8 @@ int Cote(const QTextLayout& d, int debut, int fin, int position, bool droite) {
 void VueTexte::keyPressEvent(QKeyEvent* event) {
     if (Nombre() == 0)
         return QAbstractScrollArea::keyPressEvent(event);
-    if (event->matches(QKeySequence::SelectAll)) {
-        ancre_ = 0;
-        return Aller(int(texte_->size()), true);
-    }
+    if (event->matches(QKeySequence::SelectAll))
+        return ToutChoisir();
     const bool etendre = event->modifiers() & Qt::ShiftModifier;
     const bool controle = event->modifiers() & Qt::ControlModifier;
     const int p = ParagrapheDe(curseur_);
@@ -224,4 +224,23 @@ void VueTexte::mouseDoubleClickEvent(QMouseEvent* event) {
         ++a;
     ancre_ = de;
     Aller(a, true);
+}
+
+void VueTexte::ToutChoisir() {
+    if (Nombre() == 0)
+        return;
+    ancre_ = 0;
+    Aller(int(texte_->size()), true);
+}
+
+// The menu a read-only text offers: copying what is chosen, choosing it all.
+void VueTexte::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* copier = menu.addAction("&Copier", this, &VueTexte::copy);
+    copier->setShortcut(QKeySequence::Copy);
+    copier->setEnabled(curseur_ != ancre_);
+    QAction* tout = menu.addAction("Tout &sélectionner", this, &VueTexte::ToutChoisir);
+    tout->setShortcut(QKeySequence::SelectAll);
+    tout->setEnabled(Nombre() > 0);
+    menu.exec(event->globalPos());
 }
