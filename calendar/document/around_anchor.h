@@ -167,7 +167,7 @@ private:
     std::optional<Trouve> SansAnnee(int debut, int mois) const;
     std::optional<Trouve> Coquille(int debut, int mois) const;
 
-    void Lister(Trouve& trouve, int debut, int premier, int fin) const;
+    void Lister(Trouve& trouve, int debut, int premier, int fin, std::string_view lu = {}) const;
     bool DebutDeLigne(int k) const;
 
     int Glose(int k) const;

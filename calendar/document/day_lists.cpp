@@ -14,11 +14,12 @@ bool Alentours::DebutDeLigne(int k) const {
 // thermidor", "le 13 et le 23 fructidor an VI", "19 = 21 août 1793" at a line's start, each day
 // given before the last, in rising order; "du 3 au 5 nivôse an III". Each takes the month and
 // year from `premier` to `fin`. A list opens after an article or at a line's start, so that a
-// number that ends other words ("l'article 12, le 23 fructidor") is no day of it.
-void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin) const {
+// number that ends other words ("l'article 12, le 23 fructidor") is no day of it. `lu`: the
+// month and year as read, when they are not as written (an OCR slip).
+void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin, std::string_view lu) const {
     if (!JourEnChiffres(debut))
         return;
-    const std::string_view reste = Texte(premier, fin);
+    const std::string_view reste = lu.empty() ? Texte(premier, fin) : lu;
     const auto texte = [&](int d) {
         std::string jour(Texte(d, d));
         jour += ' ';

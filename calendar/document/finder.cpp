@@ -196,7 +196,8 @@ void Chercheur::Signaler(std::size_t debut, std::size_t fin, Trouvaille&& t) {
 }
 
 // The days a date found lists before it, each reported before it, or the first day of the span
-// it ends, which it then starts at: read in the date's month and year.
+// it ends, which it then starts at: read in the date's month and year. A day refused is
+// reported so; a span whose end is refused is refused as a whole.
 void Chercheur::Lister(Trouve& trouve) {
     std::vector<std::pair<const Element*, DateDite>> lus;
     for (const Element& e : trouve.liste) {
@@ -205,27 +206,43 @@ void Chercheur::Lister(Trouve& trouve) {
         auto lue = trouve.sansAn ? contexte::Dater({e.texte, trouve.sansAn->indice}, derniere_,
                                                    entete_, format_)
                                  : LireDate(e.texte, format_);
-        if (lue && lue->jours &&
-            (lue->issue == Issue::Convertie || lue->issue == Issue::Avertissement))
+        if (lue && (lue->jours || lue->issue == Issue::Refusee || lue->issue == Issue::Illisible))
             lus.emplace_back(&e, std::move(*lue));
     }
     if (trouve.plage) {
-        if (trouve.sansAn || lus.size() != 1 || !trouve.date.jours ||
-            trouve.date.issue != Issue::Convertie)
-            return;
-        const Plage plage{lus[0].second.jours->premier, trouve.date.jours->dernier};
-        trouve.date.jours = plage;
-        trouve.date.reponse = Ecrire(plage, format_);
-        trouve.debut = lus[0].first->debut;
+        if (lus.size() == 1)
+            Etendre(trouve, lus[0].first->debut, lus[0].second);
         return;
     }
     for (auto& [e, lue] : lus) {
         Trouvaille t;
         t.reponse = std::move(lue.reponse);
-        t.issue = lue.issue;
+        t.issue = lue.issue == Issue::Illisible ? Issue::Refusee : lue.issue;
         t.jours = lue.jours;
         Signaler(base_ + e->debut, base_ + e->fin, std::move(t));
     }
+}
+
+// The span from `premier`, which starts at byte `debut`, to the date found: one finding. Its
+// warning, if any, is its end's.
+void Chercheur::Etendre(Trouve& trouve, std::size_t debut, const DateDite& premier) const {
+    DateDite& date = trouve.date;
+    trouve.debut = debut;
+    if (!date.jours)
+        return;
+    if (!premier.jours) {
+        date = premier;
+        return;
+    }
+    if (date.issue != Issue::Convertie && date.issue != Issue::Avertissement)
+        return;
+    const Plage plage{premier.jours->premier, date.jours->dernier};
+    std::string avis; // "Avertissement : … ; "
+    if (const std::size_t k = date.reponse.rfind(" ; ");
+        date.issue == Issue::Avertissement && k != std::string::npos)
+        avis = date.reponse.substr(0, k + 3);
+    date.reponse = avis + Ecrire(plage, format_);
+    date.jours = plage;
 }
 
 // Whether the date found that ends at byte `fin` heads what follows: a month alone, or a date

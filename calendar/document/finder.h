@@ -36,6 +36,7 @@ private:
     void Compter(std::size_t jusque);
     bool Entete(std::size_t fin, const Plage& jours) const;
     void Lister(recherche::Trouve& trouve);
+    void Etendre(recherche::Trouve& trouve, std::size_t debut, const DateDite& premier) const;
 
     Format format_;
     Rapport rapport_;
