@@ -31,6 +31,22 @@ TEST(DayLists, EachDayOfAListAndTheRangeOfASpan) {
     for (const auto& [texte, trouves] : std::initializer_list<Cas>{
              {"du 3 au 5 nivôse an III",
               {{"3 au 5 nivôse an III", "23 Décembre 1794 – 25 Décembre 1794"}}},
+             // a span across months is in its end's year, or across the year's end, the
+             // year before
+             {"du 3 nivôse au 5 pluviôse an III",
+              {{"3 nivôse au 5 pluviôse an III", "23 Décembre 1794 – 24 Janvier 1795"}}},
+             {"du 3 fructidor au 5 vendémiaire an VI",
+              {{"3 fructidor au 5 vendémiaire an VI", "20 Août 1797 – 26 Septembre 1797"}}},
+             // with a year from the text around, both ends are of one span
+             {"Le 4 pluviôse an V, du 3 au 5 pluviôse suivant.",
+              {{"4 pluviôse an V", "23 Janvier 1797"},
+               {"3 au 5 pluviôse suivant",
+                "Avertissement : année prise du 4 pluviôse an V, ligne 1 "
+                "; 22 Janvier 1797 – 24 Janvier 1797"}}},
+             {"du 3 nivôse au 5 pluviôse an XIV",
+              {{"3 nivôse au 5 pluviôse an XIV",
+                "Date limite: Le calendrier républicain a cessé "
+                "d'exister le 1er Janvier 1806 (11 Nivôse An XIV)"}}},
              // a span whose year OCR misread, or takes from the text around, keeps its warning
              {"du 3 au 5 nivôse an Il",
               {{"3 au 5 nivôse an Il", "Avertissement : lu malgré une coquille : « an Il » ; "

@@ -28,7 +28,17 @@ void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin, std::str
     if (Mot(debut - 1, "au") && JourEnChiffres(debut - 2) && Mot(debut - 3, "du") &&
         j_[debut - 2].valeur < j_[debut].valeur) {
         trouve.plage = true;
-        trouve.liste.push_back({j_[debut - 2].debut, j_[debut - 2].fin, texte(debut - 2)});
+        trouve.liste.push_back({j_[debut - 2].debut, j_[debut - 2].fin, texte(debut - 2),
+                                !lu.empty() || premier < fin});
+        return;
+    }
+    // "du 3 nivôse au 5 pluviôse an III": a span across months
+    const int m = debut - 2;
+    if (lu.empty() && Mot(debut - 1, "au") && Dans(m) && j_[m].sorte == Fragment::Lettres &&
+        LesMois().De(j_[m].plie) == Calendrier::Republicain && JourEnChiffres(m - 1) &&
+        Mot(m - 2, "du")) {
+        trouve.plage = true;
+        trouve.liste.push_back({j_[m - 1].debut, j_[m].fin, std::string(Texte(m - 1, m)), false});
         return;
     }
     std::vector<int> jours;
@@ -50,7 +60,7 @@ void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin, std::str
           DebutDeLigne(jours.back())))
         return;
     for (auto it = jours.rbegin(); it != jours.rend(); ++it)
-        trouve.liste.push_back({j_[*it].debut, j_[*it].fin, texte(*it)});
+        trouve.liste.push_back({j_[*it].debut, j_[*it].fin, texte(*it), true});
 }
 
 } // namespace calendar::recherche

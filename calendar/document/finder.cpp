@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <tuple>
 
 #include "document/around_anchor.h"
 #include "document/date_reading.h"
@@ -66,6 +67,13 @@ std::size_t DebutDeMot(std::string_view t, std::size_t pos) {
     for (std::size_t recul = 0; pos > 0 && recul < 64 && mot(pos - 1) && mot(pos); ++recul)
         --pos;
     return pos;
+}
+
+// Whether the first day `a` names comes before the last `b` names.
+bool Avant(const DateDite& a, const DateDite& b) {
+    const DateRep& x = a.jours->premier.rep;
+    const DateRep& y = b.jours->dernier.rep;
+    return std::tuple{x.an, x.mois, x.jour} < std::tuple{y.an, y.mois, y.jour};
 }
 
 std::string Replie(std::string_view texte) {
@@ -203,16 +211,19 @@ void Chercheur::Lister(Trouve& trouve) {
     for (const Element& e : trouve.liste) {
         if (base_ + e.debut < libre_)
             continue;
-        auto lue = trouve.sansAn ? contexte::Dater({e.texte, trouve.sansAn->indice}, derniere_,
-                                                   entete_, format_)
-                                 : LireDate(e.texte, format_);
+        auto lue = Lire(trouve, e);
         if (lue && (lue->jours || lue->issue == Issue::Refusee || lue->issue == Issue::Illisible))
             lus.emplace_back(&e, std::move(*lue));
     }
     if (trouve.plage) {
-        if (lus.size() == 1)
-            Etendre(trouve, lus[0].first->debut, lus[0].second);
-        return;
+        if (lus.size() != 1)
+            return;
+        const DateDite& premier = lus[0].second;
+        // ends that do not rise make no span: each is reported by itself
+        if (!premier.jours || !trouve.date.jours || Avant(premier, trouve.date)) {
+            Etendre(trouve, lus[0].first->debut, premier);
+            return;
+        }
     }
     for (auto& [e, lue] : lus) {
         Trouvaille t;
@@ -221,6 +232,20 @@ void Chercheur::Lister(Trouve& trouve) {
         t.jours = lue.jours;
         Signaler(base_ + e->debut, base_ + e->fin, std::move(t));
     }
+}
+
+// The day `e` of the list or span `trouve` ends: a span's first day without its year is the
+// last such day up to its end.
+std::optional<DateDite> Chercheur::Lire(const Trouve& trouve, const Element& e) const {
+    if (trouve.plage && (trouve.sansAn || !e.annee)) {
+        if (!trouve.date.jours) // the span is refused whole, from its first day
+            return trouve.date;
+        const contexte::Reference fin{trouve.date.jours->premier.rep, {}, 0, true};
+        return contexte::Dater({e.texte, contexte::Indice::Dernier}, fin, std::nullopt, format_);
+    }
+    if (trouve.sansAn)
+        return contexte::Dater({e.texte, trouve.sansAn->indice}, derniere_, entete_, format_);
+    return LireDate(e.texte, format_);
 }
 
 // The span from `premier`, which starts at byte `debut`, to the date found: one finding. Its
