@@ -44,12 +44,16 @@ std::optional<DateDite> Avertir(std::optional<DateDite> lue, const Reference& re
     if (!lue)
         return std::nullopt;
     lue->issue = Issue::Avertissement;
-    lue->reponse = "Avertissement : année prise du " + reference.texte + ", ligne " +
-                   std::to_string(reference.ligne) + " ; " + lue->reponse;
+    lue->reponse = AnneePrise(reference.texte, reference.ligne) + lue->reponse;
     return lue;
 }
 
 } // namespace
+
+std::string AnneePrise(std::string_view texte, int ligne) {
+    return "Avertissement : année prise du " + std::string(texte) + ", ligne " +
+           std::to_string(ligne) + " ; ";
+}
 
 Indice IndiceDe(std::string_view plie) {
     if (plie == "dernier")

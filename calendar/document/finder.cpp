@@ -146,8 +146,10 @@ void Chercheur::Chercher(bool fin) {
                     trouve.reset();
             }
             if (trouve) {
+                const auto anneeDe = AnneeDe(*trouve);
                 Lister(*trouve);
                 Trouvaille trouvaille;
+                trouvaille.anneeDe = anneeDe;
                 trouvaille.reponse = std::move(trouve->date.reponse);
                 // a date found, though its reading be refused
                 trouvaille.issue =
@@ -196,8 +198,9 @@ void Chercheur::Signaler(std::size_t debut, std::size_t fin, Trouvaille&& t) {
     moisNomme_ = false;
     if (t.jours) {
         derniere_ = contexte::Reference{t.jours->premier.rep, t.texte, t.ligne,
-                                        t.jours->premier.donne == Calendrier::Republicain};
-        if (Entete(fin, *t.jours))
+                                        t.jours->premier.donne == Calendrier::Republicain, debut};
+        t.entete = Entete(fin, *t.jours);
+        if (t.entete)
             entete_ = derniere_;
     }
     rapport_(std::move(t));
@@ -207,6 +210,7 @@ void Chercheur::Signaler(std::size_t debut, std::size_t fin, Trouvaille&& t) {
 // it ends, which it then starts at: read in the date's month and year. A day refused is
 // reported so; a span whose end is refused is refused as a whole.
 void Chercheur::Lister(Trouve& trouve) {
+    const auto anneeDe = AnneeDe(trouve);
     std::vector<std::pair<const Element*, DateDite>> lus;
     for (const Element& e : trouve.liste) {
         if (base_ + e.debut < libre_)
@@ -230,8 +234,17 @@ void Chercheur::Lister(Trouve& trouve) {
         t.reponse = std::move(lue.reponse);
         t.issue = lue.issue == Issue::Illisible ? Issue::Refusee : lue.issue;
         t.jours = lue.jours;
+        t.anneeDe = anneeDe;
         Signaler(base_ + e->debut, base_ + e->fin, std::move(t));
     }
+}
+
+// Where the finding `trouve` took its year from, when it warns so.
+std::optional<std::size_t> Chercheur::AnneeDe(const Trouve& trouve) const {
+    if (!trouve.sansAn || trouve.date.issue != Issue::Avertissement)
+        return std::nullopt;
+    const auto& source = trouve.sansAn->indice == contexte::Indice::Aucun ? entete_ : derniere_;
+    return source ? std::optional<std::size_t>(source->debut) : std::nullopt;
 }
 
 // The day `e` of the list or span `trouve` ends: a span's first day without its year is the

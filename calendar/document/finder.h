@@ -37,6 +37,7 @@ private:
     void Compter(std::size_t jusque);
     bool Entete(std::size_t fin, const Plage& jours) const;
     void Lister(recherche::Trouve& trouve);
+    std::optional<std::size_t> AnneeDe(const recherche::Trouve& trouve) const;
     std::optional<DateDite> Lire(const recherche::Trouve& trouve,
                                  const recherche::Element& e) const;
     void Etendre(recherche::Trouve& trouve, std::size_t debut, const DateDite& premier) const;
