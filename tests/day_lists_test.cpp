@@ -47,6 +47,12 @@ TEST(DayLists, EachDayOfAListAndTheRangeOfASpan) {
               {{"3 nivôse au 5 pluviôse an XIV",
                 "Date limite: Le calendrier républicain a cessé "
                 "d'exister le 1er Janvier 1806 (11 Nivôse An XIV)"}}},
+             // a list across months: the first day is of the last's year, or the year before
+             {"le 29 floréal et le premier prairial an XII",
+              {{"29 floréal", "19 Mai 1804"}, {"premier prairial an XII", "21 Mai 1804"}}},
+             {"le 29 fructidor et le 1er vendémiaire an XII",
+              {{"29 fructidor", "16 Septembre 1803"},
+               {"1er vendémiaire an XII", "24 Septembre 1803"}}},
              // a span whose year OCR misread, or takes from the text around, keeps its warning
              {"du 3 au 5 nivôse an Il",
               {{"3 au 5 nivôse an Il", "Avertissement : lu malgré une coquille : « an Il » ; "

@@ -17,6 +17,8 @@ bool Alentours::DebutDeLigne(int k) const {
 // number that ends other words ("l'article 12, le 23 fructidor") is no day of it. `lu`: the
 // month and year as read, when they are not as written (an OCR slip).
 void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin, std::string_view lu) const {
+    if (AutreMois(trouve, debut))
+        return;
     if (!JourEnChiffres(debut))
         return;
     const std::string_view reste = lu.empty() ? Texte(premier, fin) : lu;
@@ -61,6 +63,20 @@ void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin, std::str
         return;
     for (auto it = jours.rbegin(); it != jours.rend(); ++it)
         trouve.liste.push_back({j_[*it].debut, j_[*it].fin, texte(*it), true});
+}
+
+// "le 29 floréal et le premier prairial an XII": a day of another month before the date whose
+// day is token `debut`, in its year or the year before.
+bool Alentours::AutreMois(Trouve& trouve, int debut) const {
+    int k = debut - 1;
+    k -= Mot(k, "le");
+    const int m = k - 1;
+    if (!Mot(k, "et") || !Dans(m) || j_[m].sorte != Fragment::Lettres ||
+        LesMois().De(j_[m].plie) != Calendrier::Republicain || !JourEnChiffres(m - 1) ||
+        !(Mot(m - 2, "le") || DebutDeLigne(m - 1)) || j_[k].alinea || j_[debut].alinea)
+        return false;
+    trouve.liste.push_back({j_[m - 1].debut, j_[m].fin, std::string(Texte(m - 1, m)), false});
+    return true;
 }
 
 } // namespace calendar::recherche

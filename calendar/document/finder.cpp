@@ -76,6 +76,14 @@ bool Avant(const DateDite& a, const DateDite& b) {
     return std::tuple{x.an, x.mois, x.jour} < std::tuple{y.an, y.mois, y.jour};
 }
 
+// The words before a warning's answer, "Avertissement : … ; "; empty for no warning.
+std::string Avis(const DateDite& date) {
+    const std::size_t k = date.reponse.rfind(" ; ");
+    if (date.issue != Issue::Avertissement || k == std::string::npos)
+        return {};
+    return date.reponse.substr(0, k + 3);
+}
+
 std::string Replie(std::string_view texte) {
     std::string out;
     bool blanc = false;
@@ -250,11 +258,17 @@ std::optional<std::size_t> Chercheur::AnneeDe(const Trouve& trouve) const {
 // The day `e` of the list or span `trouve` ends: a span's first day without its year is the
 // last such day up to its end.
 std::optional<DateDite> Chercheur::Lire(const Trouve& trouve, const Element& e) const {
-    if (trouve.plage && (trouve.sansAn || !e.annee)) {
+    if (!e.annee || (trouve.plage && trouve.sansAn)) {
         if (!trouve.date.jours) // the span is refused whole, from its first day
             return trouve.date;
         const contexte::Reference fin{trouve.date.jours->premier.rep, {}, 0, true};
-        return contexte::Dater({e.texte, contexte::Indice::Dernier}, fin, std::nullopt, format_);
+        auto lue =
+            contexte::Dater({e.texte, contexte::Indice::Dernier}, fin, std::nullopt, format_);
+        if (lue && lue->jours) { // as sure as its end, with the end's warning
+            lue->issue = trouve.date.issue;
+            lue->reponse = Avis(trouve.date) + Ecrire(lue->jours->premier, format_);
+        }
+        return lue;
     }
     if (trouve.sansAn)
         return contexte::Dater({e.texte, trouve.sansAn->indice}, derniere_, entete_, format_);
@@ -275,11 +289,7 @@ void Chercheur::Etendre(Trouve& trouve, std::size_t debut, const DateDite& premi
     if (date.issue != Issue::Convertie && date.issue != Issue::Avertissement)
         return;
     const Plage plage{premier.jours->premier, date.jours->dernier};
-    std::string avis; // "Avertissement : … ; "
-    if (const std::size_t k = date.reponse.rfind(" ; ");
-        date.issue == Issue::Avertissement && k != std::string::npos)
-        avis = date.reponse.substr(0, k + 3);
-    date.reponse = avis + Ecrire(plage, format_);
+    date.reponse = Avis(date) + Ecrire(plage, format_);
     date.jours = plage;
 }
 
