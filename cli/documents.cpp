@@ -198,7 +198,13 @@ int Annoter(const Demande& appel, Output& out) {
         return kMauvaisAppel;
     }
     bool refus = false;
-    out.Buffer() = AnnoterTexte(octets, appel.format, &refus);
+    EcrireTexteAnnote(
+        octets, appel.format,
+        [&out](std::string_view o) {
+            out.Buffer().append(o);
+            return out.Buffer().size() < kBloc || out.Flush();
+        },
+        &refus);
     out.Flush();
     return refus ? kRefuse : kConverti;
 }

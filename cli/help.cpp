@@ -68,7 +68,7 @@ constexpr std::string_view kHelp =
     "État de sortie : 0 converti, 1 refusé, 2 appel incorrect, fichier illisible ou\n"
     "sortie impossible à écrire ; pour l'entrée standard, le plus grand de ceux de\n"
     "ses lignes ; pour trouver, annoter, gedcom, tei et tableur, 1 dès qu'une date\n"
-    "est refusée.\n"
+    "est refusée ou lue avec un avertissement.\n"
     "Page de manuel : man ovantel-convert\n";
 
 } // namespace

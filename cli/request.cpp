@@ -8,6 +8,7 @@
 #include "command/range.h"
 #include "date/tables.h"
 #include "document/read_text.h"
+#include "gedcom/fichier.h"
 #include "keyboard.h"
 #include "reader/answer.h"
 #include "text/folding.h"
@@ -127,13 +128,32 @@ bool EstCommande(std::string_view mot, std::string_view commande) {
     });
 }
 
+namespace {
+
+// "lire": a text read as a date, or else as a GEDCOM DATE value ("FROM @#DFRENCH R@ 1 VEND 1 TO
+// 14 JUL 1794"), answered as `gedcom` lists it.
+Issue Lire(std::string_view texte, Format format, std::string& out) {
+    const std::size_t avant = out.size();
+    const Issue issue = RepondreTexte(texte, format, out);
+    if (issue != Issue::Illisible)
+        return issue;
+    const std::optional<Reponse> r = RepondreValeur(texte, format);
+    if (!r)
+        return issue;
+    out.resize(avant);
+    out += r->texte;
+    return r->issue;
+}
+
+} // namespace
+
 Statut Repondre(std::string_view ligne, Format format, std::string& out) {
     std::string_view rest = ligne;
     const std::string_view first = NextWord(rest);
     if (first.empty())
         return Usage(out);
     if (EstCommande(first, kLire))
-        return StatutDe(RepondreTexte(rest, format, out));
+        return StatutDe(Lire(rest, format, out));
     const auto donne = CalendrierNomme(first);
     if (!donne)
         return MauvaisAppel(out, "calendrier inconnu « " + Citation(first) + " » (rep ou greg)");

@@ -10,15 +10,14 @@
 // What became of a request; the command line's exit status.
 enum Statut {
     kConverti = 0,
-    kRefuse = 1,       // the conversion command refused the date, or a text names none
+    kRefuse = 1,       // a date refused or only read with a warning, or a text names none
     kMauvaisAppel = 2, // the words do not make a request
 };
 
-// The exit status of a date's outcome: a warning is an answer, what is not read a refusal.
+// The exit status of a date's outcome, in every command: a warning is a doubtful reading the
+// user must look at, as a refusal is.
 constexpr Statut StatutDe(calendar::Issue issue) {
-    return issue == calendar::Issue::Convertie || issue == calendar::Issue::Avertissement
-               ? kConverti
-               : kRefuse;
+    return issue == calendar::Issue::Convertie ? kConverti : kRefuse;
 }
 
 // Answers one request, the words of a line ("rep 26 messidor II"; "rep messidor II" or "rep II"

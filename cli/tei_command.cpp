@@ -1,5 +1,6 @@
 #include "tei_command.h"
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <string>
@@ -96,8 +97,7 @@ int Lister(const std::vector<std::string>& fichiers, Format format) {
         const std::string* nom = fichiers.size() > 1 ? &fichier : nullptr;
         const auto e = Ouvrir(fichier, [&](const LireOctets& lire) {
             return ParcourirTei(lire, format, [&](TrouvailleTei&& f) {
-                if (f.trouvaille.issue == Issue::Refusee)
-                    statut = kRefuse;
+                statut = std::max(statut, StatutDe(f.trouvaille.issue));
                 Ligne(nom, f, out);
             });
         });
@@ -124,8 +124,7 @@ int Annoter(const std::string& fichier, const std::string& sortie, OptionsTei op
         return AnnoterTei(
             lire, [&copie](std::string_view octets) { return copie.Ecrire(octets); }, options,
             [&statut](TrouvailleTei&& f) {
-                if (f.trouvaille.issue == Issue::Refusee)
-                    statut = kRefuse;
+                statut = std::max(statut, StatutDe(f.trouvaille.issue));
             });
     });
     if (copie.Erreur() != 0)

@@ -85,6 +85,11 @@ expect lire-after-period 1 "" "Date limite: Le calendrier républicain a cessé 
 expect lire-unread 1 "" "Lecture: « messidori » n'est ni un jour, ni un mois, ni une année" lire 26 messidori an II
 expect lire-weekday 1 "" "Lecture: le 26 messidor an II est un sextidi, pas un octidi" lire octidi 26 messidor an II
 expect lire-ambiguous 1 "" "Lecture: « sept » peut être le mois de septembre ou un nombre" lire sept mil huit cent cinq
+# A GEDCOM value the reader alone cannot read is answered as `gedcom` lists it: a span with one
+# French end, its other end written as the format writes a Gregorian day.
+expect lire-gedcom-mixed 0 "22 Septembre 1792 – 14 Juillet 1794" "" lire "FROM @#DFRENCH R@ 1 VEND 1 TO 14 JUL 1794"
+expect lire-gedcom-mixed-prose 0 "du 22 septembre 1792 au 14 juillet 1794" "" -f prose lire "FROM  @#DFRENCH R@ 1 VEND 1 TO 14 JUL 1794"
+expect lire-gedcom-mixed-warning 1 "" "Avertissement : la seconde date vient avant la première ; lue en républicain : 22 Septembre 1793 – Août 1793" lire "FROM @#DFRENCH R@ 1 VEND 2 TO AUG 1793"
 expect lire-nothing 1 "" "Lecture: le texte est vide" lire
 
 # The calendar word as the other words: any case, accents optional, any unique beginning.
@@ -122,6 +127,25 @@ input=$'lire 26 mess. an 2\nlire mardi 14 juillet 1794\r\n  lire\tan XIV\nrep 26
 expect batch-lire 1 $'14 Juillet 1794\nLecture: le 14 juillet 1794 est un lundi, pas un mardi\n23 Septembre 1805 – 31 Décembre 1805\n14 Juillet 1794\nLecture: le texte est vide' ""
 input=$'lire @#DFRENCH R@ 26 MESS 2\nlire FRENCH_R MESS 2\n'
 expect batch-lire-gedcom 0 $'14 JUL 1794\nBET 19 JUN 1794 AND 18 JUL 1794' "" -f gedcom
+
+# One exit status for a warning in every command: 1, as for a refusal, and nothing on standard
+# error but what `lire` answers there.
+warndir=$(mktemp -d)
+printf 'vu 18 brumaire an Il\n' >"$warndir/w.txt"
+printf 'Date\n18 brumaire an Il\n' >"$warndir/w.csv"
+printf '0 HEAD\n1 GEDC\n2 VERS 5.5\n0 @I1@ INDI\n1 RETI\n2 DATE 11 NIVO 0006\n0 TRLR\n' >"$warndir/w.ged"
+printf '<?xml version="1.0"?>\n<TEI xmlns="http://www.tei-c.org/ns/1.0"><text><body><p>vu 18 brumaire an Il</p></body></text></TEI>\n' >"$warndir/w.xml"
+for call in "trouver w.txt" "annoter w.txt" "tableur w.csv" "gedcom w.ged" "tei w.xml" "lire vu 18 brumaire an Il"; do
+    # shellcheck disable=SC2086 # the call's words
+    (cd "$warndir" && "$convert" $call >/dev/null 2>"$errfile")
+    got=$?
+    [[ $got == 1 ]] || fail "warning [$call]: exit $got"
+    [[ $call == lire* || ! -s $errfile ]] || fail "warning [$call]: stderr [$(cat "$errfile")]"
+done
+input=$'lire vu 18 brumaire an Il\n'
+expect warning-batch 1 "Avertissement : lu malgré une coquille : « an Il » ; 8 Novembre 1793" ""
+unset input
+rm -rf "$warndir"
 
 # trouver and annoter: the dates of whole texts, from files or standard input.
 textdir=$(mktemp -d)
@@ -241,6 +265,14 @@ done; done)
 once=$("$convert" -f complet <<<"$lines" 2>/dev/null)
 twice=$("$convert" -f complet <<<"$lines"$'\n'"$lines" 2>/dev/null)
 [[ $twice == "$once"$'\n'"$once" && $(wc -l <<<"$once") == 21336 ]] || fail "batch-kept-answers"
+
+# The words a batch keeps start over once their room is full: far more different day words than
+# it holds, each between known ones, leave every answer as a fresh process gives it.
+mapfile -t fresh < <(printf 'rep z1 mess II\nrep 26 mess II\n' | "$convert" 2>/dev/null
+    for d in $(seq 30); do "$convert" rep $d mess II 2>/dev/null; done)
+flood=$(for i in $(seq 900); do printf 'rep z%s mess II\nrep 26 mess II\nrep %s mess II\n' $i $((i % 30 + 1)); done)
+expected=$(for i in $(seq 900); do printf '%s\n%s\n%s\n' "${fresh[0]}" "${fresh[1]}" "${fresh[$((i % 30 + 2))]}"; done)
+[[ $("$convert" <<<"$flood" 2>/dev/null) == "$expected" ]] || fail "batch-words-start-over"
 
 # As a filter behind a program that waits for each answer before it writes the next line.
 coproc filter { "$convert"; }

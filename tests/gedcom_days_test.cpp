@@ -90,7 +90,8 @@ TEST(GedcomJours, EachAnswerCarriesItsDays) {
     }
 }
 
-// A span with one French end: the other end in prose as prose writes it, and a span that ends
+// A span with one French end: the other end written as the format writes a Gregorian day
+// (`court` with its month's capital, of any year), and a span that ends
 // before it starts is a warning, which gets no line in the annotated copy.
 TEST(GedcomReponses, SpansWithOneFrenchEnd) {
     constexpr std::string_view kAvant =
@@ -117,9 +118,16 @@ TEST(GedcomReponses, SpansWithOneFrenchEnd) {
               std::string(kAvant) + "du 12 octobre 1950 au 22 septembre 1795",
               Issue::Avertissement},
              {"FROM @#DFRENCH R@ 1 VEND 2 TO AUG 1793", Format::Court,
-              std::string(kAvant) + "22 Septembre 1793 – AUG 1793", Issue::Avertissement},
+              std::string(kAvant) + "22 Septembre 1793 – Août 1793", Issue::Avertissement},
              {"BET @#DFRENCH R@ 1 VEND 2 AND 22 SEP 1793", Format::Court,
-              "22 Septembre 1793 – 22 SEP 1793"},
+              "22 Septembre 1793 – 22 Septembre 1793"},
+             {"FROM @#DFRENCH R@ 1 VEND 1 TO 14 JUL 1794", Format::Court,
+              "22 Septembre 1792 – 14 Juillet 1794"},
+             {"FROM 1 JAN 1790 TO @#DFRENCH R@ 5 VEND 2", Format::Court,
+              "1 Janvier 1790 – 26 Septembre 1793"},
+             {"BET @#DFRENCH R@ 1 VEND 2 AND 1950", Format::Court, "22 Septembre 1793 – 1950"},
+             {"BET @#DFRENCH R@ 1 VEND 2 AND @#DJULIAN@ 1 JAN 1794", Format::Court,
+              "22 Septembre 1793 – @#DJULIAN@ 1 JAN 1794"},
          }) {
         const Trouvaille t = Seule(c.valeur, "5.5.1", c.format);
         EXPECT_EQ(t.reponse, c.reponse) << c.valeur;

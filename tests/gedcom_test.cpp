@@ -371,8 +371,9 @@ TEST(GedcomDate, QualifiersRangesAndPhrases) {
          Issue::Convertie},
         {"BET @#DFRENCH R@ 5 VEND 2 AND @#DFRENCH R@ 1 VEND 2",
          "Lecture: la seconde date vient avant la première", Issue::Refusee},
-        // A span with one French end: that end's bounding day, the other as written.
-        {"BET @#DFRENCH R@ 1 VEND 2 AND 1 JAN 1794", "22 Septembre 1793 – 1 JAN 1794",
+        // A span with one French end: that end's bounding day, the other as `court` writes a
+        // Gregorian day, or as written in another calendar.
+        {"BET @#DFRENCH R@ 1 VEND 2 AND 1 JAN 1794", "22 Septembre 1793 – 1 Janvier 1794",
          Issue::Convertie},
         {"FROM @#DJULIAN@ 1700 TO @#DFRENCH R@ MESS 2", "@#DJULIAN@ 1700 – 18 Juillet 1794",
          Issue::Convertie},

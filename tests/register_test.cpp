@@ -252,6 +252,46 @@ TEST(Records, AnnotatingChangesNothingElse) {
     EXPECT_NE(enUtf8.find("25 décembre 1793 [5 nivôse an II]"), std::string::npos);
 }
 
+// The copy written as the dates are found, in writes of about a block (1 MiB), is the one made
+// whole: in Windows-1252 and UTF-8, with a date across the first block's end in bytes of the
+// file and of its UTF-8 text (each "é" one byte, two in UTF-8), and a long run with no date.
+TEST(Records, AnnotatedCopyWrittenAsTheDatesAreFound) {
+    constexpr std::size_t kBloc = 1 << 20;
+    const std::string date = "le 26 messidor an II";
+    const std::string annotee = date + " [14 juillet 1794]";
+    const std::string avant(kBloc / 2 - 10, '\xE9'); // the first date across 1 MiB in UTF-8...
+    const std::string loin(kBloc - 10 - avant.size() - 1 - date.size() - 2, 'a'); // ...the next
+    const std::string sans(3 * kBloc, 'b'); // in the file's bytes
+    const std::string cp1252 =
+        avant + " " + date + ".\n" + loin + date + ".\n" + sans + " " + date + ".\n";
+    const std::string attendu =
+        avant + " " + annotee + ".\n" + loin + annotee + ".\n" + sans + " " + annotee + ".\n";
+    for (const bool enUtf8 : {false, true}) {
+        const std::string texte = enUtf8 ? Cp1252ToUtf8(cp1252) : cp1252;
+        std::string copie;
+        std::size_t ecritures = 0;
+        bool refus = false;
+        EXPECT_TRUE(EcrireTexteAnnote(
+            texte, Format::Prose,
+            [&](std::string_view o) {
+                copie.append(o);
+                ++ecritures;
+                return true;
+            },
+            &refus));
+        EXPECT_EQ(copie, enUtf8 ? Cp1252ToUtf8(attendu) : attendu) << enUtf8;
+        EXPECT_FALSE(refus);
+        EXPECT_GT(ecritures, 3u) << "written as it goes";
+        // A write that fails stops the copy.
+        ecritures = 0;
+        EXPECT_FALSE(EcrireTexteAnnote(texte, Format::Prose, [&](std::string_view) {
+            ++ecritures;
+            return false;
+        }));
+        EXPECT_EQ(ecritures, 1u);
+    }
+}
+
 // A text that is not UTF-8 is read as Windows-1252; a byte-order mark is not part of the text.
 TEST(Records, Encodings) {
     EXPECT_EQ(TrouverDansTexte("le 5 ao\xFBt 1795", Format::Court).utf8, "le 5 août 1795");

@@ -85,14 +85,23 @@ void PrintTo(const Rangee& r, std::ostream* os) {
 }
 
 // The row the window should show for a finding: the answer for a converted date, the state
-// with the command's message otherwise.
+// with the command's message otherwise; a warning's reading ("… ; lue en républicain : 31
+// décembre 1797") as the answer, its reason as the state.
 Rangee Attendue(const Trouvaille& t, bool gedcom) {
-    const QString reponse = DeUtf8(t.reponse);
-    const QString etat = t.issue == Issue::Convertie ? "Converti"
-                         : t.issue == Issue::Refusee ? "Refusé : " + reponse
-                                                     : reponse;
+    QString reponse = DeUtf8(t.reponse);
+    QString etat = t.issue == Issue::Convertie ? "Converti"
+                   : t.issue == Issue::Refusee ? "Refusé : " + reponse
+                                               : reponse;
+    if (t.issue == Issue::Avertissement) {
+        const qsizetype k = reponse.lastIndexOf(" ; ");
+        etat = reponse.left(k);
+        reponse = reponse.mid(k + 3);
+        const QString lue = "lue en républicain : ";
+        if (reponse.startsWith(lue))
+            reponse.remove(0, lue.size());
+    }
     return {QString::number(t.ligne), DeUtf8(t.texte),
-            t.issue == Issue::Convertie ? reponse : QString(), etat,
+            t.issue != Issue::Refusee ? reponse : QString(), etat,
             gedcom ? DeUtf8(t.ou) : QString()};
 }
 
@@ -252,16 +261,33 @@ TEST_F(Fenetre, ListsTheFrenchDatesOfAGedcomFileWithWhere) {
         << "a Gregorian date is not listed";
 }
 
-// A warning's state says "Avertissement" once.
-TEST_F(Fenetre, SaysAWarningOnce) {
-    const QString chemin = Temporaire("avertie.ged");
-    EcrireFichier(chemin, "0 HEAD\n1 GEDC\n2 VERS 5.5\n0 @I1@ INDI\n1 RETI\n2 DATE 11 NIVO "
-                          "0006\n0 TRLR\n");
-    ASSERT_TRUE(Ouvrir(chemin));
-    const auto r = Rangees();
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].etat, "Avertissement : mois républicain sans « @#DFRENCH R@ » : GEDCOM y lit "
-                         "une date grégorienne ; lue en républicain : 31 décembre 1797");
+// A warning's state says "Avertissement" once, with its reason; its answer, the days it names,
+// stands in "Réponse" as a converted date's does. Read by hand: 11 nivôse an VI is 31 December
+// 1797, 18 brumaire an II 8 November 1793.
+TEST_F(Fenetre, SaysAWarningOnceAndAnswersIt) {
+    struct Cas {
+        const char* nom;
+        const char* octets;
+        QString reponse, etat;
+    };
+    const Cas cas[] = {
+        {"avertie.ged",
+         "0 HEAD\n1 GEDC\n2 VERS 5.5\n0 @I1@ INDI\n1 RETI\n2 DATE 11 NIVO 0006\n0 TRLR\n",
+         "31 décembre 1797",
+         "Avertissement : mois républicain sans « @#DFRENCH R@ » : GEDCOM y lit une date "
+         "grégorienne"},
+        {"coquille.txt", "vu 18 brumaire an Il\n", "8 novembre 1793",
+         "Avertissement : lu malgré une coquille : « an Il »"},
+    };
+    for (const Cas& c : cas) {
+        const QString chemin = Temporaire(c.nom);
+        EcrireFichier(chemin, c.octets);
+        ASSERT_TRUE(Ouvrir(chemin));
+        const auto r = Rangees();
+        ASSERT_EQ(r.size(), 1u) << c.nom;
+        EXPECT_EQ(r[0].reponse, c.reponse) << c.nom;
+        EXPECT_EQ(r[0].etat, c.etat) << c.nom;
+    }
 }
 
 // Each state has its own underline, and the text around the dates has none.

@@ -27,10 +27,11 @@ copies() { # NAME CODE IN OUT [ARGS...]
 
 # Separators, quoting (RFC 4180) and line ends: each case a table and its copy, "\r\n" and the
 # like written as printf reads them.
-while IFS='|' read -r name code table copy; do
+while IFS='|' read -r name code table copy options; do
     printf '%b' "$table" >"$name.csv"
     printf '%b' "$copy" >"$name-attendu.csv"
-    copies "$name" "$code" "$name.csv" "$name-attendu.csv"
+    # shellcheck disable=SC2086 # the options are words
+    copies "$name" "$code" "$name.csv" "$name-attendu.csv" $options
 done <<'EOF'
 semicolon-crlf|0|Nom;Date;Lieu\r\nJean;26 messidor an II;Paris\r\n|Nom;Date;Date (grégorien);Date (remarque);Lieu\r\nJean;26 messidor an II;1794-07-14;;Paris\r\n
 comma-lf|0|Date,Lieu\n26 messidor an II,Paris\n|Date,Date (grégorien),Date (remarque),Lieu\n26 messidor an II,1794-07-14,,Paris\n
@@ -41,6 +42,9 @@ blanks|0|Date;Lieu\n;Paris\n  ;Lyon\n\n26 messidor an II;  Caen \n|Date;Date (gr
 short-rows|0|Nom;Lieu;Date\nJean\nPaul;Caen;26 messidor an II;x;y\n|Nom;Lieu;Date;Date (grégorien);Date (remarque)\nJean\nPaul;Caen;26 messidor an II;1794-07-14;;x;y\n
 refused|1|Date\n31 ventôse an II\n26 messidor an II\n|Date,Date (grégorien),Date (remarque)\n31 ventôse an II,,Erreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l'un des champs n'est pas valide\n26 messidor an II,1794-07-14,\n
 refusal-quoted|1|Date\nle 26 messidor an II (20 août 1795)\n|Date,Date (grégorien),Date (remarque)\nle 26 messidor an II (20 août 1795),,"Lecture: le 26 messidor an II est le 14 juillet 1794, pas le 20 août 1795"\n
+unreadable|1|Nom;Date\nJean;26 messidor an II\nMarie;bonjour\n|Nom;Date;Date (grégorien);Date (remarque)\nJean;26 messidor an II;1794-07-14;\nMarie;bonjour;;Lecture: « bonjour » n'est ni un jour, ni un mois, ni une année\n
+warning|1|Nom;Date\nA;18 brumaire an Il\n|Nom;Date;Date (grégorien);Date (remarque)\nA;18 brumaire an Il;1793-11-08;Avertissement : lu malgré une coquille : « an Il »\n
+warning-prose|1|Date\n18 brumaire an Il\n|Date,Date (grégorien),Date (remarque)\n18 brumaire an Il,8 novembre 1793,Avertissement : lu malgré une coquille : « an Il »\n|-f prose
 gregorian|0|Naissance;Nom\n14/07/1794;Jean\n14 juillet 1794;Paul\n|Naissance;Naissance (républicain);Naissance (remarque);Nom\n14/07/1794;26 Messidor II;;Jean\n14 juillet 1794;26 Messidor II;;Paul\n
 months|0|Date\nmessidor an II\nan III\n|Date,Date (grégorien),Date (remarque)\nmessidor an II,1794-06-19/1794-07-18,\nan III,1794-09-22/1795-09-22,\n
 no-header|0|Jean;26 messidor an II\nPaul;18 brumaire an VIII (9 novembre 1799)\n|Jean;26 messidor an II;1794-07-14;\nPaul;18 brumaire an VIII (9 novembre 1799);1799-11-09;\n
@@ -91,6 +95,14 @@ echo ancienne >vieille.csv
 expect to-file-no-dates 2 "" "ovantel-convert : sans.csv : aucune colonne ne contient de dates" tableur -o vieille.csv sans.csv
 [[ $(cat vieille.csv) == ancienne && -z $(ls -A | grep '^\.ovantel') ]] ||
     fail "to-file-no-dates: the older copy changed, or a temporary file was left"
+
+# A quote never closed: the file is refused, naming the line where the quote opened, and no
+# copy is written.
+printf 'Nom;Date\nJean;26 messidor an II\nMarie;"26 messidor an II\nPaul;27 messidor an II\n' >ouvert.csv
+ouvert="ovantel-convert : ouvert.csv : tableau mal formé : le guillemet ouvert ligne 3 n'est jamais fermé"
+expect open-quote 2 "" "$ouvert" tableur ouvert.csv
+expect open-quote-to-file 2 "" "$ouvert" tableur -o vieille.csv ouvert.csv
+[[ $(cat vieille.csv) == ancienne ]] || fail "open-quote-to-file: the older copy changed"
 
 ((failures == 0)) && echo "ovantel-convert tableur: all runs as expected"
 exit $((failures > 0))

@@ -239,10 +239,18 @@ EOF
     diff desaccords.txt desaccords-attendus.txt >&2 || fail "shared: the disagreements"
     for play in "$shared"/tei/*.xml; do
         name=$(basename "$play")
-        "$convert" tei --corriger --annoter "c-$name" "$play" || fail "shared $name: exit $?"
-        "$convert" tei --baliser --annoter "b-$name" "$play" || fail "shared $name: --baliser exit $?"
+        # 1 for a play with a warning (a year taken from the text around), as for a refusal.
+        code=0
+        "$convert" tei "$play" | awk -F'\t' '$4 ~ /^Avertissement/' | grep -q . && code=1
+        "$convert" tei --corriger --annoter "c-$name" "$play"
+        got=$?
+        [[ $got == "$code" ]] || fail "shared $name: exit $got, not $code"
+        "$convert" tei --baliser --annoter "b-$name" "$play"
+        got=$?
+        [[ $got == "$code" ]] || fail "shared $name: --baliser exit $got, not $code"
         for copy in "c-$name" "b-$name"; do
-            "$convert" tei "$copy" >/dev/null || fail "shared $copy: not well-formed"
+            "$convert" tei "$copy" >/dev/null
+            (($? < 2)) || fail "shared $copy: not well-formed"
         done
         "$convert" tei "c-$name" | cut -f5 | grep -v -x -e Accord -e 'Non balisée' -e 'Sans attribut' &&
             fail "shared $name: an element disagrees in the corrected copy"

@@ -6,6 +6,11 @@ racine=$(cd "$(dirname "$0")/.." && pwd)
 web=$racine/web
 sortie=${1:-$racine/build-web}
 
+# What the build needs, installed as ./run.sh and ./test.sh install theirs.
+source "$racine/scripts/common.sh"
+PACKAGES=(cmake emscripten nodejs)
+ensure_packages
+
 # emcc runs on this machine's node and finds acorn among Debian's shared node modules.
 export NODE_PATH=/usr/share/nodejs
 # emcmake adds a flag this node rejects: the toolchain file is passed directly.

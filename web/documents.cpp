@@ -111,7 +111,13 @@ std::string EnJson(bool gedcom, std::string_view utf8, const std::vector<Trouvai
         out += ",\"etat\":\"" + std::string(EtatEcrit(t.issue)) + "\",\"texte\":";
         Json(out, t.texte);
         out += ",\"reponse\":";
-        Json(out, t.reponse);
+        Json(out, t.issue == Issue::Convertie || t.issue == Issue::Avertissement
+                      ? ReponseMontree(t, Format::Prose)
+                      : t.reponse);
+        out += ",\"raison\":";
+        Json(out, t.issue == Issue::Avertissement
+                      ? std::string(CouperAvertissement(t.reponse).raison)
+                      : std::string());
         out += ",\"ou\":";
         Json(out, t.ou);
         out += ",\"jours\":" + Jours(t.jours) + "}";

@@ -4,10 +4,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "command/issue.h"
 #include "date/days.h"
+#include "records/format.h"
 
 // What the readers of whole documents (running text, GEDCOM files) report of each date they
 // find, for the command line's listings and the document window alike. Texts are UTF-8.
@@ -31,6 +33,30 @@ struct Trouvaille {
     std::optional<std::size_t> anneeDe;
     bool entete = false; // heads the text after it, which may take its year
 };
+
+// A warning's `reponse`, "Avertissement : why ; reading", cut at its last " ; ": the reason and
+// the reading after it (all of it the reason when it holds no reading).
+struct PartsAvertissement {
+    std::string_view raison;
+    std::string_view reponse;
+};
+inline PartsAvertissement CouperAvertissement(std::string_view reponse) {
+    const std::size_t k = reponse.rfind(" ; ");
+    if (k == std::string_view::npos)
+        return {reponse, {}};
+    return {reponse.substr(0, k), reponse.substr(k + 3)};
+}
+
+// The answer a list of findings shows: a converted date's `reponse`; a warning's, the days it
+// names as `format` writes them; none for a refusal.
+inline std::string ReponseMontree(const Trouvaille& t, Format format) {
+    if (t.issue == Issue::Convertie)
+        return t.reponse;
+    if (t.issue != Issue::Avertissement || !t.jours)
+        return {};
+    return t.jours->premier == t.jours->dernier ? Ecrire(t.jours->premier, format)
+                                                : Ecrire(*t.jours, format);
+}
 
 // Called now and then while a long document is read, with the bytes read so far and in all;
 // reading stops early when it returns false.

@@ -83,7 +83,7 @@ Issue RepondreTexte(std::string_view texte, Format format, std::string& out,
     out += t->reponse;
     if (jours)
         *jours = t->jours;
-    return t->issue;
+    return t->issue; // never Illisible: a finding names a date
 }
 
 } // namespace calendar

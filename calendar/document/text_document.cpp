@@ -3,6 +3,7 @@
 #include "document/date_reading.h"
 #include "document/finder.h"
 #include "text/codage.h"
+#include "text/text.h"
 
 namespace calendar {
 
@@ -31,30 +32,81 @@ TexteLu TrouverDansTexte(std::string_view octets, Format format, const Progressi
 
 std::string AnnoterTexte(std::string_view octets, Format format, bool* refus,
                          const Progression& progression) {
-    const Codage codage = CodageDe(octets);
-    const TexteLu lu = TrouverDansTexte(octets, format, progression);
-    const std::size_t marque = codage == Codage::Utf8Bom ? kBom.size() : 0;
     std::string out;
     out.reserve(octets.size() + octets.size() / 16);
-    std::size_t copie = 0; // in `octets`
-    std::size_t avant = 0; // in `lu.utf8`, where `copie` stands
-    for (const Trouvaille& t : lu.trouvailles) {
+    EcrireTexteAnnote(
+        octets, format,
+        [&out](std::string_view o) {
+            out.append(o);
+            return true;
+        },
+        refus, progression);
+    return out;
+}
+
+bool EcrireTexteAnnote(std::string_view octets, Format format, const EcrireOctets& ecrire,
+                       bool* refus, const Progression& progression) {
+    const Codage codage = CodageDe(octets);
+    const std::size_t marque = codage == Codage::Utf8Bom ? kBom.size() : 0;
+    std::string out; // the copy not yet written, under a block
+    bool ecrit = true;
+    const auto vider = [&] {
+        ecrit = ecrit && ecrire(out);
+        out.clear();
+    };
+    const auto copier = [&](std::string_view o) {
+        if (o.size() >= kBloc) { // a long run without a date goes out as it is
+            vider();
+            ecrit = ecrit && ecrire(o);
+            return;
+        }
+        out.append(o);
+        if (out.size() >= kBloc)
+            vider();
+    };
+    std::size_t copie = 0; // in `octets`, what is copied
+    std::size_t avant = 0; // in the UTF-8 text, where `copie` stands
+    std::string utf8;      // Windows-1252: the UTF-8 text of the block read, and before it...
+    std::size_t pris = 0;  // ...from this offset of `utf8`, where `avant` stands
+    Chercheur chercheur(format, [&](Trouvaille&& t) {
         if (refus && t.issue != Issue::Convertie)
             *refus = true;
         if (t.avecEquivalent && t.issue == Issue::Convertie)
-            continue; // the text gives the answer already
+            return; // the text gives the answer already
         const std::size_t fin = t.debut + t.longueur;
-        const std::size_t jusque =
-            codage == Codage::Cp1252
-                ? copie + Caracteres(std::string_view(lu.utf8).substr(avant, fin - avant))
-                : marque + fin;
-        out.append(octets.substr(copie, jusque - copie));
-        out += EnCodage(" [" + t.reponse + "]", codage);
+        std::size_t jusque = marque + fin;
+        if (codage == Codage::Cp1252) {
+            jusque = copie + Caracteres(std::string_view(utf8).substr(pris, fin - avant));
+            pris += fin - avant;
+        }
+        copier(octets.substr(copie, jusque - copie));
+        copier(EnCodage(" [" + t.reponse + "]", codage));
         copie = jusque;
         avant = fin;
+    });
+    for (std::size_t fait = marque; fait < octets.size() && ecrit;) {
+        const std::string_view bloc = octets.substr(fait, kBloc);
+        if (codage == Codage::Cp1252) {
+            utf8.erase(0, pris); // what is copied already
+            pris = 0;
+            const std::string enUtf8 = Cp1252ToUtf8(bloc);
+            utf8 += enUtf8;
+            chercheur.Ajouter(enUtf8);
+        } else {
+            chercheur.Ajouter(bloc);
+        }
+        fait += bloc.size();
+        if (progression && !progression(fait, octets.size())) {
+            copier(octets.substr(copie));
+            vider();
+            return ecrit;
+        }
     }
-    out.append(octets.substr(copie));
-    return out;
+    if (ecrit)
+        chercheur.Finir();
+    copier(octets.substr(copie));
+    vider();
+    return ecrit;
 }
 
 std::optional<DateLue> JourCite(std::string_view ligne) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/finding.h"
+#include "document/octets.h"
 #include "reader/reader.h"
 #include "records/format.h"
 
@@ -27,6 +28,11 @@ TexteLu TrouverDansTexte(std::string_view octets, Format format,
 // `progression` returns false the copy is cut short.
 std::string AnnoterTexte(std::string_view octets, Format format, bool* refus = nullptr,
                          const Progression& progression = {});
+
+// The same copy written through `ecrire` as the dates are found, a block at a time, in memory
+// bounded by a block beside `octets`; false once a write fails, which stops it.
+bool EcrireTexteAnnote(std::string_view octets, Format format, const EcrireOctets& ecrire,
+                       bool* refus = nullptr, const Progression& progression = {});
 
 // What a line pasted into the window names: a whole date by itself, or the one date found in
 // it ("Il fut arrêté le 18 brumaire an VIII (9 novembre 1799) à Saint-Cloud"), as JourEntier

@@ -163,17 +163,10 @@ void Retenir(const Enregistrement& e, const Entete& t, Noms& noms) {
 
 // The warning, with the reading it would have as a French date.
 void Juger(const ValeurFrancaise& v, Format format, Trouvaille& f) {
-    const Reponse r = Repondre(v, format);
-    f.issue = r.issue == Issue::Illisible ? Issue::Refusee : r.issue; // a date found all the same
-    f.reponse = r.texte;
+    Reponse r = Listee(v, format);
+    f.issue = r.issue;
+    f.reponse = std::move(r.texte);
     f.jours = r.jours;
-    std::string avertissement = v.avertissement;
-    if (!r.avertissement.empty())
-        avertissement.append(avertissement.empty() ? "" : " ; ").append(r.avertissement);
-    if (f.issue != Issue::Refusee && !avertissement.empty()) {
-        f.issue = Issue::Avertissement;
-        f.reponse = "Avertissement : " + avertissement + " ; lue en républicain : " + r.texte;
-    }
 }
 
 // Where the DATE value begins and how long it is on its line, in the UTF-8 text.
@@ -338,6 +331,13 @@ std::variant<std::string, ErreurGedcom> AnnoterGedcom(std::string_view octets,
     if (erreur)
         return *erreur;
     return copie;
+}
+
+std::optional<Reponse> RepondreValeur(std::string_view valeur, Format format) {
+    const std::optional<ValeurFrancaise> v = AnalyserDate(Resserrer(valeur), Entete{});
+    if (!v || !v->lisible)
+        return std::nullopt;
+    return Listee(*v, format);
 }
 
 } // namespace calendar

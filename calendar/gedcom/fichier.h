@@ -7,6 +7,7 @@
 
 #include "document/gedcom_document.h"
 #include "gedcom/lecteur.h"
+#include "gedcom/reponse.h"
 
 namespace calendar {
 
@@ -32,5 +33,9 @@ std::optional<ErreurGedcom> ParcourirGedcom(Source source, Format format, const 
 // French date, answered in prose.
 std::optional<ErreurGedcom> AnnoterFlux(Source source, const Ecrivain& ecrire,
                                         const Chaque& chaque = {});
+
+// A DATE value alone, as the listing of a GEDCOM 5.5.1 file answers it; none when it names no
+// French date or has none of GEDCOM's shapes.
+std::optional<Reponse> RepondreValeur(std::string_view valeur, Format format);
 
 } // namespace calendar

@@ -86,6 +86,7 @@ sys_days Jusque(const Jour& j) {
 struct Gregorienne {
     sys_days du, au;              // its first and last day
     std::string prose;            // "12 octobre 1950"
+    std::string court;            // "12 Octobre 1950"
     std::optional<Plage> periode; // its days, when they are of the period
 };
 
@@ -106,7 +107,11 @@ std::optional<Gregorienne> LireGregorienne(const std::string& texte) {
     const year_month_day au = d.jour   ? du
                               : d.mois ? year_month_day(m / last)
                                        : year(annee) / 12 / 31;
-    Gregorienne g{sys_days(du), sys_days(au), EcrireGregorien(d.jour, d.mois, annee), {}};
+    Gregorienne g{sys_days(du),
+                  sys_days(au),
+                  EcrireGregorien(d.jour, d.mois, annee),
+                  EcrireGregorienCourt(d.jour, d.mois, annee),
+                  {}};
     if (const ResultatPlage r = PlageDe(d); const Plage* p = std::get_if<Plage>(&r))
         g.periode = *p;
     return g;
@@ -160,9 +165,11 @@ Reponse Mixte(const ValeurFrancaise& v, Format format) {
         r.texte = francaiseDAbord ? ecrite + "/" + a : a + "/" + ecrite;
         return r;
     }
-    case Format::Court:
-        r.texte = francaiseDAbord ? ecrite + " – " + autre.texte : autre.texte + " – " + ecrite;
+    case Format::Court: {
+        const std::string& a = g ? g->court : autre.texte;
+        r.texte = francaiseDAbord ? ecrite + " – " + a : a + " – " + ecrite;
         return r;
+    }
     case Format::Gedcom:
     case Format::Gedcom7: {
         const std::string& a = francaiseDAbord ? ecrite : autre.texte;
@@ -196,6 +203,20 @@ Reponse Repondre(const ValeurFrancaise& v, Format format) {
         return Deux(v, format);
     return Lue(v.qualificatif.empty() ? v.dates[0].texte : v.qualificatif + " " + v.dates[0].texte,
                format);
+}
+
+Reponse Listee(const ValeurFrancaise& v, Format format) {
+    Reponse r = Repondre(v, format);
+    if (r.issue == Issue::Illisible)
+        r.issue = Issue::Refusee; // a date found all the same
+    std::string avertissement = v.avertissement;
+    if (!r.avertissement.empty())
+        avertissement.append(avertissement.empty() ? "" : " ; ").append(r.avertissement);
+    if (r.issue != Issue::Refusee && !avertissement.empty()) {
+        r.issue = Issue::Avertissement;
+        r.texte = "Avertissement : " + avertissement + " ; lue en républicain : " + r.texte;
+    }
+    return r;
 }
 
 } // namespace calendar

@@ -25,4 +25,8 @@ struct Reponse {
 // start, its last at the end) and the other end as written; FROM or TO alone likewise.
 Reponse Repondre(const ValeurFrancaise& valeur, Format format);
 
+// The answer the listing of a GEDCOM file gives for a value: Repondre's, a refusal for one it
+// cannot read, and for a warning "Avertissement : why ; lue en républicain : " and the answer.
+Reponse Listee(const ValeurFrancaise& valeur, Format format);
+
 } // namespace calendar

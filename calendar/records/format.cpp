@@ -266,6 +266,18 @@ std::string EcrireGregorien(std::optional<int> jour, std::optional<int> mois, in
     return utf8;
 }
 
+std::string EcrireGregorienCourt(std::optional<int> jour, std::optional<int> mois, int annee) {
+    Ligne out;
+    if (jour)
+        out << items::JourGreg[*jour] << ' ';
+    if (mois)
+        out << items::MoisGreg[*mois] << ' ';
+    out << std::to_string(annee);
+    std::string utf8;
+    out.AjouterA(utf8);
+    return utf8;
+}
+
 std::string Ecrire(const Refus& refus) {
     std::string utf8;
     Ecrire(utf8, refus);

@@ -85,6 +85,9 @@ std::string Ecrire(const Plage& plage, Format format);
 // "1950". `jour` 0..30 and `mois` 0..11, their fields' items; none for a month or a year alone.
 std::string EcrireGregorien(std::optional<int> jour, std::optional<int> mois, int annee);
 
+// The same date as `court` writes a Gregorian day: "1 Janvier 1794", "Octobre 1950", "1950".
+std::string EcrireGregorienCourt(std::optional<int> jour, std::optional<int> mois, int annee);
+
 // The command's refusal as one line, UTF-8: its caption, ": ", its message.
 std::string Ecrire(const Refus& refus);
 

@@ -1,5 +1,6 @@
 #include "table/csv.h"
 
+#include <algorithm>
 #include <array>
 
 namespace calendar {
@@ -15,6 +16,10 @@ bool Enregistrements::Suivant(std::string& enregistrement, bool fin) {
         else if (c == '\n' && !g)
             break;
     }
+    if (i == n && fin && g) {
+        ouvert_ = LigneDuGuillemet();
+        return false;
+    }
     if (i == n && !(fin && n > debut_)) {
         lu_ = i;
         guillemets_ = g;
@@ -22,6 +27,8 @@ bool Enregistrements::Suivant(std::string& enregistrement, bool fin) {
     }
     const std::size_t apres = i == n ? n : i + 1;
     enregistrement.assign(reste_, debut_, apres - debut_);
+    ligne_ +=
+        static_cast<std::size_t>(std::count(enregistrement.begin(), enregistrement.end(), '\n'));
     debut_ = lu_ = apres;
     guillemets_ = false;
     if (debut_ > reste_.size() / 2) { // the records taken out, once they are half of it
@@ -30,6 +37,21 @@ bool Enregistrements::Suivant(std::string& enregistrement, bool fin) {
         debut_ = 0;
     }
     return true;
+}
+
+std::size_t Enregistrements::LigneDuGuillemet() const {
+    std::size_t ligne = ligne_, ouverture = ligne_;
+    bool g = false;
+    for (std::size_t i = debut_; i < reste_.size(); ++i) {
+        if (reste_[i] == '"') {
+            g = !g;
+            if (g)
+                ouverture = ligne;
+        } else if (reste_[i] == '\n') {
+            ++ligne;
+        }
+    }
+    return ouverture;
 }
 
 std::string_view FinDeLigne(std::string_view e) {

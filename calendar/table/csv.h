@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,18 @@ class Enregistrements {
 public:
     void Ajouter(std::string_view bloc) { reste_.append(bloc); }
     // The next whole record into `enregistrement`; at the end (`fin`), the last one even
-    // without its line end. False when none is whole yet.
+    // without its line end. False when none is whole yet, or when the table ends inside quotes.
     bool Suivant(std::string& enregistrement, bool fin);
+    // The line (1..) where a quote opened that the table never closes; none until its end.
+    std::optional<std::size_t> GuillemetOuvert() const { return ouvert_; }
 
 private:
+    // The line of the quote still open in the record at debut_.
+    std::size_t LigneDuGuillemet() const;
+
     std::string reste_;
+    std::size_t ligne_ = 1; // 1..: the line at debut_
+    std::optional<std::size_t> ouvert_;
     std::size_t debut_ = 0;   // of reste_: the next record
     std::size_t lu_ = 0;      // of reste_: scanned
     bool guillemets_ = false; // at lu_, inside quotes

@@ -1,10 +1,13 @@
 #include "table/table_document.h"
 
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "text/codage.h"
 
 #include "document/finder.h"
+#include "document/finding.h"
 #include "document/read_text.h"
 #include "reader/answer.h"
 #include "table/csv.h"
@@ -130,8 +133,17 @@ const ConversionTableau::Reponse& ConversionTableau::Repondre(const std::string&
     const std::string utf8 = EnUtf8(valeur, codage_);
     if (!Blanc(utf8)) {
         std::string out;
-        r.refus = RepondreTexte(utf8, format_, out) == Issue::Refusee;
-        (r.refus ? r.remarque : r.reponse) = EnChamp(EnCodage(out, codage_), plan_.separateur);
+        const Issue issue = RepondreTexte(utf8, format_, out);
+        std::string_view reponse = out, remarque;
+        if (issue == Issue::Refusee || issue == Issue::Illisible)
+            std::swap(reponse, remarque);
+        if (issue == Issue::Avertissement) {
+            const auto parts = CouperAvertissement(out);
+            std::tie(remarque, reponse) = std::tie(parts.raison, parts.reponse);
+        }
+        r.refus = issue != Issue::Convertie;
+        r.reponse = EnChamp(EnCodage(reponse, codage_), plan_.separateur);
+        r.remarque = EnChamp(EnCodage(remarque, codage_), plan_.separateur);
     }
     return deja_.emplace(valeur, std::move(r)).first->second;
 }
@@ -214,6 +226,9 @@ std::optional<std::string> CopierTableau(const LireOctets& lire, const EcrireOct
                 return raison;
         }
     }
+    if (const auto ligne = enregistrements.GuillemetOuvert())
+        return "tableau mal formé : le guillemet ouvert ligne " + std::to_string(*ligne) +
+               " n'est jamais fermé";
     if (!conversion)
         planifier();
     return raison;

@@ -13,7 +13,8 @@
 #include "text/codage.h"
 
 // A table of dates (CSV or TSV), copied with two columns added right after its dates: the
-// answer, and a remark, the refusal when the date is refused. Every other byte is the table's.
+// answer, and a remark: the refusal when the date is refused, the reason of a warning. Every
+// other byte is the table's.
 namespace calendar {
 
 // The column a call names: its number from 1, or its title.
@@ -44,7 +45,7 @@ public:
         : plan_(std::move(plan)), codage_(codage), format_(format) {}
 
     // The record as the copy holds it, its line end kept; `premier` for the table's first.
-    // `refus` becomes true when its date is refused.
+    // `refus` becomes true when its date is refused or only read with a warning.
     std::string Convertir(std::string_view enregistrement, bool premier, bool& refus);
 
 private:
@@ -63,7 +64,8 @@ private:
 
 // Reads a table through `lire` and writes its copy through `ecrire`, in memory bounded by a
 // record: the encoding known from its first megabyte, the column from its first thousand records.
-// None, or why the table cannot be copied (in French); `refus` tells whether a date was refused.
+// None, or why the table cannot be copied (in French); `refus` tells whether a date was refused or
+// only read with a warning.
 // A write that fails stops the copy, which the caller knows of.
 std::optional<std::string> CopierTableau(const LireOctets& lire, const EcrireOctets& ecrire,
                                          const std::optional<ColonneVoulue>& voulue, Format format,

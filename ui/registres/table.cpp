@@ -26,8 +26,8 @@ QString EtatEcrit(const Trouvaille& t) {
     case Issue::Refusee:
     case Issue::Illisible:
         return "Refusé : " + DeUtf8(t.reponse);
-    case Issue::Avertissement: // its text says it is one: "Avertissement : …"
-        return DeUtf8(t.reponse);
+    case Issue::Avertissement: // its reason says it is one: "Avertissement : …"
+        return QString::fromUtf8(CouperAvertissement(t.reponse).raison);
     }
     return {};
 }
@@ -67,7 +67,7 @@ QString ModeleTrouvailles::Cellule(const Trouvaille& t, int colonne) {
     case kTexte:
         return DeUtf8(t.texte);
     case kReponse:
-        return t.issue == Issue::Convertie ? DeUtf8(t.reponse) : QString();
+        return DeUtf8(ReponseMontree(t, Format::Prose)); // the document's format
     case kEtat:
         return EtatEcrit(t);
     case kOu:

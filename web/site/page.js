@@ -208,14 +208,14 @@ const enAttente = new Map();
 
 function etatEcrit(t) {
     if (t.etat === "converti") return "Converti";
-    return t.etat === "refuse" ? "Refusé : " + t.reponse : t.reponse; // a warning says it is one
+    return t.etat === "refuse" ? "Refusé : " + t.reponse : t.raison; // "Avertissement : …"
 }
 
 function cellule(t, colonne) {
     switch (colonne) {
     case 0: return String(t.ligne);
     case 1: return t.texte;
-    case 2: return t.etat === "converti" ? t.reponse : "";
+    case 2: return t.etat === "refuse" ? "" : t.reponse;
     case 3: return etatEcrit(t);
     case 4: return t.ou;
     }

@@ -307,6 +307,25 @@ test("a long document read to its end: the list grows as it is scrolled, and its
     assert.equal(await page.evaluate(() => document.activeElement.closest("#texte") !== null), true);
 });
 
+test("a warning: its days in Réponse, as a converted date's, its reason in État", async () => {
+    // Read by hand: 11 nivôse an VI is 31 December 1797, 18 brumaire an II 8 November 1793.
+    const cas = [
+        ["avertie.ged", "0 HEAD\n1 GEDC\n2 VERS 5.5\n0 @I1@ INDI\n1 RETI\n2 DATE 11 NIVO 0006\n0 TRLR\n",
+            "31 décembre 1797",
+            "Avertissement : mois républicain sans « @#DFRENCH R@ » : GEDCOM y lit une date grégorienne"],
+        ["coquille.txt", "vu 18 brumaire an Il\n", "8 novembre 1793",
+            "Avertissement : lu malgré une coquille : « an Il »"],
+    ];
+    for (const [nom, octets, reponse, etat] of cas) {
+        const f = path.join(temp, nom);
+        fs.writeFileSync(f, octets);
+        await ouvrirFichier(page, f);
+        const lignes = await lignesDuTableau();
+        assert.equal(lignes.length, 1, nom);
+        assert.deepEqual([lignes[0][2], lignes[0][3]], [reponse, etat], nom);
+    }
+});
+
 test("a GEDCOM file: the Où column, and the copy the native program writes", async () => {
     await ouvrirFichier(page, path.join(fixtures, "arbre.ged"));
     const tete = await page.$$eval("#liste thead th", (ths) => ths.map((t) => t.textContent));
