@@ -71,6 +71,36 @@ TEST(ContextYear, TheWordsAfterTheDaySayWhichYear) {
              {"Le 3 vendémiaire an V. Vu la loi du 28 fructidor dernier.",
               {{"28 fructidor dernier", kPrise + "3 vendémiaire an V, ligne 1 ; 14 Septembre 1796",
                 Rep(28, 12, 4)}}},
+             // the day of reference itself is of its own year, whichever word names it
+             {"Paris, le 2 prairial an XII.\nLa pièce fut jouée le 29 floréal an XII. On a essayé "
+              "de la jouer le 29 floréal dernier.",
+              {{"29 floréal an XII", "19 Mai 1804", Rep(29, 8, 12), Issue::Convertie},
+               {"29 floréal dernier", kPrise + "29 floréal an XII, ligne 2 ; 19 Mai 1804",
+                Rep(29, 8, 12)}}},
+             {"Le 1er vendémiaire an IV, vu le 1er vendémiaire dernier.",
+              {{"1er vendémiaire dernier",
+                kPrise + "1er vendémiaire an IV, ligne 1 ; 23 Septembre 1795", Rep(1, 1, 4)}}},
+             {"Le 1er brumaire an V, vu le 1er brumaire courant.",
+              {{"1er brumaire courant", kPrise + "1er brumaire an V, ligne 1 ; 22 Octobre 1796",
+                Rep(1, 2, 5)}}},
+             {"Le 3 brumaire an V ; vu le 3 brumaire suivant.",
+              {{"3 brumaire suivant", kPrise + "3 brumaire an V, ligne 1 ; 24 Octobre 1796",
+                Rep(3, 2, 5)}}},
+             // across a month's end, a year's end and the complementary days, the sixth
+             // included, which the year of reference may lack
+             {"Le 1er brumaire an V, vu le 30 vendémiaire dernier.",
+              {{"30 vendémiaire dernier", kPrise + "1er brumaire an V, ligne 1 ; 21 Octobre 1796",
+                Rep(30, 1, 5)}}},
+             {"Le 3 vendémiaire an IV, vu le 6 jour complémentaire dernier.",
+              {{"6 jour complémentaire dernier",
+                kPrise + "3 vendémiaire an IV, ligne 1 ; 22 Septembre 1795", Rep(6, 13, 3)}}},
+             {"Le 30 fructidor an IV, vu le 5 jour complémentaire suivant.",
+              {{"5 jour complémentaire suivant",
+                kPrise + "30 fructidor an IV, ligne 1 ; 21 Septembre 1796", Rep(5, 13, 4)}}},
+             {"Le 5 jour complémentaire an III, vu le 1er vendémiaire suivant.",
+              {{"1er vendémiaire suivant",
+                kPrise + "5 jour complémentaire an III, ligne 1 ; 23 Septembre 1795",
+                Rep(1, 1, 4)}}},
              {"Le 3 fructidor an V ; séance du 25 fructidor courant.",
               {{"25 fructidor courant", kPrise + "3 fructidor an V, ligne 1 ; 11 Septembre 1797",
                 Rep(25, 12, 5)}}},
@@ -121,6 +151,35 @@ TEST(ContextYear, TheWordsAfterTheDaySayWhichYear) {
         vus.erase(vus.begin());
         EXPECT_EQ(vus, trouves) << texte;
     }
+}
+
+// A day whose year the words give but which that year lacks, or which lies outside the period,
+// is reported refused, as the same day written with that year is.
+TEST(ContextYear, RefusedAsWrittenWithItsYear) {
+    struct Cas {
+        std::string_view texte, avecSonAn;
+    };
+    for (const auto& [texte, avecSonAn] : std::initializer_list<Cas>{
+             {"Le 5 nivôse an XIV, vu le 20 nivôse suivant.", "20 nivôse an XIV"},
+             {"Le 14 ventôse an II, vu le 31 ventôse courant.", "31 ventôse an II"},
+             {"Le 20 fructidor an II, vu le 6 jour complémentaire suivant.",
+              "6 jour complémentaire an II"},
+             {"Le 5 vendémiaire an I, vu le 20 nivôse dernier.", "20 nivôse an 0"},
+             {"Le 5 nivôse an XIV, vu les 8 et 12 nivôse courant.", "12 nivôse an XIV"},
+         }) {
+        const std::vector<Vu> attendu = Trouves(avecSonAn);
+        ASSERT_EQ(attendu.size(), 1u) << avecSonAn;
+        ASSERT_EQ(attendu[0].issue, Issue::Refusee) << avecSonAn;
+        const std::vector<Vu> vus = Trouves(texte);
+        ASSERT_GE(vus.size(), 2u) << texte;
+        EXPECT_EQ(vus.back().reponse, attendu[0].reponse) << texte;
+        EXPECT_EQ(vus.back().issue, Issue::Refusee) << texte;
+        EXPECT_EQ(vus.back().jour, std::nullopt) << texte;
+    }
+    // the days before it in its list stand
+    const std::vector<Vu> vus = Trouves("Le 5 nivôse an XIV, vu les 8 et 12 nivôse courant.");
+    ASSERT_EQ(vus.size(), 3u);
+    EXPECT_EQ(vus[1].jour, Rep(8, 4, 14));
 }
 
 TEST(ContextYear, NoYearWithoutADateBefore) {

@@ -31,6 +31,44 @@ TEST(DayLists, EachDayOfAListAndTheRangeOfASpan) {
     for (const auto& [texte, trouves] : std::initializer_list<Cas>{
              {"du 3 au 5 nivôse an III",
               {{"3 au 5 nivôse an III", "23 Décembre 1794 – 25 Décembre 1794"}}},
+             // a span across months is in its end's year, or across the year's end, the
+             // year before
+             {"du 3 nivôse au 5 pluviôse an III",
+              {{"3 nivôse au 5 pluviôse an III", "23 Décembre 1794 – 24 Janvier 1795"}}},
+             {"du 3 fructidor au 5 vendémiaire an VI",
+              {{"3 fructidor au 5 vendémiaire an VI", "20 Août 1797 – 26 Septembre 1797"}}},
+             // with a year from the text around, both ends are of one span
+             {"Le 4 pluviôse an V, du 3 au 5 pluviôse suivant.",
+              {{"4 pluviôse an V", "23 Janvier 1797"},
+               {"3 au 5 pluviôse suivant",
+                "Avertissement : année prise du 4 pluviôse an V, ligne 1 "
+                "; 22 Janvier 1797 – 24 Janvier 1797"}}},
+             {"du 3 nivôse au 5 pluviôse an XIV",
+              {{"3 nivôse au 5 pluviôse an XIV",
+                "Date limite: Le calendrier républicain a cessé "
+                "d'exister le 1er Janvier 1806 (11 Nivôse An XIV)"}}},
+             // a list across months: the first day is of the last's year, or the year before
+             {"le 29 floréal et le premier prairial an XII",
+              {{"29 floréal", "19 Mai 1804"}, {"premier prairial an XII", "21 Mai 1804"}}},
+             {"le 29 fructidor et le 1er vendémiaire an XII",
+              {{"29 fructidor", "16 Septembre 1803"},
+               {"1er vendémiaire an XII", "24 Septembre 1803"}}},
+             // a span whose year OCR misread, or takes from the text around, keeps its warning
+             {"du 3 au 5 nivôse an Il",
+              {{"3 au 5 nivôse an Il", "Avertissement : lu malgré une coquille : « an Il » ; "
+                                       "23 Décembre 1793 – 25 Décembre 1793"}}},
+             {"Le 3 nivôse an V, du 3 au 5 pluviôse suivant.",
+              {{"3 nivôse an V", "23 Décembre 1796"},
+               {"3 au 5 pluviôse suivant", "Avertissement : année prise du 3 nivôse an V, ligne 1 "
+                                           "; 22 Janvier 1797 – 24 Janvier 1797"}}},
+             // a span that ends outside the period is refused whole, with its end's reason
+             {"du 8 au 12 nivôse an XIV",
+              {{"8 au 12 nivôse an XIV", "Date limite: Le calendrier républicain a cessé "
+                                         "d'exister le 1er Janvier 1806 (11 Nivôse An XIV)"}}},
+             {"les 8 et 12 nivôse an XIV",
+              {{"8", "29 Décembre 1805"},
+               {"12 nivôse an XIV", "Date limite: Le calendrier républicain a cessé d'exister le "
+                                    "1er Janvier 1806 (11 Nivôse An XIV)"}}},
              {"Le 17 thermidor, le 13 et le 23 fructidor an VI, les Conseils décrètent",
               {{"13", "30 Août 1798"}, {"23 fructidor an VI", "9 Septembre 1798"}}},
              {"les journées des 9, 10 et 11 thermidor an II",

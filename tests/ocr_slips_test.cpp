@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/read_text.h"
 #include "document/text_document.h"
 #include "records/format.h"
 
@@ -62,6 +63,26 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
              {"(a1 octobre 1793)", {}},
          })
         EXPECT_EQ(Trouves(texte), trouves) << texte;
+}
+
+// `lire`, given a text that is one date read through a slip, answers as `trouver` finds it:
+// the same warning, and no refusal.
+TEST(OcrSlips, LireWarnsAsTrouverDoes) {
+    for (std::string_view texte : {"du 3 au 5 nivôse an Il", "le 3 nivôse án 2",
+                                   "le 18 brumaire an Il", "30 VENDÉMIAIRE án 2"}) {
+        const std::vector<Vu> trouves = Trouves(texte);
+        ASSERT_EQ(trouves.size(), 1u) << texte;
+        ASSERT_EQ(trouves[0].issue, Issue::Avertissement) << texte;
+        std::string out;
+        std::optional<Plage> jours;
+        EXPECT_EQ(RepondreTexte(texte, Format::Court, out, &jours), Issue::Avertissement) << texte;
+        EXPECT_EQ(out, trouves[0].reponse) << texte;
+        EXPECT_NE(jours, std::nullopt) << texte;
+    }
+    // a date written right is read as written, with no warning
+    std::string out;
+    EXPECT_EQ(RepondreTexte("le 3 nivôse an 2", Format::Court, out), Issue::Convertie);
+    EXPECT_EQ(out, "23 Décembre 1793");
 }
 
 } // namespace

@@ -84,6 +84,24 @@ TEST(Tei, EveryCutOfTheBlocksGivesTheSameCopy) {
     }
 }
 
+// A day that takes its year from the text around names the line of the finding it took it
+// from as the file counts it, past a comment of several lines and the markup.
+TEST(Tei, AYearTakenNamesTheFilesLine) {
+    constexpr std::string_view kLettre =
+        "<?xml version='1.0'?>\n<!-- une note\nde trois\nlignes -->\n<TEI><text><body>\n"
+        "<p>La pièce fut jouée le 29 floréal an XII.</p>\n"
+        "<p>On a essayé de la jouer le 29 floréal dernier.</p>\n</body></text></TEI>\n";
+    std::vector<std::string> vues;
+    const auto erreur = ParcourirTei(Par(kLettre, 7), Format::Court, [&vues](TrouvailleTei&& f) {
+        vues.push_back(std::to_string(f.trouvaille.ligne) + ' ' + f.trouvaille.reponse);
+    });
+    ASSERT_FALSE(erreur) << erreur->raison;
+    EXPECT_EQ(vues,
+              (std::vector<std::string>{
+                  "6 19 Mai 1804",
+                  "7 Avertissement : année prise du 29 floréal an XII, ligne 6 ; 19 Mai 1804"}));
+}
+
 TEST(Tei, MalformedWhereverTheBlocksEnd) {
     constexpr std::string_view mal = "<TEI>\n<p>le 26 messidor an II</TEI>\n";
     for (std::size_t pas : {std::size_t{1}, std::size_t{5}, mal.size()}) {

@@ -53,8 +53,11 @@ std::optional<Trouve> Alentours::Autour(int a) {
     }
     if (!lue)
         return std::nullopt;
-    if (lue->issue == Issue::Illisible) // a date found, with why its reading is refused
-        return Trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
+    if (lue->issue == Issue::Illisible) { // a date found, with why its reading is refused
+        Trouve refusee{j_[debut].debut, j_[fin].fin, std::move(*lue)};
+        Lister(refusee, debut, mois->premier, fin);
+        return refusee;
+    }
     if (auto paire = Equivalent(debut, fin)) {
         Lister(*paire, debut, mois->premier, fin);
         return paire;

@@ -35,6 +35,8 @@ inline bool Parmi(std::string_view mot, std::span<const std::string_view> mots) 
 struct Element {
     std::size_t debut, fin; // bytes, in the searched text
     std::string texte;      // the day with the date's month and year, to read
+    bool annee;             // `texte` holds its year; else the first day of a span or a
+                            // list, whose year is its end's or the year before
 };
 
 struct Trouve {
@@ -167,8 +169,9 @@ private:
     std::optional<Trouve> SansAnnee(int debut, int mois) const;
     std::optional<Trouve> Coquille(int debut, int mois) const;
 
-    void Lister(Trouve& trouve, int debut, int premier, int fin) const;
+    void Lister(Trouve& trouve, int debut, int premier, int fin, std::string_view lu = {}) const;
     bool DebutDeLigne(int k) const;
+    bool AutreMois(Trouve& trouve, int debut) const;
 
     int Glose(int k) const;
     int AutrementDit(int k) const;

@@ -19,16 +19,41 @@ std::optional<DateDite> LireEn(const SansAn& sans, int an, Format format) { // a
     return lue;
 }
 
+// The day and month `sans` names, read in an III, a year with six complementary days.
+std::optional<DateRep> JourEtMois(const SansAn& sans, Format format) {
+    constexpr int kSextile = 2;
+    const auto lue = LireEn(sans, kSextile, format);
+    if (!lue)
+        return std::nullopt;
+    return lue->jours->premier.rep;
+}
+
+// `sans` in year `an`, which may lie outside the period or lack that day: then refused as
+// the same date written with its year is.
+std::optional<DateDite> LireOuRefuser(const SansAn& sans, int an, Format format) {
+    if (auto lue = LireEn(sans, an, format))
+        return lue;
+    auto refus = LireDate(sans.jourEtMois + " an " + std::to_string(an + 1), format);
+    if (!refus || (refus->issue != Issue::Refusee && refus->issue != Issue::Illisible))
+        return std::nullopt;
+    refus->jours = std::nullopt;
+    return refus;
+}
+
 std::optional<DateDite> Avertir(std::optional<DateDite> lue, const Reference& reference) {
     if (!lue)
         return std::nullopt;
     lue->issue = Issue::Avertissement;
-    lue->reponse = "Avertissement : année prise du " + reference.texte + ", ligne " +
-                   std::to_string(reference.ligne) + " ; " + lue->reponse;
+    lue->reponse = AnneePrise(reference.texte, reference.ligne) + lue->reponse;
     return lue;
 }
 
 } // namespace
+
+std::string AnneePrise(std::string_view texte, int ligne) {
+    return "Avertissement : année prise du " + std::string(texte) + ", ligne " +
+           std::to_string(ligne) + " ; ";
+}
 
 Indice IndiceDe(std::string_view plie) {
     if (plie == "dernier")
@@ -56,30 +81,31 @@ std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>
                                sans.indice},
                               r.an, format),
                        reference);
-    // Read first in the reference's year, to learn which day and month the words name.
-    auto lue = LireEn(sans, r.an, format);
-    if (!lue)
-        return std::nullopt;
-    const DateRep d = lue->jours->premier.rep;
-    const auto jour = std::pair{d.mois, d.jour};
+    const auto d = JourEtMois(sans, format);
+    if (!d) // a day no month has ("31 ventôse courant") is refused where the words date it
+        return sans.indice == Indice::Aucun ? std::nullopt : LireOuRefuser(sans, r.an, format);
+    const auto jour = std::pair{d->mois, d->jour};
     const auto ref = std::pair{r.mois, r.jour};
     int an = r.an;
     switch (sans.indice) {
     case Indice::Aucun:
     case Indice::Courant:
     case Indice::MemeMois:
-        if (d.mois != r.mois)
+        if (d->mois != r.mois)
             return std::nullopt;
         break;
+    // the day of reference itself is its own year's: the last or next such day but one
+    // would skip a whole year
     case Indice::Dernier:
-        an -= jour >= ref;
+        an -= jour > ref;
         break;
     case Indice::Suivant:
-        an += jour <= ref;
+        an += jour < ref;
         break;
     }
-    if (an != r.an)
-        lue = LireEn(sans, an, format);
+    auto lue = LireOuRefuser(sans, an, format);
+    if (lue && !lue->jours)
+        return lue;
     return Avertir(std::move(lue), reference);
 }
 

@@ -38,7 +38,11 @@ struct Reference {
     std::string texte;       // as written
     int ligne = 0;           // 1..
     bool republicain = true; // given in the Republican calendar
+    std::size_t debut = 0;   // byte offset in the text
 };
+
+// What a warning of a year taken from `texte`, at line `ligne`, starts with.
+std::string AnneePrise(std::string_view texte, int ligne);
 
 // The date `sans` names in the year the text around gives it, as a warning that says where the
 // year came from: the words after it say how it stands to `derniere`, the last dated finding;

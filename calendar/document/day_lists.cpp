@@ -14,11 +14,14 @@ bool Alentours::DebutDeLigne(int k) const {
 // thermidor", "le 13 et le 23 fructidor an VI", "19 = 21 août 1793" at a line's start, each day
 // given before the last, in rising order; "du 3 au 5 nivôse an III". Each takes the month and
 // year from `premier` to `fin`. A list opens after an article or at a line's start, so that a
-// number that ends other words ("l'article 12, le 23 fructidor") is no day of it.
-void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin) const {
+// number that ends other words ("l'article 12, le 23 fructidor") is no day of it. `lu`: the
+// month and year as read, when they are not as written (an OCR slip).
+void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin, std::string_view lu) const {
+    if (AutreMois(trouve, debut))
+        return;
     if (!JourEnChiffres(debut))
         return;
-    const std::string_view reste = Texte(premier, fin);
+    const std::string_view reste = lu.empty() ? Texte(premier, fin) : lu;
     const auto texte = [&](int d) {
         std::string jour(Texte(d, d));
         jour += ' ';
@@ -27,7 +30,17 @@ void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin) const {
     if (Mot(debut - 1, "au") && JourEnChiffres(debut - 2) && Mot(debut - 3, "du") &&
         j_[debut - 2].valeur < j_[debut].valeur) {
         trouve.plage = true;
-        trouve.liste.push_back({j_[debut - 2].debut, j_[debut - 2].fin, texte(debut - 2)});
+        trouve.liste.push_back({j_[debut - 2].debut, j_[debut - 2].fin, texte(debut - 2),
+                                !lu.empty() || premier < fin});
+        return;
+    }
+    // "du 3 nivôse au 5 pluviôse an III": a span across months
+    const int m = debut - 2;
+    if (lu.empty() && Mot(debut - 1, "au") && Dans(m) && j_[m].sorte == Fragment::Lettres &&
+        LesMois().De(j_[m].plie) == Calendrier::Republicain && JourEnChiffres(m - 1) &&
+        Mot(m - 2, "du")) {
+        trouve.plage = true;
+        trouve.liste.push_back({j_[m - 1].debut, j_[m].fin, std::string(Texte(m - 1, m)), false});
         return;
     }
     std::vector<int> jours;
@@ -49,7 +62,21 @@ void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin) const {
           DebutDeLigne(jours.back())))
         return;
     for (auto it = jours.rbegin(); it != jours.rend(); ++it)
-        trouve.liste.push_back({j_[*it].debut, j_[*it].fin, texte(*it)});
+        trouve.liste.push_back({j_[*it].debut, j_[*it].fin, texte(*it), true});
+}
+
+// "le 29 floréal et le premier prairial an XII": a day of another month before the date whose
+// day is token `debut`, in its year or the year before.
+bool Alentours::AutreMois(Trouve& trouve, int debut) const {
+    int k = debut - 1;
+    k -= Mot(k, "le");
+    const int m = k - 1;
+    if (!Mot(k, "et") || !Dans(m) || j_[m].sorte != Fragment::Lettres ||
+        LesMois().De(j_[m].plie) != Calendrier::Republicain || !JourEnChiffres(m - 1) ||
+        !(Mot(m - 2, "le") || DebutDeLigne(m - 1)) || j_[k].alinea || j_[debut].alinea)
+        return false;
+    trouve.liste.push_back({j_[m - 1].debut, j_[m].fin, std::string(Texte(m - 1, m)), false});
+    return true;
 }
 
 } // namespace calendar::recherche

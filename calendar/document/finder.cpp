@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <tuple>
 
 #include "document/around_anchor.h"
 #include "document/date_reading.h"
@@ -66,6 +67,21 @@ std::size_t DebutDeMot(std::string_view t, std::size_t pos) {
     for (std::size_t recul = 0; pos > 0 && recul < 64 && mot(pos - 1) && mot(pos); ++recul)
         --pos;
     return pos;
+}
+
+// Whether the first day `a` names comes before the last `b` names.
+bool Avant(const DateDite& a, const DateDite& b) {
+    const DateRep& x = a.jours->premier.rep;
+    const DateRep& y = b.jours->dernier.rep;
+    return std::tuple{x.an, x.mois, x.jour} < std::tuple{y.an, y.mois, y.jour};
+}
+
+// The words before a warning's answer, "Avertissement : … ; "; empty for no warning.
+std::string Avis(const DateDite& date) {
+    const std::size_t k = date.reponse.rfind(" ; ");
+    if (date.issue != Issue::Avertissement || k == std::string::npos)
+        return {};
+    return date.reponse.substr(0, k + 3);
 }
 
 std::string Replie(std::string_view texte) {
@@ -138,8 +154,10 @@ void Chercheur::Chercher(bool fin) {
                     trouve.reset();
             }
             if (trouve) {
+                const auto anneeDe = AnneeDe(*trouve);
                 Lister(*trouve);
                 Trouvaille trouvaille;
+                trouvaille.anneeDe = anneeDe;
                 trouvaille.reponse = std::move(trouve->date.reponse);
                 // a date found, though its reading be refused
                 trouvaille.issue =
@@ -188,44 +206,91 @@ void Chercheur::Signaler(std::size_t debut, std::size_t fin, Trouvaille&& t) {
     moisNomme_ = false;
     if (t.jours) {
         derniere_ = contexte::Reference{t.jours->premier.rep, t.texte, t.ligne,
-                                        t.jours->premier.donne == Calendrier::Republicain};
-        if (Entete(fin, *t.jours))
+                                        t.jours->premier.donne == Calendrier::Republicain, debut};
+        t.entete = Entete(fin, *t.jours);
+        if (t.entete)
             entete_ = derniere_;
     }
     rapport_(std::move(t));
 }
 
 // The days a date found lists before it, each reported before it, or the first day of the span
-// it ends, which it then starts at: read in the date's month and year.
+// it ends, which it then starts at: read in the date's month and year. A day refused is
+// reported so; a span whose end is refused is refused as a whole.
 void Chercheur::Lister(Trouve& trouve) {
+    const auto anneeDe = AnneeDe(trouve);
     std::vector<std::pair<const Element*, DateDite>> lus;
     for (const Element& e : trouve.liste) {
         if (base_ + e.debut < libre_)
             continue;
-        auto lue = trouve.sansAn ? contexte::Dater({e.texte, trouve.sansAn->indice}, derniere_,
-                                                   entete_, format_)
-                                 : LireDate(e.texte, format_);
-        if (lue && lue->jours &&
-            (lue->issue == Issue::Convertie || lue->issue == Issue::Avertissement))
+        auto lue = Lire(trouve, e);
+        if (lue && (lue->jours || lue->issue == Issue::Refusee || lue->issue == Issue::Illisible))
             lus.emplace_back(&e, std::move(*lue));
     }
     if (trouve.plage) {
-        if (trouve.sansAn || lus.size() != 1 || !trouve.date.jours ||
-            trouve.date.issue != Issue::Convertie)
+        if (lus.size() != 1)
             return;
-        const Plage plage{lus[0].second.jours->premier, trouve.date.jours->dernier};
-        trouve.date.jours = plage;
-        trouve.date.reponse = Ecrire(plage, format_);
-        trouve.debut = lus[0].first->debut;
-        return;
+        const DateDite& premier = lus[0].second;
+        // ends that do not rise make no span: each is reported by itself
+        if (!premier.jours || !trouve.date.jours || Avant(premier, trouve.date)) {
+            Etendre(trouve, lus[0].first->debut, premier);
+            return;
+        }
     }
     for (auto& [e, lue] : lus) {
         Trouvaille t;
         t.reponse = std::move(lue.reponse);
-        t.issue = lue.issue;
+        t.issue = lue.issue == Issue::Illisible ? Issue::Refusee : lue.issue;
         t.jours = lue.jours;
+        t.anneeDe = anneeDe;
         Signaler(base_ + e->debut, base_ + e->fin, std::move(t));
     }
+}
+
+// Where the finding `trouve` took its year from, when it warns so.
+std::optional<std::size_t> Chercheur::AnneeDe(const Trouve& trouve) const {
+    if (!trouve.sansAn || trouve.date.issue != Issue::Avertissement)
+        return std::nullopt;
+    const auto& source = trouve.sansAn->indice == contexte::Indice::Aucun ? entete_ : derniere_;
+    return source ? std::optional<std::size_t>(source->debut) : std::nullopt;
+}
+
+// The day `e` of the list or span `trouve` ends: a span's first day without its year is the
+// last such day up to its end.
+std::optional<DateDite> Chercheur::Lire(const Trouve& trouve, const Element& e) const {
+    if (!e.annee || (trouve.plage && trouve.sansAn)) {
+        if (!trouve.date.jours) // the span is refused whole, from its first day
+            return trouve.date;
+        const contexte::Reference fin{trouve.date.jours->premier.rep, {}, 0, true};
+        auto lue =
+            contexte::Dater({e.texte, contexte::Indice::Dernier}, fin, std::nullopt, format_);
+        if (lue && lue->jours) { // as sure as its end, with the end's warning
+            lue->issue = trouve.date.issue;
+            lue->reponse = Avis(trouve.date) + Ecrire(lue->jours->premier, format_);
+        }
+        return lue;
+    }
+    if (trouve.sansAn)
+        return contexte::Dater({e.texte, trouve.sansAn->indice}, derniere_, entete_, format_);
+    return LireDate(e.texte, format_);
+}
+
+// The span from `premier`, which starts at byte `debut`, to the date found: one finding. Its
+// warning, if any, is its end's.
+void Chercheur::Etendre(Trouve& trouve, std::size_t debut, const DateDite& premier) const {
+    DateDite& date = trouve.date;
+    trouve.debut = debut;
+    if (!date.jours)
+        return;
+    if (!premier.jours) {
+        date = premier;
+        return;
+    }
+    if (date.issue != Issue::Convertie && date.issue != Issue::Avertissement)
+        return;
+    const Plage plage{premier.jours->premier, date.jours->dernier};
+    date.reponse = Avis(date) + Ecrire(plage, format_);
+    date.jours = plage;
 }
 
 // Whether the date found that ends at byte `fin` heads what follows: a month alone, or a date

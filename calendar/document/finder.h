@@ -13,8 +13,9 @@
 namespace calendar {
 
 namespace recherche {
+struct Element;
 struct Trouve;
-}
+} // namespace recherche
 
 // Finds the dates of a running UTF-8 text, given block by block, in time linear in the text
 // and memory bounded by the largest block: each date found is reported as soon as the text
@@ -36,6 +37,10 @@ private:
     void Compter(std::size_t jusque);
     bool Entete(std::size_t fin, const Plage& jours) const;
     void Lister(recherche::Trouve& trouve);
+    std::optional<std::size_t> AnneeDe(const recherche::Trouve& trouve) const;
+    std::optional<DateDite> Lire(const recherche::Trouve& trouve,
+                                 const recherche::Element& e) const;
+    void Etendre(recherche::Trouve& trouve, std::size_t debut, const DateDite& premier) const;
 
     Format format_;
     Rapport rapport_;

@@ -59,7 +59,10 @@ std::optional<Trouve> Alentours::Coquille(int debut, int mois) const {
     lue->issue = Issue::Avertissement;
     lue->reponse = "Avertissement : lu malgré une coquille : « " + std::string(Texte(k, y)) +
                    " » ; " + lue->reponse;
-    return Trouve{j_[debut].debut, j_[y].fin, std::move(*lue)};
+    Trouve trouve{j_[debut].debut, j_[y].fin, std::move(*lue)};
+    if (debut < mois)
+        Lister(trouve, debut, debut + 1, mois, texte.substr(Texte(debut, debut).size() + 1));
+    return trouve;
 }
 
 } // namespace calendar::recherche

@@ -37,14 +37,8 @@ bool NommeUneDate(std::string_view t, std::size_t debut, std::size_t fin) {
     return false;
 }
 
-} // namespace
-
-Issue RepondreTexte(std::string_view texte, Format format, std::string& out,
-                    std::optional<Plage>* jours) {
-    const std::size_t avant = out.size();
-    const Issue issue = RepondreDate(texte, format, out, jours);
-    if (issue != Issue::Illisible)
-        return issue;
+// The one date the finder finds in `texte`, when nothing else there names a date.
+std::optional<Trouvaille> SeuleTrouvaille(std::string_view texte, Format format) {
     std::vector<Trouvaille> trouvailles;
     Chercheur chercheur(format, [&trouvailles](Trouvaille&& t) {
         if (trouvailles.size() < 2)
@@ -53,15 +47,43 @@ Issue RepondreTexte(std::string_view texte, Format format, std::string& out,
     chercheur.Ajouter(texte);
     chercheur.Finir();
     if (trouvailles.size() != 1)
-        return issue; // the reader's reason stands
+        return std::nullopt;
     const Trouvaille& t = trouvailles[0];
     if (NommeUneDate(texte, 0, t.debut) || NommeUneDate(texte, t.debut + t.longueur, texte.size()))
-        return issue; // the text names more than that date: "le 3 ou le 5 nivôse an III"
+        return std::nullopt; // the text names more than that date: "le 3 ou le 5 nivôse an III"
+    return std::move(trouvailles[0]);
+}
+
+// Whether a letter out of ASCII stands before an "n", as in "án 2": a slip the reader reads
+// as "an" and the finder warns of.
+bool AccentDevantN(std::string_view t) {
+    for (std::size_t i = 1; i < t.size(); ++i)
+        if ((t[i] == 'n' || t[i] == 'N') && static_cast<unsigned char>(t[i - 1]) >= 0x80)
+            return true;
+    return false;
+}
+
+} // namespace
+
+Issue RepondreTexte(std::string_view texte, Format format, std::string& out,
+                    std::optional<Plage>* jours) {
+    const std::size_t avant = out.size();
+    std::optional<Plage> lus;
+    const Issue issue = RepondreDate(texte, format, out, &lus);
+    if (jours)
+        *jours = lus;
+    if (issue != Issue::Illisible && (issue != Issue::Convertie || !AccentDevantN(texte)))
+        return issue;
+    const auto t = SeuleTrouvaille(texte, format);
+    // a date read as written stands, unless the finder read the same days through a slip
+    // ("an Il", "án 2"), which it warns of
+    if (!t || (issue == Issue::Convertie && (t->issue != Issue::Avertissement || t->jours != lus)))
+        return issue;
     out.resize(avant);
-    out += t.reponse;
-    if (jours && t.jours)
-        *jours = t.jours;
-    return t.issue; // never Illisible: a finding names a date
+    out += t->reponse;
+    if (jours)
+        *jours = t->jours;
+    return t->issue; // never Illisible: a finding names a date
 }
 
 } // namespace calendar

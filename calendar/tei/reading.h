@@ -87,6 +87,7 @@ public:
 
 private:
     void Trouve(Trouvaille&& t);
+    void Renumeroter(Trouvaille& t) const;
     Element* Contenant(std::uint64_t texte);
     void Blanc(const Lieu& lieu);
     void Nourrir(std::string_view texte);
@@ -107,6 +108,15 @@ private:
     Chercheur chercheur_;
     LecteurXml xml_;
     std::optional<Copie> copie_;
+    // A finding that a day written without its year may take it from: its line in the text
+    // the finder reads, and in the file.
+    struct Source {
+        std::uint64_t debut; // of the text
+        int ligneDuTexte;
+        std::uint64_t ligne;
+        std::string texte;
+    };
+    std::optional<Source> derniere_, titre_; // the last dated finding, the last heading
     Encodage encodage_ = Encodage::Utf8;
     std::map<std::uint64_t, Element> elements_; // by the order they opened in
     std::uint64_t prochain_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/context_year.h"
 #include "tei/reading.h"
 
 namespace calendar {
@@ -192,12 +193,19 @@ Element* LectureTei::Contenant(std::uint64_t texte) {
 }
 
 void LectureTei::Trouve(Trouvaille&& t) {
+    const auto [ligne, colonne] = lignes_.Ou(carte_.Ou(t.debut));
+    const int ligneDuTexte = t.ligne;
+    t.ligne = static_cast<int>(ligne);
+    t.colonne = static_cast<int>(colonne);
+    Renumeroter(t);
+    if (t.jours) {
+        derniere_ = Source{t.debut, ligneDuTexte, ligne, t.texte};
+        if (t.entete)
+            titre_ = derniere_;
+    }
     const std::optional<Plage> jours = t.issue == Issue::Convertie ? t.jours : std::nullopt;
     if (jours && jours->premier.donne != Calendrier::Republicain && !t.avecEquivalent)
         return;
-    const auto [ligne, colonne] = lignes_.Ou(carte_.Ou(t.debut));
-    t.ligne = static_cast<int>(ligne);
-    t.colonne = static_cast<int>(colonne);
     Element* e = Contenant(t.debut);
     // A warning's days are a guess: no element's attributes are checked against them.
     std::string etat = jours ? (e ? e->datation.Etat(*jours) : "Non balisée")
@@ -208,6 +216,23 @@ void LectureTei::Trouve(Trouvaille&& t) {
     if (!e && jours && copie_ && options_.baliser)
         Baliser(t, *jours);
     rapport_(TrouvailleTei{std::move(t), std::move(etat)});
+}
+
+// A warning of a year taken from the text around names the line of the finding it was taken
+// from in the text the finder reads, without the file's markup: it is given the file's.
+void LectureTei::Renumeroter(Trouvaille& t) const {
+    if (!t.anneeDe)
+        return;
+    for (const std::optional<Source>* source : {&derniere_, &titre_}) {
+        if (!*source || (*source)->debut != *t.anneeDe)
+            continue;
+        const Source& s = **source;
+        const std::string lu = contexte::AnneePrise(s.texte, s.ligneDuTexte);
+        if (t.reponse.compare(0, lu.size(), lu) == 0)
+            t.reponse = contexte::AnneePrise(s.texte, static_cast<int>(s.ligne)) +
+                        t.reponse.substr(lu.size());
+        return;
+    }
 }
 
 // Every date that may still be found starts after the text's last kRetard bytes: the elements
