@@ -8,12 +8,6 @@
 //   bench_registres --fenetre FICHIER        (one run: opens, waits for the list, ends)
 //   bench_registres --annuler FICHIER MS     (cancels after MS ms; prints the seconds it took)
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTableView>
@@ -28,11 +22,10 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "process_run.h"
 #include "records/format.h"
 #include "register_text.h"
 #include "registres.h"
-
-extern char** environ;
 
 namespace {
 
@@ -85,29 +78,12 @@ struct Mesure {
 };
 
 Mesure Lancer(const std::vector<std::string>& args) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const auto debut = std::chrono::steady_clock::now();
-    pid_t pid;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-        std::perror(argv[0]);
-        std::exit(1);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    int statut = 0;
-    rusage usage{};
-    wait4(pid, &statut, 0, &usage);
-    const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
-    if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0) {
+    const bench::Run run = bench::Once(args);
+    if (run.exitStatus != 0) {
         std::fprintf(stderr, "%s: failed\n", args[1].c_str());
         std::exit(1);
     }
-    return {duree.count(), usage.ru_maxrss};
+    return {run.seconds, run.peakRssKb};
 }
 
 Mesure Mediane(const std::vector<std::string>& args, int fois) {
