@@ -26,11 +26,6 @@ constexpr std::string_view kUsageGedcom =
     "ovantel-convert gedcom --annoter SORTIE FICHIER";
 constexpr std::size_t kBloc = 64 * 1024;
 
-int Echec(const std::string& message) {
-    std::cerr << "ovantel-convert : " << message << '\n';
-    return kMauvaisAppel;
-}
-
 std::string Place(const std::string& fichier, const ErreurGedcom& e) {
     return fichier + (e.ligne > 0 ? ", ligne " + std::to_string(e.ligne) : "") + " : " + e.raison;
 }

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <iostream>
 
+#include "request.h"
+
 std::string Cause(int erreur) {
     switch (erreur) {
     case ENOSPC:
@@ -31,4 +33,9 @@ std::string EcritureImpossible(int erreur) {
 
 void SignalerAppel(std::string_view message) {
     std::cerr << message << '\n' << kAide << '\n';
+}
+
+int Echec(std::string_view message) {
+    std::cerr << "ovantel-convert : " << message << '\n';
+    return kMauvaisAppel;
 }

@@ -16,3 +16,7 @@ std::string EcritureImpossible(int erreur);
 
 // Writes the message of a wrong call, then kAide, on standard error.
 void SignalerAppel(std::string_view message);
+
+// Writes "ovantel-convert : " and `message` on standard error; the status of a wrong call or an
+// unreadable input.
+int Echec(std::string_view message);

@@ -26,11 +26,6 @@ constexpr std::string_view kUsageTableur =
     "[-o SORTIE] FICHIER";
 constexpr std::size_t kBloc = 64 * 1024;
 
-int Echec(const std::string& message) {
-    std::cerr << "ovantel-convert : " << message << '\n';
-    return kMauvaisAppel;
-}
-
 std::optional<ColonneVoulue> Voulue(const std::string* colonne) {
     if (!colonne)
         return std::nullopt;

@@ -29,11 +29,6 @@ constexpr std::string_view kUsageTei =
 // The lines held before any is written: a file found malformed before then lists nothing.
 constexpr std::size_t kRetenue = 1 << 20;
 
-int Echec(const std::string& message) {
-    std::cerr << "ovantel-convert : " << message << '\n';
-    return kMauvaisAppel;
-}
-
 std::string Place(const std::string& fichier, const ErreurTei& e) {
     return fichier + (e.ligne > 0 ? ", ligne " + std::to_string(e.ligne) : "") + " : " + e.raison;
 }

@@ -11,6 +11,7 @@
 
 #include "date/arithmetic.h"
 #include "document/gedcom_document.h"
+#include "document/places.h"
 #include "document/text_document.h"
 #include "json.h"
 #include "records/format.h"
@@ -43,29 +44,14 @@ const char* EtatEcrit(Issue issue) {
 // as a browser counts them.
 std::string Montre(std::string_view utf8, const std::vector<Trouvaille>& trouvailles,
                    std::vector<std::pair<int, int>>& places) {
-    places.assign(trouvailles.size(), {0, 0});
-    std::vector<std::pair<std::size_t, int*>> reperes;
-    for (std::size_t i = 0; i < trouvailles.size(); ++i) {
-        reperes.emplace_back(trouvailles[i].debut, &places[i].first);
-        reperes.emplace_back(trouvailles[i].debut + trouvailles[i].longueur, &places[i].second);
-    }
-    std::sort(reperes.begin(), reperes.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    places = PlacesUtf16(utf8, trouvailles);
     std::string sortie;
     sortie.reserve(utf8.size());
-    int unites = 0;
-    std::size_t r = 0;
-    for (std::size_t i = 0; i <= utf8.size(); ++i) {
-        for (; r < reperes.size() && reperes[r].first <= i; ++r)
-            *reperes[r].second = unites;
-        if (i == utf8.size())
-            break;
-        const auto c = static_cast<unsigned char>(utf8[i]);
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
         if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n')
             continue;
-        sortie.push_back(c == '\r' ? '\n' : static_cast<char>(c));
-        if ((c & 0xC0) != 0x80)
-            unites += c >= 0xF0 ? 2 : 1;
+        sortie.push_back(c == '\r' ? '\n' : c);
     }
     return sortie;
 }

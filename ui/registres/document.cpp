@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "document/gedcom_document.h"
+#include "document/places.h"
 #include "document/text_document.h"
 
 using namespace calendar;
@@ -50,34 +51,18 @@ void UnSautParFin(QString& texte) {
 // cancelled.
 bool Montre(std::string_view utf8, const std::vector<Trouvaille>& trouvailles, Document& document,
             Avancement& avancement) {
-    document.positions.assign(trouvailles.size(), 0);
-    document.longueurs.assign(trouvailles.size(), 0);
-    std::vector<std::pair<std::size_t, int*>> reperes; // byte offsets to turn into positions
-    reperes.reserve(2 * trouvailles.size());
-    for (std::size_t i = 0; i < trouvailles.size(); ++i) {
-        reperes.emplace_back(trouvailles[i].debut, &document.positions[i]);
-        reperes.emplace_back(trouvailles[i].debut + trouvailles[i].longueur,
-                             &document.longueurs[i]);
+    const auto places =
+        PlacesUtf16(utf8, trouvailles, [&avancement](std::size_t fait, std::size_t total) {
+            return Avancer(avancement, kTexte, kParagraphes, fait, total);
+        });
+    if (avancement.annule)
+        return false;
+    document.positions.resize(places.size());
+    document.longueurs.resize(places.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        document.positions[i] = places[i].first;
+        document.longueurs[i] = places[i].second - places[i].first;
     }
-    std::sort(reperes.begin(), reperes.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    int unites = 0;
-    std::size_t r = 0;
-    for (std::size_t i = 0; i <= utf8.size(); ++i) {
-        if (i % (1 << 20) == 0 && !Avancer(avancement, kTexte, kParagraphes, i, utf8.size()))
-            return false;
-        for (; r < reperes.size() && reperes[r].first <= i; ++r)
-            *reperes[r].second = unites;
-        if (i == utf8.size())
-            break;
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n')
-            continue;
-        if ((c & 0xC0) != 0x80)
-            unites += c >= 0xF0 ? 2 : 1;
-    }
-    for (std::size_t i = 0; i < trouvailles.size(); ++i)
-        document.longueurs[i] -= document.positions[i];
     document.texte = DeUtf8(utf8);
     UnSautParFin(document.texte);
     return !avancement.annule;
