@@ -8,10 +8,13 @@ PACKAGES=(g++ make cmake qt6-base-dev qt6-translations-l10n libfontconfig-dev fo
     emscripten chromium nodejs npm)
 
 # Installed, or provided by an installed package (a newer nodejs brings its own npm).
+# The list is read whole before it is searched: with pipefail, a grep that stops at
+# the first match would fail the pipe once dpkg-query outgrows the pipe's buffer.
 installed() {
-    [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]] ||
-        dpkg-query -W -f='${Status} ${Provides}\n' 2>/dev/null |
-        grep -qE "^install ok installed .*(^|[ ,])$1([ ,(]|$)"
+    [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]] && return 0
+    local all
+    all=$(dpkg-query -W -f='${Status} ${Provides}\n' 2>/dev/null) || true
+    grep -qE "^install ok installed .*(^|[ ,])$1([ ,(]|$)" <<<"$all"
 }
 
 ensure_packages() {
