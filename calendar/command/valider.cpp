@@ -35,8 +35,9 @@ Decision RepublicainVersGregorien(const Releve& r) {
     if (r.jourRep.index == -1 || r.moisRep.index == -1 || r.anRep.index == -1)
         return Refuser(Motif::RepInvalide);
     const DateRep rep = RepDe({r.jourRep.index, r.moisRep.index, r.anRep.index});
-    if (const int jours = JoursComplementaires(rep.an); JourDeLAnRep(rep) > 360 + jours)
-        return {std::nullopt, Motif::TropDeJoursCompl, jours, Apres::EffacerJourRep};
+    if (!Existe(rep)) // a complementary day the year lacks: every other item exists
+        return {std::nullopt, Motif::TropDeJoursCompl, JoursComplementaires(rep.an),
+                Apres::EffacerJourRep};
     Decision d{Jour{rep, VersGregorien(rep), Calendrier::Republicain}};
     if (Avant(kFinRep, rep)) {
         // The date stays visible behind the box, then goes.
@@ -51,7 +52,7 @@ Decision GregorienVersRepublicain(const Releve& r) {
     if (r.jourGreg.index == -1 || r.moisGreg.index == -1 || r.anGreg.index == -1)
         return Refuser(Motif::GregInvalide);
     const DateGreg greg = GregDe({r.jourGreg.index, r.moisGreg.index, r.anGreg.index});
-    if (greg.jour > JoursDuMois(greg.mois, greg.an))
+    if (!Existe(greg)) // a day the month lacks: every other item exists
         return Refuser(Motif::MoisCourt, Apres::EffacerJourGreg);
     if (UnVide(r.jourGreg, r.moisGreg, r.anGreg))
         return Refuser(Motif::Remplir);
