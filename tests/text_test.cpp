@@ -113,20 +113,20 @@ TEST(Texts, ItemsAsWritten) {
     constexpr std::array<std::string_view, 14> romains = {
         "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII", "XIII", "XIV"};
 
-    ASSERT_EQ(items::MoisRep.Count(), 13);
+    ASSERT_EQ(items::MoisRep.Nombre(), 13);
     for (int i = 0; i < 13; ++i)
         EXPECT_EQ(Cp1252ToUtf8(items::MoisRep[i]), moisRep[i]);
-    ASSERT_EQ(items::MoisGreg.Count(), 12);
+    ASSERT_EQ(items::MoisGreg.Nombre(), 12);
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(Cp1252ToUtf8(items::MoisGreg[i]), moisGreg[i]);
-    ASSERT_EQ(items::AnRep.Count(), 14);
+    ASSERT_EQ(items::AnRep.Nombre(), 14);
     for (int i = 0; i < 14; ++i)
         EXPECT_EQ(items::AnRep[i], romains[i]);
-    ASSERT_EQ(items::AnGreg.Count(), 14);
+    ASSERT_EQ(items::AnGreg.Nombre(), 14);
     for (int i = 0; i < 14; ++i)
         EXPECT_EQ(items::AnGreg[i], std::to_string(1792 + i));
-    ASSERT_EQ(items::JourRep.Count(), 30);
-    ASSERT_EQ(items::JourGreg.Count(), 31);
+    ASSERT_EQ(items::JourRep.Nombre(), 30);
+    ASSERT_EQ(items::JourGreg.Nombre(), 31);
     for (int i = 0; i < 31; ++i) {
         EXPECT_EQ(items::JourGreg[i], std::to_string(i + 1));
         EXPECT_EQ(items::JourRep[i], i < 30 ? std::to_string(i + 1) : "");
