@@ -7,6 +7,7 @@
 #include "date/tables.h"
 #include "message_texts.h"
 #include "support.h"
+#include "text/codage.h"
 #include "text/text.h"
 
 using namespace calendar;
@@ -153,6 +154,42 @@ TEST(Texts, MessagesAsWritten) {
     };
     for (const auto& [cp1252, utf8] : texts)
         EXPECT_EQ(Cp1252ToUtf8(cp1252), utf8);
+}
+
+// The program's own text in each encoding of a copy: exactly where the encoding has the
+// character, else its nearest ASCII form, else "?".
+TEST(Codage, OwnTextInEachEncoding) {
+    using namespace std::string_view_literals;
+    struct Case {
+        std::string_view utf8;
+        Codage codage;
+        std::string_view octets;
+    };
+    for (const auto& [utf8, codage, octets] : std::initializer_list<Case>{
+             {"14 août 1794 – œuvre", Codage::Cp1252, "14 ao\xFBt 1794 \x96 \x9Cuvre"},
+             {"é ✓ Ł ’ ő", Codage::Cp1252, "\xE9 ? L \x92 o"},
+             {"a\xFF"
+              "b",
+              Codage::Cp1252, "a?b"},
+             {"Date grégorienne : 14 août 1794 – « Œuvre »", Codage::Ascii,
+              "Date gregorienne : 14 aout 1794 - \" OEuvre \""},
+             {"1792 – 1794 …", Codage::Ansel, "1792 - 1794 ..."},
+             {"ŵ", Codage::Ansel, "w"},
+             {"é✓", Codage::Utf8, "é✓"},
+             {"é𝄞", Codage::Utf16Le, "\xE9\x00\x34\xD8\x1E\xDD"sv},
+             {"é", Codage::Utf16Be, "\x00\xE9"sv},
+         })
+        EXPECT_EQ(EnCodage(utf8, codage), octets) << utf8;
+}
+
+// What a copy writes reads back the same in each encoding that has its characters.
+TEST(Codage, OwnTextReadsBack) {
+    const std::string_view texte = "Date grégorienne : 14 août 1794, « Ventôse » – Œuvre";
+    for (Codage codage :
+         {Codage::Utf8, Codage::Utf8Bom, Codage::Utf16Le, Codage::Utf16Be, Codage::Cp1252})
+        EXPECT_EQ(EnUtf8(EnCodage(texte, codage), codage), texte) << static_cast<int>(codage);
+    EXPECT_EQ(EnUtf8(EnCodage("grégorienne, août, ventôse", Codage::Ansel), Codage::Ansel),
+              "grégorienne, août, ventôse");
 }
 
 } // namespace

@@ -27,7 +27,7 @@ struct LigneDate {
 };
 
 std::string Utf8(const Entete& t, std::string_view texte) {
-    return Largeur(t.encodage) == 2 ? std::string(texte) : VersUtf8(t.encodage, texte);
+    return Largeur(t.codage) == 2 ? std::string(texte) : EnUtf8(texte, t.codage);
 }
 
 std::string Resserrer(std::string_view texte) {
@@ -148,7 +148,7 @@ std::string Ou(const Qui& qui, const std::string& chemin, const Noms& noms) {
     }
     // A tab in a tag or an xref would end the listing's field; a byte of a tag that is not
     // UTF-8 is shown as U+FFFD, as in any text read.
-    return VersUtf8(Encodage::Utf8, Resserrer(ou));
+    return EnUtf8(Resserrer(ou), Codage::Utf8);
 }
 
 // A person's name, kept for the families read after it.
@@ -242,8 +242,8 @@ std::string Ajout(const Enregistrement& e, const Entete& t, const LigneDate& d) 
     const std::string_view fin(e.brut.data() + derniere.brut + derniere.brutTaille -
                                    derniere.finTaille,
                                derniere.finTaille);
-    return std::string(brut.substr(0, l.marge * Largeur(t.encodage))) +
-           DepuisUtf8(t.encodage, std::to_string(l.niveau + 1) + " " + tag + " " + texte) +
+    return std::string(brut.substr(0, l.marge * Largeur(t.codage))) +
+           EnCodage(std::to_string(l.niveau + 1) + " " + tag + " " + texte, t.codage) +
            std::string(fin);
 }
 
@@ -301,8 +301,8 @@ std::optional<ErreurGedcom> AnnoterFlux(Source source, const Ecrivain& ecrire,
 
 bool EstGedcom(std::string_view octets) {
     const Debut debut = LireDebut(octets.substr(0, 4));
-    const Encodage encodage = debut.encodage.value_or(Encodage::Utf8);
-    const std::string texte = VersUtf8(encodage, octets.substr(debut.marque, 64));
+    const Codage codage = debut.codage.value_or(Codage::Utf8);
+    const std::string texte = EnUtf8(octets.substr(debut.marque, 64), codage);
     const std::size_t i = texte.find_first_not_of(" \t\r\n");
     if (i == std::string::npos || texte.compare(i, 6, "0 HEAD") != 0)
         return false;
