@@ -280,6 +280,12 @@ TEST_F(Fenetre, SaysAWarningOnceAndAnswersIt) {
          "grégorienne"},
         {"coquille.txt", "vu 18 brumaire an Il\n", "8 novembre 1793",
          "Avertissement : lu malgré une coquille : « an Il »"},
+        {"environ.ged",
+         "0 HEAD\n1 GEDC\n2 VERS 7.0\n0 @I1@ INDI\n1 RETI\n2 DATE ABT @#DFRENCH R@ 11 NIVO 6\n"
+         "0 TRLR\n",
+         "vers 31 décembre 1797",
+         "Avertissement : « @#DFRENCH R@ » est l'écriture de GEDCOM 5 ; un fichier GEDCOM 7.0 "
+         "écrit « FRENCH_R »"},
     };
     for (const Cas& c : cas) {
         const QString chemin = Temporaire(c.nom);

@@ -161,12 +161,22 @@ void Retenir(const Enregistrement& e, const Entete& t, Noms& noms) {
         noms.emplace(std::move(qui.xref), std::move(qui.nom));
 }
 
+// "ABT" as Qualificatif::Vers; Aucun for none.
+Qualificatif QualificatifDe(std::string_view mot) {
+    const auto q = std::find_if(gedcom::kQualificatifs.begin() + 1, gedcom::kQualificatifs.end(),
+                                [mot](const gedcom::Mot& x) { return x.gedcom == mot; });
+    return q == gedcom::kQualificatifs.end()
+               ? Qualificatif::Aucun
+               : static_cast<Qualificatif>(q - gedcom::kQualificatifs.begin());
+}
+
 // The warning, with the reading it would have as a French date.
 void Juger(const ValeurFrancaise& v, Format format, Trouvaille& f) {
     Reponse r = Listee(v, format);
     f.issue = r.issue;
     f.reponse = std::move(r.texte);
     f.jours = r.jours;
+    f.qualificatif = QualificatifDe(v.qualificatif);
 }
 
 // Where the DATE value begins and how long it is on its line, in the UTF-8 text.

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "vue_texte_accessible.h"
+
 using namespace calendar;
 
 namespace {
@@ -61,6 +63,9 @@ VueTexte::VueTexte(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     viewport()->setCursor(Qt::IBeamCursor);
+    VueTexteAccessible::Installer();
+    connect(this, &VueTexte::cursorPositionChanged, this,
+            [this] { VueTexteAccessible::Annoncer(this); });
     Retoucher();
 }
 

@@ -77,6 +77,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    friend class VueTexteAccessible;
+
     int Nombre() const; // of paragraphs
     int Debut(int p) const;
     int Fin(int p) const; // its line break left out
