@@ -1,6 +1,8 @@
 // The document window's text view on its own: what a screen reader reads of it.
 
 #include <QAccessible>
+#include <QImage>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -148,6 +150,85 @@ TEST_F(Vue, TellsEachDatesMarkAsItsUnderline) {
     EXPECT_EQ(std::pair(debut, fin), std::pair(20, A("18")));
     EXPECT_EQ(lecture->attributes(A("brumaire"), &debut, &fin), "text-underline-style:dotted;");
     EXPECT_EQ(std::pair(debut, fin), std::pair(A("18"), A("18") + 19));
+}
+
+} // namespace
+
+namespace {
+
+// A line of 100,000 characters between two short ones, a date marked far into it.
+struct LigneLongue : ::testing::Test {
+    QString texte = "avant\n" + QString(50'000, 'x') + " le 18 brumaire an VIII " +
+                    QString(50'000, 'y') + "\napres";
+    int date = int(texte.indexOf("18 brumaire"));
+    std::vector<int> paragraphes = VueTexte::Paragraphes(texte, std::atomic<bool>(false));
+    std::vector<VueTexte::Repere> reperes = {{date, 19, calendar::Issue::Convertie}};
+    VueTexte vue;
+
+    void SetUp() override {
+        vue.resize(500, 300);
+        vue.Montrer(&texte, &paragraphes, &reperes);
+        vue.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&vue));
+    }
+    void TearDown() override { vue.Montrer(nullptr, nullptr, nullptr); }
+
+    // The colour drawn in the middle of the blank at `position`.
+    QColor Fond(int position) {
+        const QRect r = vue.RectDe(position);
+        const int x = (r.x() + vue.RectDe(position + 1).x()) / 2;
+        return vue.viewport()->grab().toImage().pixelColor(x, r.y() + r.height() / 2);
+    }
+};
+
+TEST_F(LigneLongue, IsOneLineScrolledSidewaysToWhatIsChosen) {
+    EXPECT_EQ(paragraphes, (std::vector<int>{0, 6, int(texte.indexOf("apres"))}));
+    EXPECT_TRUE(vue.horizontalScrollBar()->isVisible());
+    const QRect debut = vue.RectDe(6), suite = vue.RectDe(30);
+    EXPECT_EQ(suite.y(), debut.y()); // not wrapped
+    EXPECT_GT(suite.x(), debut.x());
+    EXPECT_LT(vue.RectDe(int(texte.indexOf("apres"))).y(), 3 * debut.height() + debut.y());
+    EXPECT_TRUE(vue.RectDe(date).isNull()); // out of view
+
+    vue.Choisir(date, date + 11);
+    const QRect r = vue.RectDe(date);
+    ASSERT_FALSE(r.isNull());
+    EXPECT_TRUE(vue.viewport()->rect().contains(r.center()));
+    EXPECT_EQ(r.y(), vue.RectDe(date + 11).y());
+    EXPECT_GT(vue.horizontalScrollBar()->value(), 40'000);
+    EXPECT_EQ(vue.CaractereA(r.center() + QPoint(2, 0)), date);
+    EXPECT_TRUE(vue.RectDe(6).isNull());
+}
+
+// The mark is drawn under the date's own characters, and not beside them.
+TEST_F(LigneLongue, MarksTheDateWhereItIsDrawn) {
+    vue.Placer(date - 3);
+    const QColor marque = Marque(calendar::Issue::Convertie).background().color();
+    EXPECT_EQ(Fond(date + 2), marque);
+    EXPECT_EQ(Fond(date + 14), marque);
+    EXPECT_NE(Fond(date - 1), marque);
+    EXPECT_NE(Fond(date + 19), marque);
+    EXPECT_EQ(vue.FormatA(date + 3).underlineStyle(), QTextCharFormat::SingleUnderline);
+}
+
+TEST_F(LigneLongue, KeysGoAlongItAndToItsEnds) {
+    vue.setFocus();
+    vue.Placer(7);
+    QTest::keyClick(&vue, Qt::Key_End);
+    const int fin = int(texte.indexOf("\napres"));
+    EXPECT_EQ(vue.Curseur(), fin);
+    EXPECT_FALSE(vue.RectDe(fin).isNull());
+    QTest::keyClick(&vue, Qt::Key_Left);
+    EXPECT_EQ(vue.Curseur(), fin - 1);
+    QTest::keyClick(&vue, Qt::Key_Right);
+    QTest::keyClick(&vue, Qt::Key_Right);
+    EXPECT_EQ(vue.Curseur(), fin + 1); // the next line's start
+    QTest::keyClick(&vue, Qt::Key_Up);
+    QTest::keyClick(&vue, Qt::Key_Home);
+    EXPECT_EQ(vue.Curseur(), 6);
+    EXPECT_FALSE(vue.RectDe(6).isNull());
+    QTest::keyClick(&vue, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(vue.Choisi(), "x");
 }
 
 } // namespace
