@@ -58,11 +58,11 @@ VueTexte::VueTexte(QWidget* parent) : QAbstractScrollArea(parent) {
 
 std::vector<int> VueTexte::Paragraphes(const QString& texte, const std::atomic<bool>& annule) {
     std::vector<int> debuts{0};
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        if (i % (1 << 20) == 0 && annule)
+    const QStringView vue(texte);
+    for (qsizetype i = vue.indexOf('\n'); i >= 0; i = vue.indexOf('\n', i + 1)) {
+        if (debuts.size() % 65536 == 0 && annule)
             return {};
-        if (texte[i] == '\n')
-            debuts.push_back(int(i + 1));
+        debuts.push_back(int(i + 1));
     }
     return debuts;
 }
