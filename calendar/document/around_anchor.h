@@ -13,10 +13,11 @@
 #include "document/context_year.h"
 #include "document/date_reading.h"
 #include "document/month_anchors.h"
-#include "document/tokens_window.h"
+#include "reader/tokens.h"
 #include "records/format.h"
 #include "records/number_words.h"
 #include "text/folding.h"
+#include "text/letters.h"
 #include "text/text.h"
 
 // What the finder of dates makes of the tokens around a word where a date may be: the day and
@@ -24,6 +25,9 @@
 // other calendar and the words that say which calendar.
 
 namespace calendar::recherche {
+
+using lecteur::Jeton;
+using lecteur::Lexeur;
 
 inline bool Parmi(std::string_view mot, std::span<const std::string_view> mots) {
     return std::find(mots.begin(), mots.end(), mot) != mots.end();
@@ -52,8 +56,7 @@ class Alentours {
 public:
     // `avant`, `apres`: whether the window cuts the text before its first token, after its
     // last one.
-    Alentours(std::string_view t, std::span<const Fragment> j, Format format, bool avant,
-              bool apres)
+    Alentours(std::string_view t, std::span<const Jeton> j, Format format, bool avant, bool apres)
         : t_(t), j_(j), n_(static_cast<int>(j.size())), format_(format), coupeAvant_(avant),
           coupeApres_(apres) {}
 
@@ -91,13 +94,13 @@ private:
         return k >= 0 && k < n_;
     }
     bool Mot(int k, std::string_view m) const {
-        return Dans(k) && j_[k].sorte == Fragment::Lettres && j_[k].plie == m;
+        return Dans(k) && j_[k].sorte == Jeton::Mot && j_[k].plie == m;
     }
     bool Signe(int k, std::string_view s) const {
-        return Dans(k) && j_[k].sorte == Fragment::Signe && j_[k].plie == s;
+        return Dans(k) && j_[k].sorte == Jeton::Signe && j_[k].plie == s;
     }
     bool Apostrophe(int k) const {
-        if (!Dans(k) || j_[k].sorte != Fragment::Signe)
+        if (!Dans(k) || j_[k].sorte != Jeton::Signe)
             return false;
         std::size_t pos = 0;
         const auto c = NextUtf8(j_[k].plie, pos);
@@ -111,7 +114,7 @@ private:
     }
 
     std::optional<nombres::Mot> Nombre(int k) const {
-        if (!Dans(k) || j_[k].sorte != Fragment::Lettres)
+        if (!Dans(k) || j_[k].sorte != Jeton::Mot)
             return std::nullopt;
         return nombres::MotDeNombre(j_[k].plie);
     }
@@ -119,11 +122,11 @@ private:
         const auto m = Nombre(k);
         if (m)
             return m->ordinal || m->emploi == nombres::Emploi::Seul;
-        return Dans(k) && j_[k].sorte == Fragment::Chiffres && j_[k].valeur >= 1 &&
-               j_[k].valeur <= 12 && Parmi(j_[k].plie, kSuffixesOrdinaux);
+        return Dans(k) && j_[k].sorte == Jeton::Nombre && j_[k].valeur >= 1 && j_[k].valeur <= 12 &&
+               Parmi(j_[k].plie, kSuffixesOrdinaux);
     }
     bool Romain(int k) const {
-        return Dans(k) && j_[k].sorte == Fragment::Lettres && nombres::Romain(j_[k].plie) > 0;
+        return Dans(k) && j_[k].sorte == Jeton::Mot && nombres::Romain(j_[k].plie) > 0;
     }
 
     static constexpr std::string_view kSuffixesOrdinaux[] = {"er", "re", "e",   "eme", "ieme",
@@ -135,9 +138,9 @@ private:
 
     // Figures glued to the letters before them ("a1" that OCR made of "21") are no day.
     bool JourEnChiffres(int k) const {
-        return Dans(k) && j_[k].sorte == Fragment::Chiffres && j_[k].chiffres <= 2 &&
+        return Dans(k) && j_[k].sorte == Jeton::Nombre && j_[k].chiffres <= 2 &&
                j_[k].valeur >= 1 && Parmi(j_[k].plie, kSuffixesDuJour) &&
-               !(Colle(k) && Dans(k - 1) && j_[k - 1].sorte == Fragment::Lettres);
+               !(Colle(k) && Dans(k - 1) && j_[k - 1].sorte == Jeton::Mot);
     }
 
     // The first token of the run of number words that ends at k: "vingt-six", "vingt et un".
@@ -183,7 +186,7 @@ private:
     }
 
     std::string_view t_;
-    std::span<const Fragment> j_;
+    std::span<const Jeton> j_;
     int n_;
     Format format_;
     bool coupeAvant_, coupeApres_;

@@ -36,7 +36,7 @@ void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin, std::str
     }
     // "du 3 nivôse au 5 pluviôse an III": a span across months
     const int m = debut - 2;
-    if (lu.empty() && Mot(debut - 1, "au") && Dans(m) && j_[m].sorte == Fragment::Lettres &&
+    if (lu.empty() && Mot(debut - 1, "au") && Dans(m) && j_[m].sorte == Jeton::Mot &&
         LesMois().De(j_[m].plie) == Calendrier::Republicain && JourEnChiffres(m - 1) &&
         Mot(m - 2, "du")) {
         trouve.plage = true;
@@ -71,7 +71,7 @@ bool Alentours::AutreMois(Trouve& trouve, int debut) const {
     int k = debut - 1;
     k -= Mot(k, "le");
     const int m = k - 1;
-    if (!Mot(k, "et") || !Dans(m) || j_[m].sorte != Fragment::Lettres ||
+    if (!Mot(k, "et") || !Dans(m) || j_[m].sorte != Jeton::Mot ||
         LesMois().De(j_[m].plie) != Calendrier::Republicain || !JourEnChiffres(m - 1) ||
         !(Mot(m - 2, "le") || DebutDeLigne(m - 1)) || j_[k].alinea || j_[debut].alinea)
         return false;

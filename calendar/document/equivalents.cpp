@@ -35,7 +35,7 @@ int Alentours::SecondeMoitie(int q) const {
     int an = Mot(q, "l") && Apostrophe(q + 1) ? q + 2 : q;
     if (Mot(an, "an"))
         return Annee(an + 1, Calendrier::Republicain, true);
-    if (Dans(q) && j_[q].sorte == Fragment::Chiffres && j_[q].chiffres == 4 && j_[q].plie.empty() &&
+    if (Dans(q) && j_[q].sorte == Jeton::Nombre && j_[q].chiffres == 4 && j_[q].plie.empty() &&
         !Colle(q + 1))
         return q;
     for (int m = q; m < q + 8 && Dans(m); ++m) {

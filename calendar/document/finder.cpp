@@ -8,7 +8,8 @@
 #include "document/around_anchor.h"
 #include "document/date_reading.h"
 #include "document/month_anchors.h"
-#include "document/tokens_window.h"
+#include "reader/tokens.h"
+#include "text/letters.h"
 
 namespace calendar {
 
@@ -43,11 +44,11 @@ std::optional<Trouve> Essayer(std::string_view t, std::size_t i, std::size_t lib
     for (const auto& [recul, avance] : kFenetres) {
         const std::size_t debut = DebutDeFenetre(t, i, libre, recul);
         const std::size_t fin = std::min(t.size(), i + avance);
-        const Fenetre fenetre(t, debut, fin);
+        const Lexeur fenetre(t, debut, fin);
         const bool coupee = fin < t.size();
         const auto jetons = fenetre.Jetons(coupee);
         const auto a = std::find_if(jetons.begin(), jetons.end(),
-                                    [i](const Fragment& j) { return j.debut == i; });
+                                    [i](const Jeton& j) { return j.debut == i; });
         if (a == jetons.end())
             return std::nullopt;
         Alentours analyse(t, jetons, format, debut > libre || suite, coupee);

@@ -41,12 +41,12 @@ std::optional<Trouve> Alentours::Coquille(int debut, int mois) const {
     const bool au = Mot(k, "au") && Apostrophe(k - 1) && Mot(k - 2, "l");
     const int y = k + 1;
     if ((!Mot(k, "an") && !au) || !Dans(y) || !j_[y].espace ||
-        (Colle(y + 1) && j_[y + 1].sorte != Fragment::Signe))
+        (Colle(y + 1) && j_[y + 1].sorte != Jeton::Signe))
         return std::nullopt;
     const std::string_view ecrit = Texte(y, y);
-    std::string annee = j_[y].sorte == Fragment::Lettres ? RomainLu(ecrit) : std::string{};
+    std::string annee = j_[y].sorte == Jeton::Mot ? RomainLu(ecrit) : std::string{};
     const bool accent = Mot(k, "an") && !Ascii(Texte(k, k));
-    if (annee.empty() && (au || accent) && (Romain(y) || j_[y].sorte == Fragment::Chiffres))
+    if (annee.empty() && (au || accent) && (Romain(y) || j_[y].sorte == Jeton::Nombre))
         annee = std::string(ecrit);
     if (annee.empty())
         return std::nullopt;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "command/conversion.h"
+#include "reader/tokens.h"
 #include "records/format.h"
 
 namespace calendar {
@@ -44,8 +46,13 @@ using Lu = std::variant<Lecture, ErreurLecture>;
 // a text of more words than any date holds is refused once they are counted.
 Lu Lire(std::string_view texte);
 
+// Reads what the tokens `jetons` of `texte`, as the lexer cut them, name: those of a date
+// within a longer text, read where they lie.
+Lu Lire(std::string_view texte, std::span<const lecteur::Jeton> jetons);
+
 // The day a text names by itself, as its calendar's three fields can hold it: a whole date, with
 // no qualifier and no span, whose items all exist. None for any other text.
 std::optional<DateLue> JourEntier(std::string_view texte);
+std::optional<DateLue> JourEntier(const Lu& lu);
 
 } // namespace calendar
