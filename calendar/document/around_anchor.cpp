@@ -28,9 +28,9 @@ std::optional<Trouve> Alentours::Autour(int a) {
     if (mois->memeMois) {
         if (debut == mois->premier || !JourEnChiffres(debut))
             return std::nullopt;
-        return Trouve{j_[debut].debut, j_[a].fin, DateDite{}, false,
-                      contexte::SansAn{std::string(Texte(debut, mois->premier - 1)),
-                                       contexte::Indice::MemeMois}};
+        return Trouve{
+            j_[debut].debut, j_[a].fin, DateDite{}, false,
+            contexte::SansAn{Morceau(debut, mois->premier - 1), contexte::Indice::MemeMois}};
     }
     Fins fins = mois->figures ? Fins{{a + 4}, 1, true} : Droite(a, mois->calendrier);
     if (!mois->figures && mois->calendrier == Calendrier::Republicain)
@@ -49,7 +49,7 @@ std::optional<Trouve> Alentours::Autour(int a) {
         // Words after the year that say which year or calendar the date is of must agree
         // with it: when they do not, the date is reported with the reason.
         const bool glose = k + 1 < fins.n;
-        lue = LireDate(Texte(debut, fin), format_, glose);
+        lue = LireDate(t_, Jetons(debut, fin), format_, glose);
     }
     if (!lue)
         return std::nullopt;
@@ -281,7 +281,7 @@ std::optional<Trouve> Alentours::SansAnnee(int debut, int mois) const {
                                                              : contexte::Indice::Aucun;
     const int fin = indice == contexte::Indice::Aucun ? mois : k;
     Trouve trouve{j_[debut].debut, j_[fin].fin, DateDite{}, false,
-                  contexte::SansAn{std::string(Texte(debut, mois)), indice}};
+                  contexte::SansAn{Morceau(debut, mois), indice}};
     Lister(trouve, debut, mois, mois);
     return trouve;
 }

@@ -38,8 +38,8 @@ inline bool Parmi(std::string_view mot, std::span<const std::string_view> mots) 
 // the first day of a span ("du 3 au 5 nivôse an III").
 struct Element {
     std::size_t debut, fin; // bytes, in the searched text
-    std::string texte;      // the day with the date's month and year, to read
-    bool annee;             // `texte` holds its year; else the first day of a span or a
+    Morceaux jour;          // the day with the date's month and year, to read
+    bool annee;             // `jour` holds its year; else the first day of a span or a
                             // list, whose year is its end's or the year before
 };
 
@@ -172,7 +172,8 @@ private:
     std::optional<Trouve> SansAnnee(int debut, int mois) const;
     std::optional<Trouve> Coquille(int debut, int mois) const;
 
-    void Lister(Trouve& trouve, int debut, int premier, int fin, std::string_view lu = {}) const;
+    void Lister(Trouve& trouve, int debut, int premier, int fin,
+                const Morceaux* lu = nullptr) const;
     bool DebutDeLigne(int k) const;
     bool AutreMois(Trouve& trouve, int debut) const;
 
@@ -181,6 +182,10 @@ private:
     int SecondeMoitie(int q) const;
     std::optional<Trouve> Equivalent(int debut, int fin) const;
 
+    std::span<const Jeton> Jetons(int a, int b) const {
+        return j_.subspan(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a + 1));
+    }
+    Morceaux Morceau(int a, int b) const { return {t_, {Jetons(a, b)}}; }
     std::string_view Texte(int a, int b) const {
         return t_.substr(j_[a].debut, j_[b].fin - j_[a].debut);
     }

@@ -17,8 +17,7 @@ namespace {
 using namespace std::chrono;
 
 // A date read alone, neither qualified nor a span: what one half of a pair may be.
-std::optional<DateLue> Moitie(std::string_view texte) {
-    const Lu lu = Lire(texte);
+std::optional<DateLue> Moitie(const Lu& lu) {
     const Lecture* l = std::get_if<Lecture>(&lu);
     if (!l || l->fin || l->qualificatif != Qualificatif::Aucun)
         return std::nullopt;
@@ -200,10 +199,33 @@ std::string_view SansCrochets(std::string_view texte) {
     return texte;
 }
 
+// A date and its equivalent, as LireEquivalents reads them; `seconde` as written.
+std::optional<DateDite> Equivalents(const Lu& premiere, const Lu& seconde, std::string_view ecrite,
+                                    Format format) {
+    const auto a = Moitie(premiere);
+    if (!a)
+        return std::nullopt;
+    const auto b = Moitie(seconde);
+    if (!b || a->calendrier == b->calendrier)
+        return std::nullopt;
+    const ResultatPlage ja = PlageDe(*a);
+    if (const Refus* refus = std::get_if<Refus>(&ja))
+        return Refusee(*refus, *a);
+    const ResultatPlage jb = PlageDe(*b);
+    if (const Refus* refus = std::get_if<Refus>(&jb))
+        return Entiere(*a) ? Inexistante(std::get<Plage>(ja).premier, ecrite, *a)
+                           : Refusee(*refus, *a);
+    return Accorder(*a, std::get<Plage>(ja), *b, std::get<Plage>(jb), format);
+}
+
 } // namespace
 
-std::optional<DateDite> LireDate(std::string_view texte, Format format, bool raison) {
-    const Lu lu = Lire(texte);
+std::optional<DateDite> LireDate(std::string_view texte, std::span<const lecteur::Jeton> jetons,
+                                 Format format, bool raison) {
+    return LireDate(Lire(texte, jetons), format, raison);
+}
+
+std::optional<DateDite> LireDate(const Lu& lu, Format format, bool raison) {
     const Lecture* l = std::get_if<Lecture>(&lu);
     if (!l && raison)
         return DateDite{.issue = Issue::Illisible,
@@ -219,20 +241,15 @@ std::optional<DateDite> LireDate(std::string_view texte, Format format, bool rai
 
 std::optional<DateDite> LireEquivalents(std::string_view premiere, std::string_view seconde,
                                         Format format) {
-    const auto a = Moitie(premiere);
-    if (!a)
-        return std::nullopt;
-    const auto b = Moitie(seconde);
-    if (!b || a->calendrier == b->calendrier)
-        return std::nullopt;
-    const ResultatPlage ja = PlageDe(*a);
-    if (const Refus* refus = std::get_if<Refus>(&ja))
-        return Refusee(*refus, *a);
-    const ResultatPlage jb = PlageDe(*b);
-    if (const Refus* refus = std::get_if<Refus>(&jb))
-        return Entiere(*a) ? Inexistante(std::get<Plage>(ja).premier, seconde, *a)
-                           : Refusee(*refus, *a);
-    return Accorder(*a, std::get<Plage>(ja), *b, std::get<Plage>(jb), format);
+    return Equivalents(Lire(premiere), Lire(seconde), seconde, format);
+}
+
+std::optional<DateDite> LireEquivalents(std::string_view texte,
+                                        std::span<const lecteur::Jeton> premiere,
+                                        std::span<const lecteur::Jeton> seconde, Format format) {
+    const std::size_t debut = seconde.front().debut;
+    return Equivalents(Lire(texte, premiere), Lire(texte, seconde),
+                       texte.substr(debut, seconde.back().fin - debut), format);
 }
 
 Issue RepondreDate(std::string_view texte, Format format, std::string& out,

@@ -76,7 +76,7 @@ std::optional<Trouve> Alentours::Equivalent(int debut, int fin) const {
     const int f = SecondeMoitie(q);
     if (f < 0 || (!ferme.empty() && !Signe(f + 1, ferme)))
         return std::nullopt;
-    auto paire = LireEquivalents(Texte(debut, fin), Texte(q, f), format_);
+    auto paire = LireEquivalents(t_, Jetons(debut, fin), Jetons(q, f), format_);
     // A list of dates parted by commas is no date and its equivalent, unless they agree.
     if (!paire || (!parle && paire->issue != Issue::Convertie))
         return std::nullopt;

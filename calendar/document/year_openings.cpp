@@ -63,7 +63,7 @@ std::optional<Trouve> Alentours::AnneeDevant(int debut, int mois) {
     for (int i = ouverture + 1; i <= mois; ++i)
         if (j_[i].alinea)
             return std::nullopt;
-    auto lue = LireDate(Texte(ouverture, mois), format_);
+    auto lue = LireDate(t_, Jetons(ouverture, mois), format_);
     if (!lue || !lue->jour ||
         (lue->calendrier == Calendrier::Gregorien && lue->issue != Issue::Convertie))
         return std::nullopt;

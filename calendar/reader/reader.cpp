@@ -121,11 +121,12 @@ Lu Lire(std::string_view texte, std::span<const Jeton> jetons) {
     return LireMots(texte, Mots(texte, jetons));
 }
 
-std::optional<DateLue> JourEntier(std::string_view texte) {
-    return JourEntier(Lire(texte));
+Lu Lire(const Morceaux& morceaux) {
+    return LireMots(morceaux.texte, Mots(morceaux));
 }
 
-std::optional<DateLue> JourEntier(const Lu& lu) {
+std::optional<DateLue> JourEntier(std::string_view texte) {
+    const Lu lu = Lire(texte);
     const Lecture* l = std::get_if<Lecture>(&lu);
     if (!l || l->fin || l->qualificatif != Qualificatif::Aucun || !l->date.jour || !l->date.mois)
         return std::nullopt;

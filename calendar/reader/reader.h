@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,9 +51,26 @@ Lu Lire(std::string_view texte);
 // within a longer text, read where they lie.
 Lu Lire(std::string_view texte, std::span<const lecteur::Jeton> jetons);
 
+// What the text around gives a day written without its month or its year: Republican item
+// indexes, read as if written after it.
+struct Sousentendu {
+    std::optional<int> mois = std::nullopt;
+    std::optional<int> an = std::nullopt;
+};
+
+// A date written in pieces: a day listed apart from the month and year it shares ("le 13 et le
+// 23 fructidor an VI"), or one whose year the text around gives.
+struct Morceaux {
+    std::string_view texte;
+    std::array<std::span<const lecteur::Jeton>, 3> jetons = {}; // runs of its tokens, in order
+    Sousentendu sousentendu = {};
+};
+
+// Reads the pieces one after the other, as if blanks parted them, then what they leave implied.
+Lu Lire(const Morceaux& morceaux);
+
 // The day a text names by itself, as its calendar's three fields can hold it: a whole date, with
 // no qualifier and no span, whose items all exist. None for any other text.
 std::optional<DateLue> JourEntier(std::string_view texte);
-std::optional<DateLue> JourEntier(const Lu& lu);
 
 } // namespace calendar

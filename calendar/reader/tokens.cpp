@@ -4,7 +4,10 @@
 
 namespace calendar::lecteur {
 
-Lexeur::Lexeur(std::string_view t, std::size_t debut, std::size_t fin) : t_(t.substr(0, fin)) {
+void Lexeur::Couper(std::string_view t, std::size_t debut, std::size_t fin) {
+    t_ = t.substr(0, fin);
+    n_ = np_ = 0;
+    plein_ = false;
     std::size_t pos = debut;
     bool espace = true;
     int lignes = 0;

@@ -54,8 +54,12 @@ struct Jeton {
 // Cuts the bytes from `debut` to `fin` of a text into tokens, at most kMaxFenetre of them.
 class Lexeur {
 public:
-    Lexeur(std::string_view t, std::size_t debut, std::size_t fin);
+    Lexeur() = default;
+    Lexeur(std::string_view t, std::size_t debut, std::size_t fin) { Couper(t, debut, fin); }
     explicit Lexeur(std::string_view t) : Lexeur(t, 0, t.size()) {}
+
+    // Cuts anew, the tokens cut before forgotten.
+    void Couper(std::string_view t, std::size_t debut, std::size_t fin);
 
     // Without the last token when the text goes on after `fin`: it may be cut too.
     std::span<const Jeton> Jetons(bool coupee = false) const {

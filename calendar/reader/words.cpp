@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "records/format.h"
 #include "records/month_words.h"
 #include "text/folding.h"
 
@@ -45,13 +46,49 @@ Jeton De(Jeton::Sorte sorte, std::size_t debut, std::size_t fin) {
 
 } // namespace
 
-Mots::Mots(std::string_view texte, std::span<const Jeton> jetons, bool coupe)
-    : t_(texte), f_(jetons) {
+Mots::Mots(std::string_view texte, std::span<const Jeton> jetons, bool coupe) : t_(texte) {
+    if (Lire(jetons) && coupe && !jetons.empty())
+        Faute(Defaut::TropLong, jetons.back().fin, jetons.back().fin, 0);
+}
+
+Mots::Mots(const Morceaux& morceaux) : t_(morceaux.texte) {
+    for (const auto& jetons : morceaux.jetons)
+        if (!Lire(jetons))
+            return;
+    const Sousentendu& s = morceaux.sousentendu;
+    if (s.mois) { // as GEDCOM names it: "MESS"
+        const std::string_view nom = gedcom::kMoisRep[static_cast<std::size_t>(*s.mois)];
+        char* plie = plie_.data() + np_;
+        for (std::size_t k = 0; k < nom.size(); ++k)
+            plie[k] = static_cast<char>(nom[k] | 0x20);
+        np_ += nom.size();
+        if (!Implicite(Jeton::Mot, std::string_view(plie, nom.size()), 0))
+            return;
+    }
+    if (s.an && Implicite(Jeton::Mot, "an", 0))
+        Implicite(Jeton::Nombre, {}, *s.an + 1);
+}
+
+bool Mots::Lire(std::span<const Jeton> jetons) {
+    f_ = jetons;
+    i_ = 0;
+    separe_ = true;
     while (i_ < f_.size())
         if (!Avancer())
-            return;
-    if (coupe && !f_.empty())
-        Faute(Defaut::TropLong, f_.back().fin, f_.back().fin, 0);
+            return false;
+    return true;
+}
+
+bool Mots::Implicite(Jeton::Sorte sorte, std::string_view plie, int valeur) {
+    const std::size_t apres = n_ > 0 ? mots_[n_ - 1].fin : 0;
+    if (n_ >= kMaxJetons)
+        return Faute(Defaut::TropLong, apres, apres, 0);
+    Jeton j = De(sorte, apres, apres);
+    j.plie = plie;
+    j.valeur = valeur;
+    j.chiffres = valeur >= 10 ? 2 : 1;
+    separe_ = true;
+    return Pousser(j);
 }
 
 bool Mots::Signe(std::size_t k, char32_t c) const {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "reader/reader.h"
 #include "reader/tokens.h"
 
 // The reader's first step: the lexer's tokens grouped into the words of a date.
@@ -19,12 +20,17 @@ class Mots {
 public:
     // `jetons` cut from `texte`; `coupe`: the text goes on, unread, after the last of them.
     Mots(std::string_view texte, std::span<const Jeton> jetons, bool coupe = false);
+    explicit Mots(const Morceaux& morceaux);
 
     std::span<const Jeton> Jetons() const { return std::span(mots_).first(n_); }
 
 private:
+    // Reads the words of `jetons` after those read; false once a fault ends the text.
+    bool Lire(std::span<const Jeton> jetons);
     // Reads the word at token i_, moving past it; false once a fault ends the text.
     bool Avancer();
+    // A word the text leaves implied, after the last read.
+    bool Implicite(Jeton::Sorte sorte, std::string_view plie, int valeur);
 
     bool Faute(Defaut defaut, std::size_t debut, std::size_t fin, char32_t c);
     bool Pousser(Jeton j);
