@@ -31,12 +31,9 @@ std::optional<DateDite> LireDate(std::string_view texte, std::span<const lecteur
 // The same of what the reader read.
 std::optional<DateDite> LireDate(const Lu& lu, Format format, bool raison = false);
 
-// A date and its equivalent, which must name the same day, or a span holding it. None when
-// either names no date, or both are of one calendar: then they are not a date and its
-// equivalent.
-std::optional<DateDite> LireEquivalents(std::string_view premiere, std::string_view seconde,
-                                        Format format);
-// The same of two runs of the tokens of `texte`.
+// A date and its equivalent, two runs of the tokens of `texte`, which must name the same day, or
+// a span holding it. None when either names no date, or both are of one calendar: then they are
+// not a date and its equivalent.
 std::optional<DateDite> LireEquivalents(std::string_view texte,
                                         std::span<const lecteur::Jeton> premiere,
                                         std::span<const lecteur::Jeton> seconde, Format format);

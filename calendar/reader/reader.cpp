@@ -114,11 +114,11 @@ Lu LireMots(std::string_view texte, const Mots& mots) {
 
 Lu Lire(std::string_view texte) {
     const Lexeur lexeur(texte);
-    return LireMots(texte, Mots(texte, lexeur.Jetons(), lexeur.Plein()));
+    return Lire(texte, lexeur.Jetons(), lexeur.Plein());
 }
 
-Lu Lire(std::string_view texte, std::span<const Jeton> jetons) {
-    return LireMots(texte, Mots(texte, jetons));
+Lu Lire(std::string_view texte, std::span<const Jeton> jetons, bool coupe) {
+    return LireMots(texte, Mots(texte, jetons, coupe));
 }
 
 Lu Lire(const Morceaux& morceaux) {
@@ -126,7 +126,10 @@ Lu Lire(const Morceaux& morceaux) {
 }
 
 std::optional<DateLue> JourEntier(std::string_view texte) {
-    const Lu lu = Lire(texte);
+    return JourEntier(Lire(texte));
+}
+
+std::optional<DateLue> JourEntier(const Lu& lu) {
     const Lecture* l = std::get_if<Lecture>(&lu);
     if (!l || l->fin || l->qualificatif != Qualificatif::Aucun || !l->date.jour || !l->date.mois)
         return std::nullopt;

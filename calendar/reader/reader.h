@@ -48,8 +48,8 @@ using Lu = std::variant<Lecture, ErreurLecture>;
 Lu Lire(std::string_view texte);
 
 // Reads what the tokens `jetons` of `texte`, as the lexer cut them, name: those of a date
-// within a longer text, read where they lie.
-Lu Lire(std::string_view texte, std::span<const lecteur::Jeton> jetons);
+// within a longer text, read where they lie. `coupe`: the text goes on, uncut, after them.
+Lu Lire(std::string_view texte, std::span<const lecteur::Jeton> jetons, bool coupe = false);
 
 // What the text around gives a day written without its month or its year: Republican item
 // indexes, read as if written after it.
@@ -72,5 +72,6 @@ Lu Lire(const Morceaux& morceaux);
 // The day a text names by itself, as its calendar's three fields can hold it: a whole date, with
 // no qualifier and no span, whose items all exist. None for any other text.
 std::optional<DateLue> JourEntier(std::string_view texte);
+std::optional<DateLue> JourEntier(const Lu& lu);
 
 } // namespace calendar
