@@ -100,11 +100,7 @@ private:
         return Dans(k) && j_[k].sorte == Jeton::Signe && j_[k].plie == s;
     }
     bool Apostrophe(int k) const {
-        if (!Dans(k) || j_[k].sorte != Jeton::Signe)
-            return false;
-        std::size_t pos = 0;
-        const auto c = NextUtf8(j_[k].plie, pos);
-        return c && EstApostrophe(*c);
+        return Dans(k) && j_[k].sorte == Jeton::Signe && EstApostrophe(j_[k].caractere);
     }
     bool Colle(int k) const { return Dans(k) && !j_[k].espace; }
     // The point at k after the month at m abbreviates it ("germ."); after a whole name

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "date/arithmetic.h"
+#include "date/tables.h"
 #include "document/date_reading.h"
 #include "records/format.h"
 
@@ -18,8 +20,8 @@ std::optional<DateDite> LireAvec(const SansAn& sans, int an, Format format,
 }
 
 std::optional<DateDite> LireEn(const SansAn& sans, int an, Format format,
-                               std::optional<int> mois = std::nullopt) { // an: 0..13
-    if (an < 0 || an > 13)
+                               std::optional<int> mois = std::nullopt) {
+    if (!Existe(DateRep{1, 1, an}))
         return std::nullopt;
     auto lue = LireAvec(sans, an, format, mois);
     if (!lue || !lue->jour || lue->calendrier != Calendrier::Republicain || !lue->jours ||
@@ -30,7 +32,7 @@ std::optional<DateDite> LireEn(const SansAn& sans, int an, Format format,
 
 // The day and month `sans` names, read in an III, a year with six complementary days.
 std::optional<DateRep> JourEtMois(const SansAn& sans, Format format) {
-    constexpr int kSextile = 2;
+    constexpr int kSextile = 3;
     const auto lue = LireEn(sans, kSextile, format);
     if (!lue)
         return std::nullopt;

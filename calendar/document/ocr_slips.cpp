@@ -47,7 +47,7 @@ std::optional<Trouve> Alentours::Coquille(int debut, int mois) const {
     const int romain = j_[y].sorte == Jeton::Mot ? RomainLu(ecrit) : 0;
     const bool accent = Mot(k, "an") && !Ascii(Texte(k, k));
     if (romain > 0)
-        lu.sousentendu.an = romain - 1;
+        lu.sousentendu.an = romain;
     else if ((au || accent) && (Romain(y) || j_[y].sorte == Jeton::Nombre))
         lu.jetons[1] = Jetons(y, y);
     else

@@ -13,9 +13,9 @@
 
 namespace calendar {
 
-// A date as a text names it, in its own calendar, by the item indexes of its fields. A number
-// that names no item (day 32, An XV, 1810) gives an index outside the field's list: the command
-// refuses it as it refuses a typed text that completes no item.
+// A date as a text names it, in its own calendar, by its values (as DateRep and DateGreg hold
+// them). A number that names no item (day 32, An XV, 1810) is kept: the command refuses it as it
+// refuses a typed text that completes no item.
 struct DateLue {
     Calendrier calendrier;
     std::optional<int> jour; // none for a month or a year alone
@@ -51,11 +51,11 @@ Lu Lire(std::string_view texte);
 // within a longer text, read where they lie. `coupe`: the text goes on, uncut, after them.
 Lu Lire(std::string_view texte, std::span<const lecteur::Jeton> jetons, bool coupe = false);
 
-// What the text around gives a day written without its month or its year: Republican item
-// indexes, read as if written after it.
+// What the text around gives a day written without its month or its year, read as if written
+// after it: a Republican month and year.
 struct Sousentendu {
-    std::optional<int> mois = std::nullopt;
-    std::optional<int> an = std::nullopt;
+    std::optional<int> mois = std::nullopt; // 1..13
+    std::optional<int> an = std::nullopt;   // An I is 1
 };
 
 // A date written in pieces: a day listed apart from the month and year it shares ("le 13 et le

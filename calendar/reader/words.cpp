@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "date/tables.h"
 #include "records/format.h"
 #include "records/month_words.h"
 #include "text/folding.h"
@@ -57,7 +58,7 @@ Mots::Mots(const Morceaux& morceaux) : t_(morceaux.texte) {
             return;
     const Sousentendu& s = morceaux.sousentendu;
     if (s.mois) { // as GEDCOM names it: "MESS"
-        const std::string_view nom = gedcom::kMoisRep[static_cast<std::size_t>(*s.mois)];
+        const std::string_view nom = gedcom::kMoisRep[static_cast<std::size_t>(RangDe(*s.mois))];
         char* plie = plie_.data() + np_;
         for (std::size_t k = 0; k < nom.size(); ++k)
             plie[k] = static_cast<char>(nom[k] | 0x20);
@@ -66,7 +67,7 @@ Mots::Mots(const Morceaux& morceaux) : t_(morceaux.texte) {
             return;
     }
     if (s.an && Implicite(Jeton::Mot, "an", 0))
-        Implicite(Jeton::Nombre, {}, *s.an + 1);
+        Implicite(Jeton::Nombre, {}, *s.an);
 }
 
 bool Mots::Lire(std::span<const Jeton> jetons) {
