@@ -108,7 +108,6 @@ Chercheur::Chercheur(Format format, Rapport rapport)
     : format_(format), rapport_(std::move(rapport)), fenetre_(std::make_unique<Lexeur>()) {}
 
 Chercheur::~Chercheur() = default;
-Chercheur::Chercheur(Chercheur&&) noexcept = default;
 
 void Chercheur::Ajouter(std::string_view bloc) {
     texte_.append(bloc);

@@ -30,7 +30,6 @@ public:
 
     Chercheur(Format format, Rapport rapport);
     ~Chercheur();
-    Chercheur(Chercheur&&) noexcept;
 
     // The next bytes of the text, cut anywhere, even inside a character.
     void Ajouter(std::string_view bloc);
