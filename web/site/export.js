@@ -29,19 +29,17 @@ async function enregistrerCopie() {
     }
 }
 
-// The list as shown, for a French spreadsheet: UTF-8 with a byte-order mark, semicolons.
+// The list as shown, as the document window exports it (the engine writes it).
 function csv() {
-    const champ = (s) => (/[;"\n\r]/.test(s) ? `"${s.replace(/"/g, '""')}"` : s);
     const colonnes = colonnesMontrees();
-    const lignes = [colonnes.map((c) => champ(COLONNES[c])).join(";")];
-    for (const i of lignesMontrees())
-        lignes.push(colonnes.map((c) => champ(cellule(doc.trouvailles[i], c))).join(";"));
-    return "\uFEFF" + lignes.map((l) => l + "\r\n").join("");
+    const lignes = [colonnes.map((c) => COLONNES[c])];
+    for (const i of lignesMontrees()) lignes.push(colonnes.map((c) => cellule(doc.trouvailles[i], c)));
+    return ovantel.listeCsv(lignes);
 }
 
 function exporter() {
     if (!doc) return;
     const nom = nomPropose("-dates.csv");
-    telecharger(new TextEncoder().encode(csv()), nom, "text/csv");
+    telecharger(csv(), nom, "text/csv");
     $("etat-document").textContent = `Liste exportée dans « ${nom} ».`;
 }

@@ -119,6 +119,16 @@ test("a warning: its days in Réponse, as a converted date's, its reason in Éta
     }
 });
 
+test("the list exported: what the file holds that a spreadsheet would run is written as text", async () => {
+    await ouvrirFichier(page, path.join(fixtures, "formules.ged"));
+    assert.equal((await lignesDuTableau())[0][1], "@#DFRENCH R@ 26 MESS 2", "shown as it is");
+    const csv = (await telecharge("formules-dates.csv", () => page.click("#exporter"))).toString("utf8");
+    for (const attendu of ["\r\n8;'@#DFRENCH R@ 26 MESS 2;14 juillet 1794;Converti;Naissance de Jean Roux (@I1@)\r\n",
+        "\r\n10;'-@#DFRENCH R@ 31 VENT 2;;", "\r\n12;'+1 VEND 3;;", "\r\n14;'=1+1 MESS 2;;",
+        "\r\n16;'@#DFRENCH R@ 18 BRUM 8;9 novembre 1799;Converti;\"'=SOMME(1;2).DATE\"\r\n"])
+        assert.ok(csv.includes(attendu), attendu);
+});
+
 test("a GEDCOM file: the Où column, and the copy the native program writes", async () => {
     await ouvrirFichier(page, path.join(fixtures, "arbre.ged"));
     const tete = await page.$$eval("#liste thead th", (ths) => ths.map((t) => t.textContent));
