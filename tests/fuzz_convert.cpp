@@ -6,6 +6,7 @@
 // hundred thousand dates in one line.
 //
 //   fuzz_convert PROGRAM [SEED [LINES]]      a failure prints its seed, to be given back here
+//   OVANTEL_FUZZ_SEED=SEED ctest -R fuzz     the same, through ctest
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,14 +15,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "calendar_days.h"
@@ -208,10 +213,21 @@ private:
     std::mt19937 rng_;
 };
 
+// What replays this run, printed with its first failure and at its end.
+std::string replay;
+int failures = 0;
+
+void Fail(const std::string& what) {
+    if (++failures == 1)
+        std::cout << "replay with: " << replay << '\n';
+    if (failures <= 10)
+        std::cout << "FAIL " << what << std::endl;
+}
+
 const std::string kMesurer = "--mesurer";
 
 struct Run {
-    int status = -1; // the exit status, -1 for none
+    int status = -1; // the exit status, -1 for none (not started, or ended by a signal)
     std::string out, err;
     long memoire = 0; // peak resident memory, kB, when measured
 };
@@ -238,6 +254,19 @@ std::string Slurp(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// Starts argv[0]; a machine short of processes or memory for a moment is given a few tries.
+// The error, or 0.
+int Start(pid_t& pid, std::vector<char*>& argv, const posix_spawn_file_actions_t& files) {
+    int erreur = 0;
+    for (int essai = 0; essai < 6; ++essai) {
+        erreur = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+        if (erreur != EAGAIN && erreur != ENOMEM)
+            break;
+        std::this_thread::sleep_for(milliseconds(100 << essai));
+    }
+    return erreur;
+}
+
 // Runs `program args`, standard input from `input`; `mesure`: its peak memory too.
 Run Spawn(const std::string& program, const std::vector<std::string>& args,
           const std::string& input, const std::string& dir, bool mesure = false) {
@@ -248,7 +277,8 @@ Run Spawn(const std::string& program, const std::vector<std::string>& args,
     posix_spawn_file_actions_addopen(&files, 0, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::filesystem::remove(pic);
+    for (const std::string* f : {&out, &err, &pic}) // none of a run before may pass for this one's
+        std::filesystem::remove(*f);
     std::vector<char*> argv;
     if (mesure)
         for (const std::string* a : {&self, &kMesurer, &pic})
@@ -259,14 +289,21 @@ Run Spawn(const std::string& program, const std::vector<std::string>& args,
     argv.push_back(nullptr);
     Run run;
     pid_t pid;
-    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
-        int wstatus;
-        waitpid(pid, &wstatus, 0);
-        run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-        if (mesure)
-            std::ifstream(pic) >> run.memoire;
-    }
+    const int erreur = Start(pid, argv, files);
     posix_spawn_file_actions_destroy(&files);
+    if (erreur != 0) {
+        Fail("cannot start " + program + ": " + std::strerror(erreur));
+        return run;
+    }
+    int wstatus = 0;
+    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFSIGNALED(wstatus))
+        Fail(program + " " + (args.empty() ? "" : args[0].substr(0, 40)) + ": ended by signal " +
+             std::to_string(WTERMSIG(wstatus)));
+    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    if (mesure)
+        std::ifstream(pic) >> run.memoire;
     run.out = Slurp(out);
     run.err = Slurp(err);
     return run;
@@ -294,13 +331,6 @@ int StatusOf(const std::string& answer) {
     return 0;
 }
 
-int failures = 0;
-
-void Fail(const std::string& what) {
-    if (++failures <= 10)
-        std::cout << "FAIL " << what << '\n';
-}
-
 // The reference GEDCOM files beside the project, if they are there, and a small one of our own.
 std::vector<std::string> GedcomFiles() {
     std::vector<std::string> files = {
@@ -312,9 +342,13 @@ std::vector<std::string> GedcomFiles() {
         "BURI\r\n2 DATE @#DFRENCH R@ THER\r\n3 CONC  2\r\n0 TRLR\r\n"};
     const std::filesystem::path shared = std::filesystem::path(OVANTEL_SHARED_DATA) / "gedcom";
     std::error_code error;
+    std::vector<std::filesystem::path> paths; // sorted, for a seed to pick the same anywhere
     for (const auto& entry : std::filesystem::recursive_directory_iterator(shared, error))
         if (entry.path().extension() == ".ged")
-            files.push_back(Slurp(entry.path()));
+            paths.push_back(entry.path());
+    std::sort(paths.begin(), paths.end());
+    for (const auto& path : paths)
+        files.push_back(Slurp(path));
     return files;
 }
 
@@ -492,22 +526,9 @@ void HostileTexts(const std::string& program, const std::string& dir, std::mt199
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc > 3 && argv[1] == kMesurer)
-        return Mesurer(argv[2], argv + 3);
-    if (argc < 2) {
-        std::cerr << "usage: fuzz_convert PROGRAM [SEED [LINES]]\n";
-        return 2;
-    }
-    const std::string program = argv[1];
-    const unsigned seed = argc > 2 ? std::stoul(argv[2]) : std::random_device{}();
-    const int count = argc > 3 ? std::stoi(argv[3]) : 100000;
-    std::cout << "seed " << seed << ", " << count << " lines" << std::endl;
-
-    char dirTemplate[] = "/tmp/fuzz_convert.XXXXXX";
-    const std::string dir = mkdtemp(dirTemplate);
+// The batch of hostile lines: one answer of UTF-8 to each, the exit status the answers call for,
+// and each whole date's answer, in the batch and as a single call.
+void CheckBatch(const std::string& program, const std::string& dir, unsigned seed, int count) {
     const std::string input = dir + "/in";
     Generator gen(seed);
     std::vector<std::string> lines;
@@ -521,6 +542,8 @@ int main(int argc, char** argv) {
                 whole.emplace_back(lines.size() - 1, answer);
             in << lines.back() << '\n';
         }
+        if (!in.flush())
+            throw std::runtime_error("cannot write " + input);
     }
 
     const Run batch = Spawn(program, {}, input, dir);
@@ -556,15 +579,52 @@ int main(int argc, char** argv) {
             Fail("line " + std::to_string(i + 1) + " [" + lines[i] + "]: batch [" + answers[i] +
                  "], single call [" + said + "]");
     }
+}
 
-    CheckGedcom(program, dir, seed);
+// The seed: the command line's, else OVANTEL_FUZZ_SEED's, else a new one.
+unsigned SeedOf(int argc, char** argv) {
+    const char* env = std::getenv("OVANTEL_FUZZ_SEED");
+    if (argc > 2)
+        return static_cast<unsigned>(std::stoul(argv[2]));
+    if (env && *env)
+        return static_cast<unsigned>(std::stoul(env));
+    return std::random_device{}();
+}
 
-    std::mt19937 rng(seed);
-    HostileTexts(program, dir, rng);
+} // namespace
 
-    std::filesystem::remove_all(dir);
+int main(int argc, char** argv) {
+    if (argc > 3 && argv[1] == kMesurer)
+        return Mesurer(argv[2], argv + 3);
+    if (argc < 2) {
+        std::cerr << "usage: fuzz_convert PROGRAM [SEED [LINES]]\n";
+        return 2;
+    }
+    const std::string program = argv[1];
+    const unsigned seed = SeedOf(argc, argv);
+    const int count = argc > 3 ? std::stoi(argv[3]) : 100000;
+    replay = "fuzz_convert PROGRAM " + std::to_string(seed) + " " + std::to_string(count);
+    if (count == 100000)
+        replay += ", or OVANTEL_FUZZ_SEED=" + std::to_string(seed) + " ctest -R fuzz_convert";
+    std::cout << "seed " << seed << ", " << count << " lines" << std::endl;
+
+    // A folder of this run's own: nothing in it is shared with another run.
+    std::string dir = (std::filesystem::temp_directory_path() / "fuzz_convert.XXXXXX").string();
+    if (!mkdtemp(dir.data())) {
+        std::cout << "cannot make " << dir << ": " << std::strerror(errno) << '\n';
+        return 2;
+    }
+    try {
+        CheckBatch(program, dir, seed, count);
+        CheckGedcom(program, dir, seed);
+        std::mt19937 rng(seed);
+        HostileTexts(program, dir, rng);
+    } catch (const std::exception& e) {
+        Fail(std::string("stopped: ") + e.what());
+    }
+    std::error_code error;
+    std::filesystem::remove_all(dir, error);
     if (failures)
-        std::cout << failures << " failures; replay with: fuzz_convert PROGRAM " << seed << ' '
-                  << count << '\n';
+        std::cout << failures << " failures; replay with: " << replay << std::endl;
     return failures ? 1 : 0;
 }
