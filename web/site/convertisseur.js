@@ -1,7 +1,7 @@
 // The converter window's six fields, each a combo box with its list and completion, "Valider"
 // with its refusals in a modal dialog, and "Effacer". The engine holds the fields' state; each
 // call gives it back, and the fields show it.
-// Uses: $, ovantel (outils.js). Gives: preparerConvertisseur().
+// Uses: $, ovantel (outils.js). Gives: champs, preparerConvertisseur().
 "use strict";
 
 const champs = [0, 1, 2, 3, 4, 5].map((i) => $("champ-" + i));
