@@ -12,8 +12,11 @@ int Unites(std::string_view utf8, std::size_t debut, std::size_t fin) {
     for (std::size_t i = debut; i < fin; ++i) {
         const auto c = static_cast<unsigned char>(utf8[i]);
         unites += ((c & 0xC0) != 0x80) + (c >= 0xF0);
-        unites -= c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n';
     }
+    const std::string_view morceau = utf8.substr(0, fin);
+    for (std::size_t i = morceau.find('\r', debut); i != morceau.npos;
+         i = morceau.find('\r', i + 1))
+        unites -= i + 1 < utf8.size() && utf8[i + 1] == '\n';
     return unites;
 }
 

@@ -1,6 +1,8 @@
 #include "gedcom/encodage.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "gedcom/ansel.h"
 #include "text/codage.h"
@@ -68,24 +70,33 @@ std::string Utf8VersUtf16(std::string_view utf8, bool grosBout) {
     return out;
 }
 
-// UTF-8 as it is, each byte that does not belong to a valid sequence as U+FFFD. The valid runs
-// are copied whole.
-std::string Utf8Valide(std::string_view octets) {
-    std::string out;
-    out.reserve(octets.size());
+// The first byte from `pos` on that is not ASCII, or the end; eight bytes at a time.
+std::size_t FinAscii(std::string_view octets, std::size_t pos) {
+    for (std::uint64_t huit; pos + 8 <= octets.size(); pos += 8) {
+        std::memcpy(&huit, octets.data() + pos, 8);
+        if (huit & 0x8080808080808080u)
+            break;
+    }
+    while (pos < octets.size() && static_cast<unsigned char>(octets[pos]) < 0x80)
+        ++pos;
+    return pos;
+}
+
+// UTF-8 as it is, each byte that does not belong to a valid sequence as U+FFFD, added to `out`.
+// The valid runs are copied whole.
+void AjouterUtf8Valide(std::string& out, std::string_view octets) {
     std::size_t pos = 0, copie = 0; // the bytes from `copie` to `pos` are valid, not yet copied
     while (pos < octets.size()) {
-        if (static_cast<unsigned char>(octets[pos]) < 0x80) {
-            ++pos;
-            continue;
-        }
+        pos = FinAscii(octets, pos);
+        if (pos == octets.size())
+            break;
         const std::size_t debut = pos;
         if (NextUtf8(octets, pos))
             continue;
         out.append(octets.substr(copie, debut - copie)).append(kRemplacement);
         pos = copie = debut + 1;
     }
-    return out.append(octets.substr(copie));
+    out.append(octets.substr(copie));
 }
 
 std::string AsciiVersUtf8(std::string_view octets) {
@@ -148,8 +159,12 @@ std::size_t Largeur(Encodage encodage) {
 
 std::string VersUtf8(Encodage encodage, std::string_view octets) {
     switch (encodage) {
-    case Encodage::Utf8:
-        return Utf8Valide(octets);
+    case Encodage::Utf8: {
+        std::string out;
+        out.reserve(octets.size());
+        AjouterUtf8Valide(out, octets);
+        return out;
+    }
     case Encodage::Utf16Le:
         return Utf16VersUtf8(octets, false);
     case Encodage::Utf16Be:
@@ -162,6 +177,13 @@ std::string VersUtf8(Encodage encodage, std::string_view octets) {
         return Cp1252ToUtf8(octets);
     }
     return {};
+}
+
+void AjouterEnUtf8(std::string& out, Encodage encodage, std::string_view octets) {
+    if (encodage == Encodage::Utf8)
+        AjouterUtf8Valide(out, octets);
+    else
+        out.append(VersUtf8(encodage, octets));
 }
 
 std::string DepuisUtf8(Encodage encodage, std::string_view utf8) {

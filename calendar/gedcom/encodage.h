@@ -26,6 +26,9 @@ std::size_t Largeur(Encodage encodage);
 // A line of the file (or a part) as UTF-8; what cannot be read becomes U+FFFD.
 std::string VersUtf8(Encodage encodage, std::string_view octets);
 
+// The same, added to `out`.
+void AjouterEnUtf8(std::string& out, Encodage encodage, std::string_view octets);
+
 // UTF-8 text written in the file's set; a character it lacks is written as close as it can be
 // ("é" as "e" in ASCII), else as '?'.
 std::string DepuisUtf8(Encodage encodage, std::string_view utf8);

@@ -80,7 +80,11 @@ void Trouver(const Enregistrement& e, const Entete& t, const Chaque& chaque, std
     if (utf8) {
         for (const LigneGedcom& l : e.lignes) {
             debuts.push_back(utf8->size());
-            utf8->append(Utf8(t, e.Texte(l))).append("\n");
+            if (Largeur(t.encodage) == 2)
+                utf8->append(e.Texte(l));
+            else
+                AjouterEnUtf8(*utf8, t.encodage, e.Texte(l));
+            utf8->push_back('\n');
         }
     }
     const Qui qui = DuRecord(e, t);

@@ -39,6 +39,7 @@ public:
 private:
     bool Remplir(); // false at the end of the file
     bool EstFin(std::size_t i) const;
+    std::size_t ProchaineFin(std::size_t i) const;
 
     Source source_;
     std::string tampon_;
