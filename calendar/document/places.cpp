@@ -32,8 +32,9 @@ std::vector<std::pair<int, int>> PlacesUtf16(std::string_view utf8,
         reperes.emplace_back(trouvailles[i].debut, &places[i].first);
         reperes.emplace_back(trouvailles[i].debut + trouvailles[i].longueur, &places[i].second);
     }
-    std::sort(reperes.begin(), reperes.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto avant = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(reperes.begin(), reperes.end(), avant)) // as they are, most often
+        std::sort(reperes.begin(), reperes.end(), avant);
     int unites = 0;
     std::size_t fait = 0; // bytes counted
     for (std::size_t r = 0; r <= reperes.size(); ++r) {

@@ -50,7 +50,7 @@ std::vector<LigneDate> Dates(const Enregistrement& e, const Entete& t) {
             d.valeur += Utf8(t, e.Partie(s, s.valeur));
             d.derniere = j;
         }
-        d.valeur = Resserrer(d.valeur);
+        d.valeur = Resserrer(std::move(d.valeur));
         for (const std::string_view tag : chemin)
             d.chemin.append(d.chemin.empty() ? "" : ".").append(tag);
         dates.push_back(std::move(d));

@@ -80,6 +80,10 @@ std::string Utf8(const Entete& entete, std::string_view texte) {
     return Largeur(entete.encodage) == 2 ? std::string(texte) : VersUtf8(entete.encodage, texte);
 }
 
+std::string Resserrer(std::string&& texte) {
+    return Serre(texte) ? std::move(texte) : Resserrer(std::string_view(texte));
+}
+
 std::string Resserrer(std::string_view texte) {
     if (Serre(texte))
         return std::string(texte);

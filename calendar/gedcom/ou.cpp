@@ -10,10 +10,10 @@ namespace calendar {
 namespace {
 
 // "de Louis Capet", "d'Élisabeth Vigée".
-std::string De(const std::string& nom) {
+std::string_view De(std::string_view nom) {
     const bool voyelle = std::string_view("AEIOUaeiou").find(nom.front()) != std::string::npos ||
                          nom.starts_with("\xC3\x89") || nom.starts_with("\xC3\x88");
-    return std::string(voyelle ? "d'" : "de ").append(nom);
+    return voyelle ? "d'" : "de ";
 }
 
 // The French name of the event a date's path "INDI.BIRT.DATE" stands under, if any.
@@ -45,7 +45,7 @@ Qui DuRecord(const Enregistrement& e, const Entete& t) {
             continue;
         qui.nom = Utf8(t, e.Partie(l, l.valeur));
         std::erase(qui.nom, '/');
-        qui.nom = Resserrer(qui.nom);
+        qui.nom = Resserrer(std::move(qui.nom));
     }
     return qui;
 }
@@ -53,16 +53,20 @@ Qui DuRecord(const Enregistrement& e, const Entete& t) {
 std::string Ou(const Qui& qui, const std::string& chemin, const Noms& noms) {
     std::string ou;
     if (const gedcom::Evenement* e = EvenementDe(chemin)) {
-        std::vector<std::string> personnes;
+        ou = e->nom;
+        bool premiere = true;
+        const auto ajouter = [&](std::string_view personne) {
+            ou.append(premiere ? " " : " et ")
+                .append(premiere ? De(personne) : "")
+                .append(personne);
+            premiere = false;
+        };
         if (!qui.nom.empty())
-            personnes.push_back(qui.nom);
+            ajouter(qui.nom);
         for (const std::string& x : qui.conjoints) {
             const auto nom = noms.find(x);
-            personnes.push_back(nom != noms.end() && !nom->second.empty() ? nom->second : x);
+            ajouter(nom != noms.end() && !nom->second.empty() ? nom->second : x);
         }
-        ou = e->nom;
-        for (std::size_t i = 0; i < personnes.size(); ++i)
-            ou.append(i == 0 ? " " : " et ").append(i == 0 ? De(personnes[i]) : personnes[i]);
         if (!qui.xref.empty())
             ou.append(" (").append(qui.xref).append(")");
     } else {
@@ -72,7 +76,7 @@ std::string Ou(const Qui& qui, const std::string& chemin, const Noms& noms) {
     }
     // A tab in a tag or an xref would end the listing's field; a byte of a tag that is not
     // UTF-8 is shown as U+FFFD, as in any text read.
-    return VersUtf8(Encodage::Utf8, Resserrer(ou));
+    return VersUtf8(Encodage::Utf8, Resserrer(std::move(ou)));
 }
 
 void Retenir(const Enregistrement& e, const Qui& qui, Noms& noms) {
