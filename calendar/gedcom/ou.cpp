@@ -1,6 +1,7 @@
 #include "gedcom/ou.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "gedcom/encodage.h"
 #include "gedcom/evenements.h"
@@ -64,8 +65,8 @@ std::string Ou(const Qui& qui, const std::string& chemin, const Noms& noms) {
         if (!qui.nom.empty())
             ajouter(qui.nom);
         for (const std::string& x : qui.conjoints) {
-            const auto nom = noms.find(x);
-            ajouter(nom != noms.end() && !nom->second.empty() ? nom->second : x);
+            const std::string_view nom = noms.De(x);
+            ajouter(nom.empty() ? std::string_view(x) : nom);
         }
         if (!qui.xref.empty())
             ou.append(" (").append(qui.xref).append(")");
@@ -84,7 +85,43 @@ void Retenir(const Enregistrement& e, const Qui& qui, Noms& noms) {
         e.Partie(e.lignes.front(), e.lignes.front().etiquette) != "INDI")
         return;
     if (!qui.xref.empty() && !qui.nom.empty())
-        noms.emplace(qui.xref, qui.nom);
+        noms.Ajouter(qui.xref, qui.nom);
+}
+
+std::size_t Noms::Chercher(std::string_view xref, std::size_t empreinte) const {
+    const std::size_t masque = cases_.size() - 1;
+    for (std::size_t i = empreinte & masque;; i = (i + 1) & masque) {
+        const Case& c = cases_[i];
+        if (c.xref == 0 ||
+            (c.empreinte == empreinte && std::string_view(texte_).substr(c.debut, c.xref) == xref))
+            return i;
+    }
+}
+
+void Noms::Agrandir() {
+    std::vector<Case> anciennes(cases_.size() * 2);
+    anciennes.swap(cases_);
+    for (const Case& c : anciennes)
+        if (c.xref != 0)
+            cases_[Chercher(std::string_view(texte_).substr(c.debut, c.xref), c.empreinte)] = c;
+}
+
+void Noms::Ajouter(std::string_view xref, std::string_view nom) {
+    const std::size_t empreinte = std::hash<std::string_view>()(xref);
+    Case& c = cases_[Chercher(xref, empreinte)];
+    if (c.xref != 0 || xref.empty())
+        return;
+    c = {empreinte, static_cast<std::uint32_t>(texte_.size()),
+         static_cast<std::uint32_t>(xref.size()), static_cast<std::uint32_t>(nom.size())};
+    texte_.append(xref).append(nom);
+    if (++pris_ * 2 > cases_.size())
+        Agrandir();
+}
+
+std::string_view Noms::De(std::string_view xref) const {
+    const Case& c = cases_[Chercher(xref, std::hash<std::string_view>()(xref))];
+    return c.xref == 0 ? std::string_view()
+                       : std::string_view(texte_).substr(c.debut + c.xref, c.nom);
 }
 
 } // namespace calendar
