@@ -5,6 +5,8 @@
 //   build/bench/bench_registres [RUNS [CONVERTER]]
 // Files: a register-style text of 40 MB, the same as one line of 10 MB, a GEDCOM file of 40 MB
 // with a birth, a death and a marriage in the French calendar in each family.
+// Goals: the GEDCOM file shown in 2 s or less and 300 MB or less, the line of 10 MB in 2 s or
+// less; each figure growing as the file does, linearly.
 //   bench_registres --fenetre FICHIER        (one run: opens, waits for the list, ends)
 //   bench_registres --annuler FICHIER MS     (cancels after MS ms; prints the seconds it took)
 

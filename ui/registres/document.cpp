@@ -98,8 +98,9 @@ std::vector<VueTexte::Repere> Reperes(const Document& document) {
         if (document.longueurs[i] > 0)
             reperes.push_back(
                 {document.positions[i], document.longueurs[i], document.trouvailles[i].issue});
-    std::stable_sort(reperes.begin(), reperes.end(),
-                     [](const auto& a, const auto& b) { return a.debut < b.debut; });
+    const auto avant = [](const auto& a, const auto& b) { return a.debut < b.debut; };
+    if (!std::is_sorted(reperes.begin(), reperes.end(), avant)) // as they are, most often
+        std::stable_sort(reperes.begin(), reperes.end(), avant);
     return reperes;
 }
 
