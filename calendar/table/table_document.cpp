@@ -19,11 +19,9 @@ namespace {
 
 constexpr std::size_t kDejaMax = 1 << 16;
 constexpr std::size_t kBloc = 64 * 1024;
-// The records the column of dates is chosen from.
-constexpr std::size_t kEchantillon = 1000;
-// The first bytes the encoding is known from, held until it is: the table is read once, from a
-// file or a pipe alike.
-constexpr std::size_t kTete = 1 << 20;
+// The first bytes the encoding is known from are held until it is: the table is read once, from
+// a file or a pipe alike.
+constexpr std::size_t kTete = kTeteTableau;
 
 std::string EnUtf8(const std::string& valeur, Codage codage) {
     return codage == Codage::Cp1252 ? Cp1252ToUtf8(valeur) : valeur;
@@ -239,7 +237,7 @@ std::optional<std::string> CopierTableau(const LireOctets& lire, const EcrireOct
         while (enregistrements.Suivant(e, fin)) {
             if (conversion
                     ? !convertir(e)
-                    : (premiers.push_back(e), premiers.size() == kEchantillon && !planifier()))
+                    : (premiers.push_back(e), premiers.size() == kEchantillonTableau && !planifier()))
                 return raison;
         }
     }

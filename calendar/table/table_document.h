@@ -41,7 +41,12 @@ std::variant<PlanTableau, std::string> Planifier(std::span<const std::string> pr
                                                  Codage codage,
                                                  const std::optional<ColonneVoulue>& voulue);
 
-// The encoding of a table that starts with `tete`, its first megabyte or less; `fin` when that
+// The first records of a table its column of dates is chosen from.
+inline constexpr std::size_t kEchantillonTableau = 1000;
+// The first bytes of a table its encoding is known from.
+inline constexpr std::size_t kTeteTableau = 1 << 20;
+
+// The encoding of a table that starts with `tete`, its first kTeteTableau bytes or less; `fin` when that
 // is the whole table.
 Codage CodageDuTableau(std::string_view tete, bool fin);
 

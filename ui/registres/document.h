@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "document/finding.h"
+#include "genres.h"
+#include "table.h"
 #include "vue_texte.h"
 
 // Which file a document came from, as the system knows it: a link or another path to the same
@@ -26,8 +28,9 @@ struct Document {
     QString chemin; // empty for a pasted text
     std::optional<Identite> identite;
     std::string octets; // as opened, for the annotated copy
-    bool gedcom = false;
+    Genre genre = Genre::Texte;
     std::vector<calendar::Trouvaille> trouvailles;
+    Propres propres; // a TEI file's or a table's own cells
     // Where each finding stands in `texte`, in its characters (UTF-16 units): 0..
     std::vector<int> positions;
     std::vector<int> longueurs;
@@ -46,8 +49,8 @@ struct Avancement {
 struct Annulation {};
 using Ouverture = std::variant<Document, QString, Annulation>; // QString: why it cannot be shown
 
-// Reads the bytes of a document, a GEDCOM file when its content says so; `nom` ends in ".ged"
-// for a file that claims to be one. Runs on any thread.
+// Reads the bytes of a document of the kind its name or content says (GenreDe). Runs on any
+// thread.
 Ouverture LireDocument(std::string octets, const QString& nom, Avancement& avancement);
 
 // The bytes of a file, or why they cannot be read.
