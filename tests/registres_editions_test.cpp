@@ -2,6 +2,7 @@
 // same files: the rows it lists are the command's, and the copy it saves is the command's, byte
 // for byte, in every encoding the files may be in.
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -151,6 +152,15 @@ TEST_F(Editions, ATeiFileIsListedAndCopiedAsTheTeiCommandDoes) {
         const std::string copie = Copie();
         EXPECT_FALSE(copie.empty()) << codage;
         EXPECT_EQ(copie, Octets(attendue)) << codage;
+        // The menu's two options are the command's two flags.
+        for (const char* action : {"actionBaliser", "actionCorriger"})
+            fenetre->findChild<QAction*>(action)->setChecked(true);
+        Commande({"tei", "--annoter", attendue, "--baliser", "--corriger", chemin});
+        const std::string corrigee = Copie();
+        EXPECT_NE(corrigee, copie);
+        EXPECT_EQ(corrigee, Octets(attendue)) << codage;
+        for (const char* action : {"actionBaliser", "actionCorriger"})
+            fenetre->findChild<QAction*>(action)->setChecked(false);
     }
 }
 

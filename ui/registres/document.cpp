@@ -139,11 +139,11 @@ std::variant<std::string, QString> LireFichier(const QString& chemin) {
 }
 
 std::variant<std::string, QString> CopieAnnotee(const Document& document, Avancement& avancement,
-                                                int fin) {
+                                                int fin, OptionsTei tei) {
     const Progression progression = [&avancement, fin](std::size_t fait, std::size_t total) {
         return Avancer(avancement, 0, fin, fait, total);
     };
-    return CopierGenre(document.octets, document.genre, progression);
+    return CopierGenre(document.octets, document.genre, progression, tei);
 }
 
 std::optional<QString> Ecrire(const QString& chemin, const std::string& octets,

@@ -56,10 +56,10 @@ Ouverture LireDocument(std::string octets, const QString& nom, Avancement& avanc
 // The bytes of a file, or why they cannot be read.
 std::variant<std::string, QString> LireFichier(const QString& chemin);
 
-// The annotated copy's bytes, as the command line writes them, or why there is none; the
-// progress from 0 to `fin`. Cut short once cancelled.
+// The annotated copy's bytes, as the command line writes them (a TEI file's with `tei`'s
+// options), or why there is none; the progress from 0 to `fin`. Cut short once cancelled.
 std::variant<std::string, QString> CopieAnnotee(const Document& document, Avancement& avancement,
-                                                int fin);
+                                                int fin, calendar::OptionsTei tei = {});
 
 // Writes `octets` whole into `chemin` (a temporary file renamed at the end), never over the
 // document `ouvert`; the reason on failure. The progress from `debut` to its end; once

@@ -128,7 +128,7 @@ std::variant<DocumentLu, QString> LireGenre(std::string_view octets, Genre genre
 }
 
 std::variant<std::string, QString> CopierGenre(std::string_view octets, Genre genre,
-                                               const Progression& progression) {
+                                               const Progression& progression, OptionsTei tei) {
     switch (genre) {
     case Genre::Texte:
         return AnnoterTexte(octets, kFormat, nullptr, progression);
@@ -140,8 +140,8 @@ std::variant<std::string, QString> CopierGenre(std::string_view octets, Genre ge
     }
     case Genre::Tei:
         return EnMemoire([&](const EcrireOctets& ecrire) -> std::optional<QString> {
-            const auto erreur = AnnoterTei(Lecteur(octets, progression), ecrire, OptionsTei{},
-                                           [](TrouvailleTei&&) {});
+            const auto erreur =
+                AnnoterTei(Lecteur(octets, progression), ecrire, tei, [](TrouvailleTei&&) {});
             if (erreur)
                 return Raison(erreur->ligne, erreur->raison);
             return std::nullopt;

@@ -8,6 +8,7 @@
 
 #include "document/finding.h"
 #include "table.h"
+#include "tei/tei_document.h"
 
 // The kinds of documents the window opens, each read and copied as its command reads and copies
 // it: `trouver` and `annoter`, `gedcom`, `tei`, `tableur`.
@@ -29,6 +30,8 @@ struct DocumentLu {
 std::variant<DocumentLu, QString> LireGenre(std::string_view octets, Genre genre,
                                             const calendar::Progression& progression);
 
-// The annotated copy's bytes, as the command line writes them by default, or why there is none.
+// The annotated copy's bytes, as the command line writes them (a TEI file's with `tei`'s
+// options), or why there is none.
 std::variant<std::string, QString> CopierGenre(std::string_view octets, Genre genre,
-                                               const calendar::Progression& progression);
+                                               const calendar::Progression& progression,
+                                               calendar::OptionsTei tei = {});

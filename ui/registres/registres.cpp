@@ -180,6 +180,8 @@ void Registres::CompterDates() {
         action->setEnabled(document_ != nullptr);
     for (QAction* action : {actionEnregistrer, actionExporter})
         action->setEnabled(document_ && !sauvegarde_->EnCours());
+    for (QAction* action : {actionBaliser, actionCorriger})
+        action->setEnabled(document_ && document_->genre == Genre::Tei);
     if (!document_) {
         compte_->setText("Aucun document");
         return;

@@ -14,11 +14,13 @@ constexpr int kFaite = 900; // of Avancement::kTout: the file's bytes made, then
 
 } // namespace
 
+// A TEI file's copy takes the options of the menu as they are when it is asked for.
 void Registres::EnregistrerCopie(const QString& chemin) {
+    const calendar::OptionsTei tei{actionBaliser->isChecked(), actionCorriger->isChecked()};
     Enregistrer(
         chemin,
-        [chemin, document = document_](Avancement& avancement) -> std::optional<QString> {
-            auto copie = CopieAnnotee(*document, avancement, kFaite);
+        [chemin, tei, document = document_](Avancement& avancement) -> std::optional<QString> {
+            auto copie = CopieAnnotee(*document, avancement, kFaite, tei);
             if (avancement.annule)
                 return std::nullopt;
             if (const auto* raison = std::get_if<QString>(&copie))
