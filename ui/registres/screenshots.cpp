@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     Save(QString::fromLocal8Bit(argv[2]), 520, 2, folder.filePath("registres-text.png"));
     Save(QString::fromLocal8Bit(argv[3]), 330, 1, folder.filePath("registres-gedcom.png"));
     if (argc > 4)
-        Save(QString::fromLocal8Bit(argv[4]), 520, 1, folder.filePath("registres-tei.png"));
+        Save(QString::fromLocal8Bit(argv[4]), 520, 0, folder.filePath("registres-tei.png"));
     if (argc > 5)
         Save(QString::fromLocal8Bit(argv[5]), 520, 1, folder.filePath("registres-tableur.png"));
     return 0;
