@@ -18,7 +18,8 @@ const std::string_view kUsage =
 const std::string_view kVersion = "ovantel-registres " OVANTEL_VERSION "\n";
 
 QString AideEnTexte() {
-    return "<p>Ouvrez une transcription ou un fichier GEDCOM (<b>Fichier › Ouvrir…</b>, "
+    return "<p>Ouvrez une transcription, un fichier GEDCOM, une édition TEI ou un tableau CSV "
+           "(<b>Fichier › Ouvrir…</b>, "
            "Ctrl+O), déposez-le sur la fenêtre ou collez un texte (Ctrl+Maj+V) : chaque date "
            "y est trouvée et convertie.</p>"
            "<p>À gauche, le texte, chaque date marquée : <u>soulignée d'un trait</u> si elle est "
@@ -26,13 +27,16 @@ QString AideEnTexte() {
            "de points et <i>en italique</i> si elle est douteuse. Son survol la donne dans les "
            "deux calendriers.</p>"
            "<p>À droite, la liste : <b>Ligne</b>, <b>Texte</b>, <b>Réponse</b>, <b>État</b> et, "
-           "pour un fichier GEDCOM, <b>Où</b>. Un clic sur le titre d'une colonne la trie, les "
+           "pour un fichier GEDCOM, <b>Où</b> ; pour une édition TEI, l'état de chaque date "
+           "selon ses attributs, et pour un tableau, sa <b>Remarque</b>. Un clic sur le titre "
+           "d'une colonne la trie, les "
            "dates dans l'ordre des jours ; choisir une ligne montre sa date dans le texte.</p>"
            "<p>F3 et Maj+F3 : date suivante et précédente ; F8 : problème suivant ; "
            "Ctrl+Maj+P : les problèmes seulement ; Échap : arrête la lecture ou "
            "l'enregistrement en cours.</p>"
            "<p><b>Enregistrer la copie annotée…</b> (Ctrl+S) écrit le document avec l'équivalent "
-           "de chaque date, comme <tt>ovantel-convert annoter</tt> ; <b>Exporter la "
+           "de chaque date, comme <tt>ovantel-convert annoter</tt> (une édition TEI comme "
+           "<tt>tei --annoter</tt>, un tableau comme <tt>tableur</tt>) ; <b>Exporter la "
            "liste…</b> (Ctrl+E) l'écrit en CSV pour un tableur. Le document ouvert n'est jamais "
            "remplacé.</p>"
            "<p>Le manuel complet : <tt>man ovantel-registres</tt>.</p>";
