@@ -181,6 +181,20 @@ TEST_F(Editions, RealEditionsAreListedAndCopiedAsTheTeiCommandDoes) {
     }
 }
 
+// The kind of a document by its extension first, then by its content: an edition named as a
+// text is read as XML, a table named as a text as a text.
+TEST_F(Editions, ChoosesTheKindByExtensionThenContent) {
+    const QString piece = dossier.filePath("piece.txt"), registre = dossier.filePath("reg.txt");
+    EcrireFichier(piece, Octets(kFixtures + "/piece.xml"));
+    EcrireFichier(registre, Octets(kFixtures + "/registre.csv"));
+    ASSERT_TRUE(Ouvrir(piece));
+    EXPECT_EQ(fenetre->Montre()->genre, Genre::Tei);
+    EXPECT_EQ(Rangees({ModeleTrouvailles::kEtat}), ListeTei(piece));
+    ASSERT_TRUE(Ouvrir(registre));
+    EXPECT_EQ(fenetre->Montre()->genre, Genre::Texte);
+    EXPECT_EQ(fenetre->Vue()->headerData(ModeleTrouvailles::kEtat, Qt::Horizontal), "État");
+}
+
 // A malformed edition is refused with its line, as the command refuses it.
 TEST_F(Editions, AMalformedEditionIsNotShown) {
     const QString chemin = dossier.filePath("mal.xml");
