@@ -112,7 +112,9 @@ std::variant<TableauLu, std::string> LireTableau(std::string_view octets,
         t.reponse = c.ligne;
         t.jours = c.jours;
         t.issue = c.issue == Issue::Illisible ? Issue::Refusee : c.issue; // no finding is unread
-        lu.trouvailles.push_back({std::move(t), c.reponse, c.remarque});
+        lu.trouvailles.push_back(std::move(t));
+        lu.reponses.push_back(c.reponse);
+        lu.remarques.push_back(c.remarque);
     }
     lu.utf8 = codage == Codage::Cp1252 ? Cp1252ToUtf8(table) : std::string(table);
     return lu;

@@ -14,17 +14,14 @@
 // its copy adds.
 namespace calendar {
 
-struct TrouvailleTableau {
-    // The cell's value, its place in the text (debut, longueur) and in the file (ligne, colonne),
-    // and its whole answer, `reponse` and `issue` as the finder gives them.
-    Trouvaille trouvaille;
-    std::string reponse; // the two cells the copy adds, UTF-8, as their fields hold them
-    std::string remarque;
-};
-
 struct TableauLu {
     std::string utf8; // the table's text, without its byte-order mark
-    std::vector<TrouvailleTableau> trouvailles;
+    // Each row's date cell: its value, its place in the text (debut, longueur) and in the file
+    // (ligne, colonne), and its whole answer, `reponse` and `issue` as the finder gives them.
+    std::vector<Trouvaille> trouvailles;
+    // By finding, the two cells its copy adds, UTF-8, as their fields hold them.
+    std::vector<std::string> reponses;
+    std::vector<std::string> remarques;
 };
 
 // The table whose bytes are `octets`, read as CopierTableau reads it, or why it cannot be (in

@@ -61,15 +61,19 @@ void Ajouter(std::string& utf8, std::string_view octets, Sorte sorte) {
         AjouterUtf16(utf8, octets, sorte == Sorte::Utf16Be);
 }
 
+// Where a date is in the file: its first byte, and the byte after its last.
+using Octets = std::pair<std::uint64_t, std::uint64_t>;
+
 // The file's text as UTF-8, and each finding's place in it.
-std::string Decoder(std::string_view octets, std::vector<TrouvailleTei>& trouvailles) {
+std::string Decoder(std::string_view octets, const std::vector<Octets>& places,
+                    std::vector<Trouvaille>& trouvailles) {
     const Sorte sorte = SorteDe(octets);
     const std::size_t marque = Marque(octets, sorte);
     // Every first byte and byte after, by where it is: (byte, finding * 2 + 1 for an end).
     std::vector<std::pair<std::uint64_t, std::size_t>> bornes;
-    for (std::size_t i = 0; i < trouvailles.size(); ++i) {
-        bornes.emplace_back(trouvailles[i].octet, 2 * i);
-        bornes.emplace_back(trouvailles[i].fin, 2 * i + 1);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        bornes.emplace_back(places[i].first, 2 * i);
+        bornes.emplace_back(places[i].second, 2 * i + 1);
     }
     std::sort(bornes.begin(), bornes.end());
     std::string utf8;
@@ -79,7 +83,7 @@ std::string Decoder(std::string_view octets, std::vector<TrouvailleTei>& trouvai
         const std::size_t jusque = std::clamp<std::size_t>(octet, lu, octets.size());
         Ajouter(utf8, octets.substr(lu, jusque - lu), sorte);
         lu = jusque;
-        Trouvaille& t = trouvailles[k / 2].trouvaille;
+        Trouvaille& t = trouvailles[k / 2];
         if (k % 2 == 0)
             t.debut = utf8.size();
         else
@@ -106,13 +110,17 @@ std::variant<TeiLu, ErreurTei> LireTei(std::string_view octets, Format format,
         fait += n;
         return n;
     };
-    auto erreur = ParcourirTei(
-        lire, format, [&lu](TrouvailleTei&& t) { lu.trouvailles.push_back(std::move(t)); });
+    std::vector<Octets> places;
+    auto erreur = ParcourirTei(lire, format, [&](TrouvailleTei&& t) {
+        lu.trouvailles.push_back(std::move(t.trouvaille));
+        lu.etats.push_back(std::move(t.etat));
+        places.emplace_back(t.octet, t.fin);
+    });
     if (coupe)
         return TeiLu{};
     if (erreur)
         return std::move(*erreur);
-    lu.utf8 = Decoder(octets, lu.trouvailles);
+    lu.utf8 = Decoder(octets, places, lu.trouvailles);
     return lu;
 }
 

@@ -17,8 +17,9 @@ struct TeiLu {
     // The file's characters as UTF-8, without a byte-order mark: UTF-16 when its first bytes say
     // so, else UTF-8 when every byte is, else Windows-1252 (which ISO-8859-1 text reads as).
     std::string utf8;
-    // As ParcourirTei gives them; each one's `trouvaille.debut` and `longueur` in `utf8`.
-    std::vector<TrouvailleTei> trouvailles;
+    // As ParcourirTei gives them, each one's `debut` and `longueur` in `utf8`, and its state.
+    std::vector<Trouvaille> trouvailles;
+    std::vector<std::string> etats;
 };
 
 // The TEI file whose bytes are `octets`, or why it is not well-formed XML. Cut short once

@@ -57,12 +57,8 @@ std::variant<DocumentLu, QString> LireTeiLu(std::string_view octets,
     if (const auto* erreur = std::get_if<ErreurTei>(&lu))
         return Raison(erreur->ligne, erreur->raison);
     auto& tei = std::get<TeiLu>(lu);
-    DocumentLu document{std::move(tei.utf8), {}, {}};
-    for (TrouvailleTei& t : tei.trouvailles) {
-        document.trouvailles.push_back(std::move(t.trouvaille));
-        document.propres.etats.push_back(std::move(t.etat));
-    }
-    return document;
+    return DocumentLu{std::move(tei.utf8), std::move(tei.trouvailles),
+                      Propres{{}, std::move(tei.etats), false}};
 }
 
 std::variant<DocumentLu, QString> LireTableauLu(std::string_view octets,
@@ -71,14 +67,8 @@ std::variant<DocumentLu, QString> LireTableauLu(std::string_view octets,
     if (const auto* raison = std::get_if<std::string>(&lu))
         return DeUtf8(*raison);
     auto& tableau = std::get<TableauLu>(lu);
-    DocumentLu document{std::move(tableau.utf8), {}, {}};
-    document.propres.remarques = true;
-    for (TrouvailleTableau& t : tableau.trouvailles) {
-        document.trouvailles.push_back(std::move(t.trouvaille));
-        document.propres.reponses.push_back(std::move(t.reponse));
-        document.propres.etats.push_back(std::move(t.remarque));
-    }
-    return document;
+    return DocumentLu{std::move(tableau.utf8), std::move(tableau.trouvailles),
+                      Propres{std::move(tableau.reponses), std::move(tableau.remarques), true}};
 }
 
 // The copy written into a string, or the reason `faire` gives.
