@@ -48,6 +48,7 @@ warning-prose|1|Date\n18 brumaire an Il\n|Date,Date (grégorien),Date (remarque)
 gregorian|0|Naissance;Nom\n14/07/1794;Jean\n14 juillet 1794;Paul\n|Naissance;Naissance (républicain);Naissance (remarque);Nom\n14/07/1794;26 Messidor II;;Jean\n14 juillet 1794;26 Messidor II;;Paul\n
 months|0|Date\nmessidor an II\nan III\n|Date,Date (grégorien),Date (remarque)\nmessidor an II,1794-06-19/1794-07-18,\nan III,1794-09-22/1795-09-22,\n
 formula-titles|0|=Date;+Note;@Lieu\n26 messidor an II;-1;=A1\n|=Date;'=Date (grégorien);'=Date (remarque);+Note;@Lieu\n26 messidor an II;1794-07-14;;-1;=A1\n|--colonne 1
+gedcom-answer|0|Naissance;Nom\n14/07/1794;Jean\n|Naissance;Naissance (républicain);Naissance (remarque);Nom\n14/07/1794;'@#DFRENCH R@ 26 MESS 2;;Jean\n|-f gedcom
 no-header|0|Jean;26 messidor an II\nPaul;18 brumaire an VIII (9 novembre 1799)\n|Jean;26 messidor an II;1794-07-14;\nPaul;18 brumaire an VIII (9 novembre 1799);1799-11-09;\n
 EOF
 
