@@ -235,9 +235,9 @@ std::optional<std::string> CopierTableau(const LireOctets& lire, const EcrireOct
         debut = {};
         enregistrements.Ajouter(bloc);
         while (enregistrements.Suivant(e, fin)) {
-            if (conversion
-                    ? !convertir(e)
-                    : (premiers.push_back(e), premiers.size() == kEchantillonTableau && !planifier()))
+            if (conversion ? !convertir(e)
+                           : (premiers.push_back(e),
+                              premiers.size() == kEchantillonTableau && !planifier()))
                 return raison;
         }
     }
