@@ -26,8 +26,9 @@ public:
         return codage_ == Codage::Cp1252 ? Cp1252ToUtf8(octets).size() : octets.size();
     }
     // Characters: one a byte in Windows-1252, else all but UTF-8's continuation bytes.
-    int Caracteres(std::string_view octets) const {
-        return static_cast<int>(codage_ == Codage::Cp1252 ? octets.size() : Caracteres(octets));
+    int Largeur(std::string_view octets) const {
+        return static_cast<int>(codage_ == Codage::Cp1252 ? octets.size()
+                                                          : calendar::Caracteres(octets));
     }
 
     // The finding of a date cell `champ` of the record at `d`.
@@ -39,7 +40,7 @@ public:
         const std::string_view ligne = nl == std::string_view::npos ? avant : avant.substr(nl + 1);
         Trouvaille t;
         t.ligne = d.ligne + static_cast<int>(std::count(avant.begin(), avant.end(), '\n'));
-        t.colonne = Caracteres(ligne) + 1;
+        t.colonne = Largeur(ligne) + 1;
         t.debut = d.utf8 + Utf8(avant);
         t.longueur = Utf8(e.substr(champ.debut, champ.fin - champ.debut));
         return t;
