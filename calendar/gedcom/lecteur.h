@@ -82,12 +82,17 @@ struct Enregistrement {
 struct Entete {
     bool version7 = false; // HEAD.GEDC.VERS 7.x
     std::string version = "5.5.1";
-    Encodage encodage = Encodage::Utf8;
+    Codage codage = Codage::Utf8;
     std::string marque;                           // the byte-order mark, as the file writes it
     std::vector<std::string> calendriersFrancais; // HEAD.SCHMA extension tags for FRENCH_R
     std::vector<std::pair<std::string, std::string>> moisFrancais; // extension tag, month code
     std::vector<std::string> phrases; // HEAD.SCHMA extension tags for PHRASE
 };
+
+// A part of a line's text as UTF-8 (a UTF-16 file's text is UTF-8 already).
+std::string Utf8(const Entete& entete, std::string_view texte);
+// `texte` with each run of blanks as one space, and none at either end.
+std::string Resserrer(std::string_view texte);
 
 // Reads a GEDCOM file record by record.
 class LecteurGedcom {

@@ -66,6 +66,28 @@ bool Montre(std::string_view utf8, const std::vector<Trouvaille>& trouvailles, D
     return !avancement.annule;
 }
 
+// Gives its memory back: `s = {}` would keep it.
+void Liberer(std::string& s) {
+    std::string().swap(s);
+}
+
+// Whether `texte` in UTF-8 is `octets`, compared a piece at a time.
+bool EnUtf8(const QString& texte, std::string_view octets) {
+    std::size_t o = 0;
+    for (qsizetype fait = 0; fait < texte.size();) {
+        qsizetype n = std::min<qsizetype>(1 << 20, texte.size() - fait);
+        if (fait + n < texte.size() && texte[fait + n - 1].isHighSurrogate())
+            --n;
+        const QByteArray morceau = QStringView(texte).mid(fait, n).toUtf8();
+        if (octets.substr(o, std::size_t(morceau.size())) !=
+            std::string_view(morceau.data(), std::size_t(morceau.size())))
+            return false;
+        o += std::size_t(morceau.size());
+        fait += n;
+    }
+    return o == octets.size();
+}
+
 // The marks of the text, by where they start.
 std::vector<VueTexte::Repere> Reperes(const Document& document) {
     std::vector<VueTexte::Repere> reperes;
@@ -105,12 +127,18 @@ Ouverture LireDocument(std::string octets, const QString& nom, Avancement& avanc
     if (const auto* raison = std::get_if<QString>(&lu))
         return *raison;
     DocumentLu& l = std::get<DocumentLu>(lu);
-    if (!Montre(l.utf8, l.trouvailles, document, avancement))
+    const bool memes = l.utf8 == octets; // then the text is shown from the file's own bytes
+    if (memes)
+        Liberer(l.utf8);
+    if (!Montre(memes ? octets : l.utf8, l.trouvailles, document, avancement))
         return Annulation{};
-    l.utf8 = {};
+    Liberer(l.utf8);
     document.trouvailles = std::move(l.trouvailles);
     document.propres = std::move(l.propres);
-    document.octets = std::move(octets);
+    // A file of UTF-8 and line breaks alone, as most are, is kept once: as its text.
+    document.octetsDuTexte = memes && EnUtf8(document.texte, octets);
+    document.octets = document.octetsDuTexte ? std::string() : std::move(octets);
+    Liberer(octets);
     document.paragraphes = VueTexte::Paragraphes(document.texte, avancement.annule);
     if (avancement.annule)
         return Annulation{};
@@ -138,12 +166,19 @@ std::variant<std::string, QString> LireFichier(const QString& chemin) {
     return octets;
 }
 
+std::string OctetsDe(const Document& document) {
+    if (!document.octetsDuTexte)
+        return document.octets;
+    const QByteArray utf8 = document.texte.toUtf8();
+    return std::string(utf8.constData(), std::size_t(utf8.size()));
+}
+
 std::variant<std::string, QString> CopieAnnotee(const Document& document, Avancement& avancement,
                                                 int fin, OptionsTei tei) {
     const Progression progression = [&avancement, fin](std::size_t fait, std::size_t total) {
         return Avancer(avancement, 0, fin, fait, total);
     };
-    return CopierGenre(document.octets, document.genre, progression, tei);
+    return CopierGenre(OctetsDe(document), document.genre, progression, tei);
 }
 
 std::optional<QString> Ecrire(const QString& chemin, const std::string& octets,

@@ -27,7 +27,8 @@ struct Document {
     QString nom;    // the file's name, for the title
     QString chemin; // empty for a pasted text
     std::optional<Identite> identite;
-    std::string octets; // as opened, for the annotated copy
+    std::string octets;         // as opened, for the annotated copy; empty when `texte` holds them
+    bool octetsDuTexte = false; // the file's bytes are `texte` in UTF-8, as OctetsDe gives them
     Genre genre = Genre::Texte;
     std::vector<calendar::Trouvaille> trouvailles;
     Propres propres; // a TEI file's or a table's own cells
@@ -55,6 +56,9 @@ Ouverture LireDocument(std::string octets, const QString& nom, Avancement& avanc
 
 // The bytes of a file, or why they cannot be read.
 std::variant<std::string, QString> LireFichier(const QString& chemin);
+
+// The bytes of the document as opened.
+std::string OctetsDe(const Document& document);
 
 // The annotated copy's bytes, as the command line writes them (a TEI file's with `tei`'s
 // options), or why there is none; the progress from 0 to `fin`. Cut short once cancelled.
