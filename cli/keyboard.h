@@ -9,25 +9,30 @@
 #include "date/item_list.h"
 
 // A hash of a short text, a word or a request line, eight bytes at a step: they are too short
-// for a stronger hash to pay, and a byte at a step costs more than the rest of a lookup.
+// for a stronger hash to pay. The last bytes are read in one stroke, overlapping the ones before,
+// rather than a byte at a step, which would cost more than the rest of a lookup.
 inline std::size_t Hacher(std::string_view texte) {
     constexpr std::uint64_t kMultiple = 0x9E3779B97F4A7C15u; // 64 bits wherever size_t is 32
-    std::uint64_t h = texte.size() * kMultiple;
+    const char* const p = texte.data();
+    const std::size_t n = texte.size();
+    std::uint64_t h = n * kMultiple;
     const auto melanger = [&h](std::uint64_t octets) {
         h = (h ^ octets) * kMultiple;
         h ^= h >> 29;
     };
-    std::size_t i = 0;
-    for (; i + 8 <= texte.size(); i += 8) {
-        std::uint64_t octets;
-        std::memcpy(&octets, texte.data() + i, 8);
-        melanger(octets);
-    }
-    if (i < texte.size()) {
-        std::uint64_t reste = 0;
-        for (std::size_t k = i; k < texte.size(); ++k)
-            reste = reste << 8 | static_cast<unsigned char>(texte[k]);
-        melanger(reste);
+    const auto lire = [](const char* at, auto octets) {
+        std::memcpy(&octets, at, sizeof octets);
+        return static_cast<std::uint64_t>(octets);
+    };
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            melanger(lire(p + i, std::uint64_t{}));
+        melanger(lire(p + n - 8, std::uint64_t{}));
+    } else if (n >= 4) {
+        melanger(lire(p, std::uint32_t{}) << 32 | lire(p + n - 4, std::uint32_t{}));
+    } else if (n > 0) {
+        const auto octet = [p](std::size_t i) { return static_cast<unsigned char>(p[i]); };
+        melanger(std::uint64_t{octet(0)} << 16 | octet(n / 2) << 8 | octet(n - 1));
     }
     return static_cast<std::size_t>(h ^ (h >> 32));
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "records/format.h"
+#include "request.h"
+
+// The answers to the lines already seen: an answer depends on nothing but its line and the
+// format, and a batch repeats the same dates over and over. Kept in room of a fixed size, made
+// once, so that no line, seen or not, allocates: each line and its answer one after the other
+// in one block of bytes, found through a table of places by the line's hash (open addressing);
+// both start over once either is full. Long lines and long answers, which seldom repeat, are
+// not kept.
+class Answers {
+public:
+    explicit Answers(calendar::Format format) : format_(format) {}
+
+    // Appends the answer to `line` to `out`, as Repondre does.
+    Statut Append(std::string_view line, std::string& out);
+
+private:
+    static constexpr std::size_t kLongest = 64;        // bytes of a line kept
+    static constexpr std::size_t kLongestAnswer = 255; // bytes of an answer kept
+    static constexpr std::size_t kPlaces = 32768;      // a power of two
+    static constexpr std::size_t kKept = kPlaces / 2;  // so that a line is found in a probe or two
+    static constexpr std::size_t kBytes = 1 << 20;     // of the lines and answers kept
+    // Plain bytes, so that the room is made zeroed in one stroke: all places free.
+    struct Place {
+        std::uint32_t start; // of the line in bytes_, its answer right after
+        std::uint16_t tag;   // more bits of the hash, so that another line is seldom compared
+        unsigned char line;  // the line's length + 1; 0 for a free place
+        unsigned char answer;
+        unsigned char statut;
+    };
+    bool Holds(const Place& p, std::string_view line, std::uint16_t tag) const;
+    // Keeps the line's answer in the free place `i`, the first its probe met.
+    void Keep(std::size_t i, std::size_t hash, std::string_view line, std::string_view answer,
+              Statut statut);
+
+    calendar::Format format_;
+    std::unique_ptr<Place[]> places_; // kPlaces, made at the first line kept
+    std::unique_ptr<char[]> bytes_;   // kBytes, made then too
+    std::size_t used_ = 0;            // of bytes_
+    std::size_t kept_ = 0;
+};
