@@ -60,15 +60,24 @@ public:
 
 private:
     static constexpr std::size_t kPlaces = 2 * kGarde; // a power of two
+    // A word's bytes, zero after its end, so that words are compared in three strokes.
+    struct Cle {
+        std::uint64_t octets[kMotLong / 8];
+        bool operator==(const Cle&) const = default;
+    };
+    static Cle CleDe(std::string_view mot);
+    static std::size_t Place(const Cle& cle, std::size_t taille);
     // Plain bytes, so that the room is made zeroed in one stroke: all places free.
     struct Vu {
+        Cle cle;
         unsigned char taille; // the word's length + 1; 0 for a free place
         bool representable;
         bool vide;
         std::int8_t index;
-        char mot[kMotLong];
+        bool Est(const Cle& c, std::size_t t) const { return taille == t + 1 && cle == c; }
+        std::optional<Frappe> Lu() const;
     };
-    static bool Est(const Vu& vu, std::string_view mot);
+    Vu& Garder(std::size_t i, const Cle& cle, std::size_t taille, std::optional<Frappe> tape);
 
     calendar::ItemList items_;
     std::unique_ptr<Vu[]> vus_; // kPlaces, made at the first word kept

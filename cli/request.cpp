@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "command/conversion.h"
@@ -21,17 +24,23 @@ namespace {
 // The word that makes the rest of a request a text to read as a date.
 constexpr std::string_view kLire = "lire";
 
-// Takes the next word off the front of `rest`; empty once there is none.
-std::string_view NextWord(std::string_view& rest) {
-    const char* p = rest.data();
-    const char* const end = p + rest.size();
-    while (p != end && EstBlanc(*p))
-        ++p;
-    const char* const start = p;
-    while (p != end && !EstBlanc(*p))
-        ++p;
-    rest = std::string_view(p, static_cast<std::size_t>(end - p));
-    return std::string_view(start, static_cast<std::size_t>(p - start));
+// Takes up to `mots.size()` words off the front of `reste` into `mots`; how many it took.
+std::size_t Couper(std::string_view& reste, std::span<std::string_view> mots) {
+    const char* p = reste.data();
+    const char* const end = p + reste.size();
+    std::size_t n = 0;
+    for (; n < mots.size(); ++n) {
+        while (p != end && EstBlanc(*p))
+            ++p;
+        if (p == end)
+            break;
+        const char* const start = p;
+        while (++p != end && !EstBlanc(*p)) {
+        }
+        mots[n] = std::string_view(start, static_cast<std::size_t>(p - start));
+    }
+    reste = std::string_view(p, static_cast<std::size_t>(end - p));
+    return n;
 }
 
 Statut MauvaisAppel(std::string& out, std::string_view what) {
@@ -87,22 +96,50 @@ Statut Taper(Releve& releve, Calendrier donne, std::span<const std::string_view>
     const std::array<EtatChamp*, 3> etats = EtatsDe(releve, donne);
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::optional<Frappe> frappe = ClavierDe(donne, first + i).Taper(words[i]);
-        if (!frappe)
-            return MauvaisAppel(out, std::string(kNomsDesMots[first + i]) +
-                                         " n'est pas un texte UTF-8 représentable en Windows-1252");
+        if (!frappe) {
+            MauvaisAppel(out, kNomsDesMots[first + i]);
+            out += " n'est pas un texte UTF-8 représentable en Windows-1252";
+            return kMauvaisAppel;
+        }
         *etats[first + i] = {frappe->vide, frappe->index};
     }
     return kConverti;
 }
 
-// A whole date, a month or a year: the answer for its day or its days, or the refusal.
-template <typename Converti>
-Statut Repondu(const std::variant<Converti, Refus>& resultat, Format format, std::string& out) {
+// The line of the command's refusal `motif`, UTF-8, written once for each box: a refused date
+// then costs no text made.
+std::string_view LigneDuRefus(Motif motif, int joursCompl) {
+    constexpr std::size_t kMotifs = static_cast<std::size_t>(Motif::Debut) + 1;
+    // The count of complementary days, 5 or 6, is the one part of a box that changes.
+    static std::array<std::array<std::string, kMotifs>, 2> lignes;
+    const bool six = motif == Motif::TropDeJoursCompl && joursCompl == 6;
+    std::string& ligne = lignes[six][static_cast<std::size_t>(motif)];
+    if (ligne.empty())
+        Ecrire(ligne, RefusDe(motif, six ? 6 : 5));
+    return ligne;
+}
+
+// A whole date: the answer for its day, or the refusal.
+Statut Repondu(const Verdict& verdict, Format format, std::string& out) {
+    if (!verdict.jour) {
+        if (verdict.refus == Motif::TropDeJoursCompl && verdict.joursCompl != 5 &&
+            verdict.joursCompl != 6)
+            Ecrire(out, RefusDe(verdict.refus, verdict.joursCompl)); // never: a year has 5 or 6
+        else
+            out += LigneDuRefus(verdict.refus, verdict.joursCompl);
+        return kRefuse;
+    }
+    Ecrire(out, *verdict.jour, format);
+    return kConverti;
+}
+
+// A month or a year: the answer for its days, or the refusal.
+Statut Repondu(const ResultatPlage& resultat, Format format, std::string& out) {
     if (const auto* refus = std::get_if<Refus>(&resultat)) {
         Ecrire(out, *refus);
         return kRefuse;
     }
-    Ecrire(out, std::get<Converti>(resultat), format);
+    Ecrire(out, std::get<Plage>(resultat), format);
     return kConverti;
 }
 
@@ -115,7 +152,7 @@ Statut MoisOuAn(Releve& releve, Calendrier donne, bool avecMois, Format format, 
     if (!avecMois)
         *etats[1] = Choisi(rep ? items::MoisRep : items::MoisGreg, 0);
     if (etats[1]->index == -1 || etats[2]->index == -1)
-        return Repondu(Valider(releve), format, out);
+        return Repondu(Juger(releve), format, out);
     const std::optional<int> mois = avecMois ? std::optional(etats[1]->index) : std::nullopt;
     return Repondu(Couvrir(donne, mois, etats[2]->index), format, out);
 }
@@ -149,19 +186,21 @@ Issue Lire(std::string_view texte, Format format, std::string& out) {
 
 Statut Repondre(std::string_view ligne, Format format, std::string& out) {
     std::string_view rest = ligne;
-    const std::string_view first = NextWord(rest);
-    if (first.empty())
+    std::string_view first;
+    if (Couper(rest, {&first, 1}) == 0)
         return Usage(out);
-    if (EstCommande(first, kLire))
-        return StatutDe(Lire(rest, format, out));
     const auto donne = CalendrierNomme(first);
-    if (!donne)
-        return MauvaisAppel(out, "calendrier inconnu « " + Citation(first) + " » (rep ou greg)");
+    if (!donne && EstCommande(first, kLire))
+        return StatutDe(Lire(rest, format, out));
+    if (!donne) {
+        MauvaisAppel(out, "calendrier inconnu « ");
+        AjouterCitation(out, first);
+        out += " » (rep ou greg)";
+        return kMauvaisAppel;
+    }
 
     std::array<std::string_view, 4> words; // one more than a date has, to see it is too many
-    std::size_t count = 0;
-    while (count < words.size() && !(words[count] = NextWord(rest)).empty())
-        ++count;
+    const std::size_t count = Couper(rest, words);
     if (count == 0 || count == words.size())
         return Usage(out);
 
@@ -170,6 +209,6 @@ Statut Repondre(std::string_view ligne, Format format, std::string& out) {
     if (const Statut typed = Taper(releve, *donne, date, out); typed != kConverti)
         return typed;
     if (count == 3)
-        return Repondu(Valider(releve), format, out);
+        return Repondu(Juger(releve), format, out);
     return MoisOuAn(releve, *donne, count == 2, format, out);
 }

@@ -4,13 +4,20 @@
 
 namespace calendar {
 
-Resultat Valider(const Releve& releve) {
+Verdict Juger(const Releve& releve) {
     const Decision d = Decider(releve);
     if (d.refus != Motif::Aucun)
-        return RefusDe(d.refus, d.joursCompl);
+        return {std::nullopt, d.refus, d.joursCompl};
     if (!d.jour) // there was nothing to convert
-        return Refus{std::string(messages::kErreur), std::string(messages::kRemplir)};
-    return *d.jour;
+        return {std::nullopt, Motif::Remplir, 0};
+    return {d.jour};
+}
+
+Resultat Valider(const Releve& releve) {
+    const Verdict v = Juger(releve);
+    if (!v.jour)
+        return RefusDe(v.refus, v.joursCompl);
+    return *v.jour;
 }
 
 EtatChamp Choisi(ItemList items, int i) {

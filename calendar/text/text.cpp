@@ -148,8 +148,13 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
 }
 
 std::string Citation(std::string_view text) {
-    constexpr std::size_t kLongest = 40;
     std::string out;
+    AjouterCitation(out, text);
+    return out;
+}
+
+void AjouterCitation(std::string& out, std::string_view text) {
+    constexpr std::size_t kLongest = 40;
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < text.size() && count < kLongest; ++count) {
         const std::size_t start = pos;
@@ -162,7 +167,6 @@ std::string Citation(std::string_view text) {
         else
             out.append(text.substr(start, pos - start));
     }
-    return out;
 }
 
 int CompleteItem(ItemList items, std::string_view typed, Match match) {

@@ -54,6 +54,8 @@ std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& pos);
 // byte that is not valid UTF-8 and every control character (line breaks, escapes, NUL) shown as
 // U+FFFD, so the quotation is always valid UTF-8 and on one line.
 std::string Citation(std::string_view text);
+// The same, appended to `out`.
+void AjouterCitation(std::string& out, std::string_view text);
 
 // The first item, from item 0, that begins with `typed` under `match`; -1 for none.
 int CompleteItem(ItemList items, std::string_view typed, Match match = Match::IgnoreCase);
