@@ -43,6 +43,41 @@ struct Frappe {
     int index; // -1 for no item
 };
 
+// A word of up to 24 bytes as three numbers, so that two words of the same length are compared
+// in three strokes: its bytes read in strokes that overlap and together cover every one.
+struct Cle {
+    std::uint64_t a = 0, b = 0, c = 0;
+    bool operator==(const Cle&) const = default;
+};
+
+inline Cle CleDe(std::string_view mot) {
+    const char* const p = mot.data();
+    const std::size_t n = mot.size(); // 0..24
+    const auto lire8 = [](const char* at) {
+        std::uint64_t octets;
+        std::memcpy(&octets, at, 8);
+        return octets;
+    };
+    const auto lire4 = [](const char* at) {
+        std::uint32_t octets;
+        std::memcpy(&octets, at, 4);
+        return std::uint64_t{octets};
+    };
+    if (n > 16)
+        return {lire8(p), lire8(p + 8), lire8(p + n - 8)};
+    if (n > 8)
+        return {lire8(p), lire8(p + n - 8)};
+    if (n >= 4)
+        return {lire4(p) | lire4(p + n - 4) << 32};
+    if (n > 0) {
+        const auto octet = [p](std::size_t i) {
+            return std::uint64_t{static_cast<unsigned char>(p[i])};
+        };
+        return {octet(0) | octet(n / 2) << 8 | octet(n - 1) << 16};
+    }
+    return {};
+}
+
 // Typing a word into an empty field is a pure function of the field's items and the word's
 // bytes, so each word's outcome is kept once typed, in room of a fixed size made once: no word
 // allocates. Past kGarde words the keeper starts over, so memory stays flat however many
@@ -52,7 +87,23 @@ public:
     explicit Clavier(calendar::ItemList items) : items_(items) {}
 
     // None when the word, UTF-8, has no Windows-1252 form.
-    std::optional<Frappe> Taper(std::string_view mot);
+    std::optional<Frappe> Taper(std::string_view mot) {
+        if (mot.size() > kMotLong)
+            return Frapper(mot);
+        const Cle cle = CleDe(mot);
+        const auto taille = static_cast<unsigned char>(mot.size() + 1);
+        if (dernier_ && dernier_->Est(cle, taille))
+            return dernier_->Lu();
+        if (!vus_)
+            Preparer();
+        std::size_t i = Place(cle, taille);
+        for (; vus_[i].taille != 0; i = (i + 1) & (kPlaces - 1))
+            if (vus_[i].Est(cle, taille)) {
+                dernier_ = &vus_[i];
+                return dernier_->Lu();
+            }
+        return Garder(i, mot, cle);
+    }
 
     static constexpr std::size_t kGarde = 256;
     // Longer words are typed again each time, so that no kept word is large.
@@ -60,13 +111,11 @@ public:
 
 private:
     static constexpr std::size_t kPlaces = 2 * kGarde; // a power of two
-    // A word's bytes, zero after its end, so that words are compared in three strokes.
-    struct Cle {
-        std::uint64_t octets[kMotLong / 8];
-        bool operator==(const Cle&) const = default;
-    };
-    static Cle CleDe(std::string_view mot);
-    static std::size_t Place(const Cle& cle, std::size_t taille);
+    static std::size_t Place(const Cle& cle, unsigned char taille) {
+        constexpr std::uint64_t kMultiple = 0x9E3779B97F4A7C15u;
+        const std::uint64_t h = (cle.a ^ (cle.b * kMultiple) ^ (cle.c >> 7) ^ taille) * kMultiple;
+        return static_cast<std::size_t>(h >> 40) & (kPlaces - 1);
+    }
     // Plain bytes, so that the room is made zeroed in one stroke: all places free.
     struct Vu {
         Cle cle;
@@ -74,10 +123,15 @@ private:
         bool representable;
         bool vide;
         std::int8_t index;
-        bool Est(const Cle& c, std::size_t t) const { return taille == t + 1 && cle == c; }
-        std::optional<Frappe> Lu() const;
+        bool Est(const Cle& c, unsigned char t) const { return taille == t && cle == c; }
+        std::optional<Frappe> Lu() const {
+            return representable ? std::optional(Frappe{vide, index}) : std::nullopt;
+        }
     };
-    Vu& Garder(std::size_t i, const Cle& cle, std::size_t taille, std::optional<Frappe> tape);
+    std::optional<Frappe> Frapper(std::string_view mot) const;
+    void Preparer();
+    // Types `mot` and keeps what it gave in the free place `i`, the first its probe met.
+    std::optional<Frappe> Garder(std::size_t i, std::string_view mot, const Cle& cle);
 
     calendar::ItemList items_;
     std::unique_ptr<Vu[]> vus_; // kPlaces, made at the first word kept
