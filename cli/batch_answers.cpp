@@ -1,6 +1,7 @@
 #include "batch_answers.h"
 
 #include <cstring>
+#include <new>
 
 #include "keyboard.h"
 
@@ -13,7 +14,9 @@ Statut Answers::Append(std::string_view line, std::string& out) {
     if (line.size() > kLongest)
         return Repondre(line, format_, out);
     if (!places_) {
-        places_.reset(new Place[kPlaces]());
+        places_.reset(static_cast<Place*>(std::calloc(kPlaces, sizeof(Place))));
+        if (!places_)
+            throw std::bad_alloc();
         bytes_.reset(new char[kBytes]);
     }
     const std::size_t hash = Hacher(line);

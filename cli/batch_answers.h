@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,7 +28,7 @@ private:
     static constexpr std::size_t kPlaces = 32768;      // a power of two
     static constexpr std::size_t kKept = kPlaces / 2;  // so that a line is found in a probe or two
     static constexpr std::size_t kBytes = 1 << 20;     // of the lines and answers kept
-    // Plain bytes, so that the room is made zeroed in one stroke: all places free.
+    // Plain bytes, so that zeroed room is all places free.
     struct Place {
         std::uint32_t start; // of the line in bytes_, its answer right after
         std::uint16_t tag;   // more bits of the hash, so that another line is seldom compared
@@ -40,9 +41,14 @@ private:
     void Keep(std::size_t i, std::size_t hash, std::string_view line, std::string_view answer,
               Statut statut);
 
+    struct Liberer {
+        void operator()(Place* places) const { std::free(places); }
+    };
     calendar::Format format_;
-    std::unique_ptr<Place[]> places_; // kPlaces, made at the first line kept
-    std::unique_ptr<char[]> bytes_;   // kBytes, made then too
-    std::size_t used_ = 0;            // of bytes_
+    // kPlaces, made at the first line kept, zeroed by the system: the pages of a large block come
+    // zeroed, and only those a line falls on are ever touched.
+    std::unique_ptr<Place[], Liberer> places_;
+    std::unique_ptr<char[]> bytes_; // kBytes, made then too
+    std::size_t used_ = 0;          // of bytes_
     std::size_t kept_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "document/read_text.h"
 #include "gedcom/fichier.h"
 #include "keyboard.h"
+#include "mots.h"
 #include "reader/answer.h"
 #include "text/folding.h"
 #include "text/text.h"
@@ -23,25 +24,6 @@ namespace {
 
 // The word that makes the rest of a request a text to read as a date.
 constexpr std::string_view kLire = "lire";
-
-// Takes up to `mots.size()` words off the front of `reste` into `mots`; how many it took.
-std::size_t Couper(std::string_view& reste, std::span<std::string_view> mots) {
-    const char* p = reste.data();
-    const char* const end = p + reste.size();
-    std::size_t n = 0;
-    for (; n < mots.size(); ++n) {
-        while (p != end && EstBlanc(*p))
-            ++p;
-        if (p == end)
-            break;
-        const char* const start = p;
-        while (++p != end && !EstBlanc(*p)) {
-        }
-        mots[n] = std::string_view(start, static_cast<std::size_t>(p - start));
-    }
-    reste = std::string_view(p, static_cast<std::size_t>(end - p));
-    return n;
-}
 
 Statut MauvaisAppel(std::string& out, std::string_view what) {
     out += "ovantel-convert : ";
@@ -88,22 +70,34 @@ std::array<EtatChamp*, 3> EtatsDe(Releve& releve, Calendrier donne) {
     return {&champs.jour, &champs.mois, &champs.an};
 }
 
-// Types the date words into the last fields of `donne` (one word: the year; two: the month and
-// the year; three: all); kConverti when they all went in.
-Statut Taper(Releve& releve, Calendrier donne, std::span<const std::string_view> words,
-             std::string& out) {
+// What typing the date words into the last fields of `donne` gives (one word: the year; two: the
+// month and the year; three: all): the request, or none when a word cannot be typed, whose
+// message then goes to `out` if there is one.
+std::optional<Demande> Taper(Calendrier donne, std::span<const std::string_view> words,
+                             std::string* out) {
+    Demande demande{donne, words.size(), {}};
     const std::size_t first = 3 - words.size();
-    const std::array<EtatChamp*, 3> etats = EtatsDe(releve, donne);
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::optional<Frappe> frappe = ClavierDe(donne, first + i).Taper(words[i]);
         if (!frappe) {
-            MauvaisAppel(out, kNomsDesMots[first + i]);
-            out += " n'est pas un texte UTF-8 représentable en Windows-1252";
-            return kMauvaisAppel;
+            if (out) {
+                MauvaisAppel(*out, kNomsDesMots[first + i]);
+                *out += " n'est pas un texte UTF-8 représentable en Windows-1252";
+            }
+            return std::nullopt;
         }
-        *etats[first + i] = {frappe->vide, frappe->index};
+        demande.champs[first + i] = {frappe->vide, frappe->index};
     }
-    return kConverti;
+    return demande;
+}
+
+// The fields a request types its words into.
+Releve ReleveDe(const Demande& demande) {
+    Releve releve;
+    const std::array<EtatChamp*, 3> etats = EtatsDe(releve, demande.donne);
+    for (std::size_t i = 0; i < 3; ++i)
+        *etats[i] = demande.champs[i];
+    return releve;
 }
 
 // The line of the command's refusal `motif`, UTF-8, written once for each box: a refused date
@@ -120,16 +114,16 @@ std::string_view LigneDuRefus(Motif motif, int joursCompl) {
 }
 
 // A whole date: the answer for its day, or the refusal.
-Statut Repondu(const Verdict& verdict, Format format, std::string& out) {
-    if (!verdict.jour) {
-        if (verdict.refus == Motif::TropDeJoursCompl && verdict.joursCompl != 5 &&
-            verdict.joursCompl != 6)
-            Ecrire(out, RefusDe(verdict.refus, verdict.joursCompl)); // never: a year has 5 or 6
+Statut Repondu(const Jugement& jugement, Format format, std::string& out) {
+    if (!jugement.jour) {
+        if (jugement.refus == Motif::TropDeJoursCompl && jugement.joursCompl != 5 &&
+            jugement.joursCompl != 6)
+            Ecrire(out, RefusDe(jugement.refus, jugement.joursCompl)); // never: a year has 5 or 6
         else
-            out += LigneDuRefus(verdict.refus, verdict.joursCompl);
+            out += LigneDuRefus(jugement.refus, jugement.joursCompl);
         return kRefuse;
     }
-    Ecrire(out, *verdict.jour, format);
+    Ecrire(out, *jugement.jour, format);
     return kConverti;
 }
 
@@ -145,7 +139,7 @@ Statut Repondu(const ResultatPlage& resultat, Format format, std::string& out) {
 
 // A month or a year typed alone: the range of its days. A field the words left without an item
 // gets the refusal the command gives for the first day, typed as such.
-Statut MoisOuAn(Releve& releve, Calendrier donne, bool avecMois, Format format, std::string& out) {
+Statut MoisOuAn(Releve releve, Calendrier donne, bool avecMois, Format format, std::string& out) {
     const bool rep = donne == Calendrier::Republicain;
     const std::array<EtatChamp*, 3> etats = EtatsDe(releve, donne);
     *etats[0] = Choisi(rep ? items::JourRep : items::JourGreg, 0);
@@ -182,33 +176,57 @@ Issue Lire(std::string_view texte, Format format, std::string& out) {
     return r->issue;
 }
 
+// The words of a request line: the command or calendar word, then one more than a date has,
+// to see it is too many.
+struct Mots {
+    std::array<std::string_view, 5> mots;
+    std::size_t nombre;
+
+    explicit Mots(std::string_view ligne) : nombre(Couper(ligne, mots)) {}
+    std::span<const std::string_view> Date() const { return {mots.data() + 1, nombre - 1}; }
+};
+
+// A request of a calendar word and one to three date words.
+bool EstDate(const Mots& mots) {
+    return mots.nombre >= 2 && mots.nombre <= 4;
+}
+
 } // namespace
 
+std::optional<Demande> LireDemande(std::string_view ligne) {
+    const Mots mots(ligne);
+    if (!EstDate(mots))
+        return std::nullopt;
+    const std::optional<Calendrier> donne = CalendrierNomme(mots.mots[0]);
+    if (!donne)
+        return std::nullopt;
+    return Taper(*donne, mots.Date(), nullptr);
+}
+
+Statut Repondre(const Demande& demande, Format format, std::string& out) {
+    if (demande.mots == 3)
+        return Repondu(Juger(ReleveDe(demande)), format, out);
+    return MoisOuAn(ReleveDe(demande), demande.donne, demande.mots == 2, format, out);
+}
+
 Statut Repondre(std::string_view ligne, Format format, std::string& out) {
-    std::string_view rest = ligne;
-    std::string_view first;
-    if (Couper(rest, {&first, 1}) == 0)
+    const Mots mots(ligne);
+    if (mots.nombre == 0)
         return Usage(out);
+    const std::string_view first = mots.mots[0];
     const auto donne = CalendrierNomme(first);
     if (!donne && EstCommande(first, kLire))
-        return StatutDe(Lire(rest, format, out));
+        return StatutDe(
+            Lire(ligne.substr(static_cast<std::size_t>(first.end() - ligne.begin())), format, out));
     if (!donne) {
         MauvaisAppel(out, "calendrier inconnu « ");
         AjouterCitation(out, first);
         out += " » (rep ou greg)";
         return kMauvaisAppel;
     }
-
-    std::array<std::string_view, 4> words; // one more than a date has, to see it is too many
-    const std::size_t count = Couper(rest, words);
-    if (count == 0 || count == words.size())
+    if (!EstDate(mots))
         return Usage(out);
-
-    Releve releve;
-    const std::span<const std::string_view> date(words.data(), count);
-    if (const Statut typed = Taper(releve, *donne, date, out); typed != kConverti)
-        return typed;
-    if (count == 3)
-        return Repondu(Juger(releve), format, out);
-    return MoisOuAn(releve, *donne, count == 2, format, out);
+    if (const std::optional<Demande> demande = Taper(*donne, mots.Date(), &out))
+        return Repondre(*demande, format, out);
+    return kMauvaisAppel;
 }

@@ -4,17 +4,8 @@
 
 namespace calendar {
 
-Verdict Juger(const Releve& releve) {
-    const Decision d = Decider(releve);
-    if (d.refus != Motif::Aucun)
-        return {std::nullopt, d.refus, d.joursCompl};
-    if (!d.jour) // there was nothing to convert
-        return {std::nullopt, Motif::Remplir, 0};
-    return {d.jour};
-}
-
 Resultat Valider(const Releve& releve) {
-    const Verdict v = Juger(releve);
+    const Jugement v = Juger(releve);
     if (!v.jour)
         return RefusDe(v.refus, v.joursCompl);
     return *v.jour;

@@ -13,15 +13,6 @@ using Resultat = std::variant<Jour, Refus>;
 // nothing to convert, the box that asks to fill in every field.
 Resultat Valider(const Releve& releve);
 
-// The same with the box named rather than written out, so that a refusal costs no text: the day,
-// or else the box's motif (and for Motif::TropDeJoursCompl its count).
-struct Verdict {
-    std::optional<Jour> jour;
-    Motif refus = Motif::Aucun;
-    int joursCompl = 0;
-};
-Verdict Juger(const Releve& releve);
-
 // "Valider" with the three items selected in the fields of `donne`, the others empty. An index
 // outside its list leaves its field empty.
 Resultat Convertir(Calendrier donne, int jour, int mois, int an);
