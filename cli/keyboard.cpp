@@ -16,8 +16,13 @@ std::optional<Frappe> Clavier::Frapper(std::string_view mot) const {
     return Frappe{field.Empty(), field.ItemIndex()};
 }
 
-void Clavier::Preparer() {
+bool Clavier::Preparer() {
+    if (premier_) {
+        premier_ = false;
+        return false;
+    }
     vus_.reset(new Vu[kPlaces]());
+    return true;
 }
 
 std::optional<Frappe> Clavier::Garder(std::size_t i, std::string_view mot, const Cle& cle) {

@@ -94,8 +94,8 @@ public:
         const auto taille = static_cast<unsigned char>(mot.size() + 1);
         if (dernier_ && dernier_->Est(cle, taille))
             return dernier_->Lu();
-        if (!vus_)
-            Preparer();
+        if (!vus_ && !Preparer())
+            return Frapper(mot);
         std::size_t i = Place(cle, taille);
         for (; vus_[i].taille != 0; i = (i + 1) & (kPlaces - 1))
             if (vus_[i].Est(cle, taille)) {
@@ -129,12 +129,14 @@ private:
         }
     };
     std::optional<Frappe> Frapper(std::string_view mot) const;
-    void Preparer();
+    // Makes the room of the words kept, from the second word on; false for the first.
+    bool Preparer();
     // Types `mot` and keeps what it gave in the free place `i`, the first its probe met.
     std::optional<Frappe> Garder(std::size_t i, std::string_view mot, const Cle& cle);
 
     calendar::ItemList items_;
-    std::unique_ptr<Vu[]> vus_; // kPlaces, made at the first word kept
+    std::unique_ptr<Vu[]> vus_; // kPlaces, made at the second word, so a single call makes none
+    bool premier_ = true;       // no word typed yet
     std::size_t gardes_ = 0;
     const Vu* dernier_ = nullptr; // a month and a year come many lines in a row
 };

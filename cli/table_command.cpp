@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iostream>
 #include <string>
 
 #include "appel.h"
@@ -77,7 +76,7 @@ int VersEcran(const std::string& fichier, Entree& entree,
         return out.Buffer().size() < kBloc || out.Flush();
     });
     if (!out.Flush()) {
-        std::cerr << EcritureImpossible(out.Error()) << '\n';
+        EcrireErreur(EcritureImpossible(out.Error()));
         return kMauvaisAppel;
     }
     return statut;
