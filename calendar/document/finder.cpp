@@ -298,7 +298,7 @@ void Chercheur::Etendre(Trouve& trouve, std::size_t debut, const DateDite& premi
 bool Chercheur::Entete(std::size_t fin, const Plage& jours) const {
     const DateRep& a = jours.premier.rep;
     const DateRep& b = jours.dernier.rep;
-    if (a.an == b.an && a.mois == b.mois && a.jour == 0 && b.jour >= 4)
+    if (a.an == b.an && a.mois == b.mois && a.jour == 1 && b.jour >= 5)
         return true;
     constexpr int kDebut = 12;         // characters before the date on its line, at most
     constexpr std::size_t kReste = 24; // bytes after it

@@ -83,62 +83,68 @@ bool Rep(const Jour& jour) {
 }
 
 void Court(Ligne& out, const DateRep& d) {
-    out << utf8::kJoursRep[d.jour] << ' ' << utf8::kMoisRep[d.mois] << ' ' << utf8::kAnRep[d.an];
+    const Rangs r = RangsDe(d);
+    out << utf8::kJoursRep[r.jour] << ' ' << utf8::kMoisRep[r.mois] << ' ' << utf8::kAnRep[r.an];
 }
 
 void Court(Ligne& out, const DateGreg& d) {
-    out << utf8::kJours[d.jour] << ' ' << utf8::kMoisGreg[d.mois] << ' ' << utf8::kAnGreg[d.an];
+    const Rangs r = RangsDe(d);
+    out << utf8::kJours[r.jour] << ' ' << utf8::kMoisGreg[r.mois] << ' ' << utf8::kAnGreg[r.an];
 }
 
-// 0..30
+// 1..31
 void Quantieme(Ligne& out, int jour) {
-    if (jour == 0)
+    if (jour == 1)
         out << "1er";
     else
-        out << utf8::kJours[jour];
+        out << utf8::kJours[RangDe(jour)];
 }
 
 const Morceau& NomSemaine(const DateGreg& d) {
-    return utf8::kSemaine[JourDeLaSemaine(1792 + d.an, d.mois + 1, d.jour + 1).value_or(0)];
+    return utf8::kSemaine[JourDeLaSemaine(d).value_or(0)];
 }
 
 // "sextidi 26 messidor an II", "1er jour complémentaire an II"
 void Long(Ligne& out, const DateRep& d) {
-    if (d.mois == 12) {
+    const Rangs r = RangsDe(d);
+    if (d.mois == kComplementaire) {
         Quantieme(out, d.jour);
-        out << (d.jour == 0 ? " jour " : "e jour ");
+        out << (d.jour == 1 ? " jour " : "e jour ");
     } else {
-        out << utf8::kDecade[d.jour % 10] << ' ';
+        out << utf8::kDecade[JourDeLaDecade(d)] << ' ';
         Quantieme(out, d.jour);
         out << ' ';
     }
-    out << utf8::kMoisRepProse[d.mois] << " an " << utf8::kAnRep[d.an];
+    out << utf8::kMoisRepProse[r.mois] << " an " << utf8::kAnRep[r.an];
 }
 
 // "lundi 14 juillet 1794"
 void Long(Ligne& out, const DateGreg& d) {
+    const Rangs r = RangsDe(d);
     out << NomSemaine(d) << ' ';
     Quantieme(out, d.jour);
     out << ' ';
-    out << utf8::kMoisGregProse[d.mois] << ' ' << utf8::kAnGreg[d.an];
+    out << utf8::kMoisGregProse[r.mois] << ' ' << utf8::kAnGreg[r.an];
 }
 
 // "26 messidor an II", "1er jour complémentaire an II", "14 juillet 1794": the long forms
 // without the day's names.
 void Prose(Ligne& out, const DateRep& d) {
-    if (d.mois == 12) {
+    if (d.mois == kComplementaire) {
         Long(out, d);
         return;
     }
+    const Rangs r = RangsDe(d);
     Quantieme(out, d.jour);
     out << ' ';
-    out << utf8::kMoisRepProse[d.mois] << " an " << utf8::kAnRep[d.an];
+    out << utf8::kMoisRepProse[r.mois] << " an " << utf8::kAnRep[r.an];
 }
 
 void Prose(Ligne& out, const DateGreg& d) {
+    const Rangs r = RangsDe(d);
     Quantieme(out, d.jour);
     out << ' ';
-    out << utf8::kMoisGregProse[d.mois] << ' ' << utf8::kAnGreg[d.an];
+    out << utf8::kMoisGregProse[r.mois] << ' ' << utf8::kAnGreg[r.an];
 }
 
 void Complet(Ligne& out, const Jour& jour) {
@@ -150,12 +156,14 @@ void Complet(Ligne& out, const Jour& jour) {
 
 void Gedcom(Ligne& out, const Jour& jour, std::string_view calendrier) {
     if (Rep(jour)) {
-        out << utf8::kJours[jour.greg.jour] << ' ' << utf8::kGedcomMoisGreg[jour.greg.mois] << ' '
-            << utf8::kAnGreg[jour.greg.an];
+        const Rangs r = RangsDe(jour.greg);
+        out << utf8::kJours[r.jour] << ' ' << utf8::kGedcomMoisGreg[r.mois] << ' '
+            << utf8::kAnGreg[r.an];
     } else {
+        const Rangs r = RangsDe(jour.rep);
         // The year's number, 1..14, as the day items write it.
-        out << calendrier << ' ' << utf8::kJours[jour.rep.jour] << ' '
-            << utf8::kGedcomMoisRep[jour.rep.mois] << ' ' << utf8::kJours[jour.rep.an];
+        out << calendrier << ' ' << utf8::kJoursRep[r.jour] << ' ' << utf8::kGedcomMoisRep[r.mois]
+            << ' ' << utf8::kJours[r.an];
     }
 }
 
@@ -164,10 +172,10 @@ void Iso(Ligne& out, const DateGreg& d) {
     const auto deux = [&out](int n) {
         out << static_cast<char>('0' + n / 10) << static_cast<char>('0' + n % 10);
     };
-    out << utf8::kAnGreg[d.an] << '-';
-    deux(d.mois + 1);
+    out << utf8::kAnGreg[RangsDe(d).an] << '-';
+    deux(d.mois);
     out << '-';
-    deux(d.jour + 1);
+    deux(d.jour);
 }
 
 void Ecrire(Ligne& out, const Jour& jour, Format format) {
@@ -288,7 +296,7 @@ std::string EcrireGregorien(std::optional<int> jour, std::optional<int> mois, in
         out << ' ';
     }
     if (mois) {
-        out << utf8::kMoisGregProse[*mois];
+        out << utf8::kMoisGregProse[RangDe(*mois)];
         out << ' ';
     }
     out << std::to_string(annee);
@@ -300,9 +308,9 @@ std::string EcrireGregorien(std::optional<int> jour, std::optional<int> mois, in
 std::string EcrireGregorienCourt(std::optional<int> jour, std::optional<int> mois, int annee) {
     Ligne out;
     if (jour)
-        out << utf8::kJours[*jour] << ' ';
+        out << utf8::kJours[RangDe(*jour)] << ' ';
     if (mois)
-        out << utf8::kMoisGreg[*mois] << ' ';
+        out << utf8::kMoisGreg[RangDe(*mois)] << ' ';
     out << std::to_string(annee);
     std::string utf8;
     out.AjouterA(utf8);
