@@ -44,10 +44,11 @@ bool Pending::Read() {
     if (held + kBlock > size_) {
         const std::size_t size = std::max(2 * size_, held + kBlock);
         std::unique_ptr<char[]> room(new char[size]);
-        std::memcpy(room.get(), room_.get() + start_, held);
+        if (held > 0) // none before the first read, which has no room yet
+            std::memcpy(room.get(), room_.get() + start_, held);
         room_ = std::move(room);
         size_ = size;
-    } else {
+    } else if (held > 0) {
         std::memmove(room_.get(), room_.get() + start_, held);
     }
     start_ = 0;
