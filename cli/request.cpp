@@ -57,12 +57,12 @@ std::optional<Calendrier> CalendrierNomme(std::string_view word) {
 
 constexpr std::array<std::string_view, 3> kNomsDesMots = {"JOUR", "MOIS", "AN"};
 
-// The keyboard of each of the six fields, day, month and year of each calendar.
-Clavier& ClavierDe(Calendrier donne, std::size_t champ) {
+// The keyboards of the three fields of `donne`, day, month and year.
+std::span<Clavier, 3> ClaviersDe(Calendrier donne) {
     static std::array<Clavier, 6> claviers = {Clavier(items::JourRep),  Clavier(items::MoisRep),
                                               Clavier(items::AnRep),    Clavier(items::JourGreg),
                                               Clavier(items::MoisGreg), Clavier(items::AnGreg)};
-    return claviers[(donne == Calendrier::Republicain ? 0 : 3) + champ];
+    return std::span<Clavier, 3>(claviers.data() + (donne == Calendrier::Republicain ? 0 : 3), 3);
 }
 
 std::array<EtatChamp*, 3> EtatsDe(Releve& releve, Calendrier donne) {
@@ -76,9 +76,10 @@ std::array<EtatChamp*, 3> EtatsDe(Releve& releve, Calendrier donne) {
 std::optional<Demande> Taper(Calendrier donne, std::span<const std::string_view> words,
                              std::string* out) {
     Demande demande{donne, words.size(), {}};
+    const std::span<Clavier, 3> claviers = ClaviersDe(donne);
     const std::size_t first = 3 - words.size();
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::optional<Frappe> frappe = ClavierDe(donne, first + i).Taper(words[i]);
+        const std::optional<Frappe> frappe = claviers[first + i].Taper(words[i]);
         if (!frappe) {
             if (out) {
                 MauvaisAppel(*out, kNomsDesMots[first + i]);
@@ -114,16 +115,17 @@ std::string_view LigneDuRefus(Motif motif, int joursCompl) {
 }
 
 // A whole date: the answer for its day, or the refusal.
-Statut Repondu(const Jugement& jugement, Format format, std::string& out) {
-    if (!jugement.jour) {
-        if (jugement.refus == Motif::TropDeJoursCompl && jugement.joursCompl != 5 &&
-            jugement.joursCompl != 6)
-            Ecrire(out, RefusDe(jugement.refus, jugement.joursCompl)); // never: a year has 5 or 6
+Statut Repondu(const Conclusion& conclusion, Format format, std::string& out) {
+    if (!conclusion.jour) {
+        if (conclusion.refus == Motif::TropDeJoursCompl && conclusion.joursCompl != 5 &&
+            conclusion.joursCompl != 6)
+            Ecrire(out,
+                   RefusDe(conclusion.refus, conclusion.joursCompl)); // never: a year has 5 or 6
         else
-            out += LigneDuRefus(jugement.refus, jugement.joursCompl);
+            out += LigneDuRefus(conclusion.refus, conclusion.joursCompl);
         return kRefuse;
     }
-    Ecrire(out, *jugement.jour, format);
+    Ecrire(out, *conclusion.jour, format);
     return kConverti;
 }
 
@@ -146,7 +148,7 @@ Statut MoisOuAn(Releve releve, Calendrier donne, bool avecMois, Format format, s
     if (!avecMois)
         *etats[1] = Choisi(rep ? items::MoisRep : items::MoisGreg, 0);
     if (etats[1]->index == -1 || etats[2]->index == -1)
-        return Repondu(Juger(releve), format, out);
+        return Repondu(Conclure(releve), format, out);
     const std::optional<int> mois =
         avecMois ? std::optional(ValeurDe(etats[1]->index)) : std::nullopt;
     return Repondu(Couvrir(donne, mois, AnDe(donne, etats[2]->index)), format, out);
@@ -206,7 +208,7 @@ std::optional<Demande> LireDemande(std::string_view ligne) {
 
 Statut Repondre(const Demande& demande, Format format, std::string& out) {
     if (demande.mots == 3)
-        return Repondu(Juger(ReleveDe(demande)), format, out);
+        return Repondu(Conclure(ReleveDe(demande)), format, out);
     return MoisOuAn(ReleveDe(demande), demande.donne, demande.mots == 2, format, out);
 }
 

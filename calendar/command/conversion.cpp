@@ -5,7 +5,7 @@
 namespace calendar {
 
 Resultat Valider(const Releve& releve) {
-    const Jugement v = Juger(releve);
+    const Conclusion v = Conclure(releve);
     if (!v.jour)
         return RefusDe(v.refus, v.joursCompl);
     return *v.jour;

@@ -173,7 +173,7 @@ Decision Decider(const Releve& r) {
     return Decide(r);
 }
 
-Jugement Juger(const Releve& r) {
+Conclusion Conclure(const Releve& r) {
     const Decision d = Decide(r);
     if (d.refus != Motif::Aucun)
         return {std::nullopt, d.refus, d.joursCompl};

@@ -70,12 +70,12 @@ Decision Decider(const Releve& releve);
 // What "Valider" gives for fields read as `releve`, the box named rather than written out, so
 // that a refusal costs no text: the converted day, or else the box's motif (and for
 // Motif::TropDeJoursCompl its count); Motif::Remplir when there is nothing to convert.
-struct Jugement {
+struct Conclusion {
     std::optional<Jour> jour;
     Motif refus = Motif::Aucun;
     int joursCompl = 0;
 };
-Jugement Juger(const Releve& releve);
+Conclusion Conclure(const Releve& releve);
 
 // Shows a refusal to the user, in a box with one OK button, and returns once the user has
 // dismissed it. Texts are Windows-1252.
