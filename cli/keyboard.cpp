@@ -11,9 +11,9 @@ std::optional<Frappe> Clavier::Frapper(std::string_view mot) const {
     const auto texte = Utf8ToCp1252(mot);
     if (!texte)
         return std::nullopt;
-    ListField field(items_);
-    field.Type(*texte, Match::IgnoreCaseAndAccents);
-    return Frappe{field.Empty(), field.ItemIndex()};
+    ChampListe field(items_);
+    field.Taper(*texte, Match::IgnoreCaseAndAccents);
+    return Frappe{field.Vide(), field.ItemIndex()};
 }
 
 bool Clavier::Preparer() {

@@ -84,7 +84,7 @@ inline Cle CleDe(std::string_view mot) {
 // different words come in.
 class Clavier {
 public:
-    explicit Clavier(calendar::ItemList items) : items_(items) {}
+    explicit Clavier(calendar::Liste items) : items_(items) {}
 
     // None when the word, UTF-8, has no Windows-1252 form.
     std::optional<Frappe> Taper(std::string_view mot) {
@@ -134,7 +134,7 @@ private:
     // Types `mot` and keeps what it gave in the free place `i`, the first its probe met.
     std::optional<Frappe> Garder(std::size_t i, std::string_view mot, const Cle& cle);
 
-    calendar::ItemList items_;
+    calendar::Liste items_;
     std::unique_ptr<Vu[]> vus_; // kPlaces, made at the second word, so a single call makes none
     bool premier_ = true;       // no word typed yet
     std::size_t gardes_ = 0;

@@ -11,7 +11,7 @@ Resultat Valider(const Releve& releve) {
     return *v.jour;
 }
 
-EtatChamp Choisi(ItemList items, int i) {
+EtatChamp Choisi(Liste items, int i) {
     if (!items.Contient(i))
         return {};
     return {false, i};

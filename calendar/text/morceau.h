@@ -32,7 +32,7 @@ constexpr Morceau EnMorceau(std::string_view cp1252, bool minuscule = false) {
     return m;
 }
 
-// A list of them, read as an ItemList is: outside the list, the empty text.
+// A list of them, read as a Liste is: outside the list, the empty text.
 template <std::size_t N> class Morceaux {
 public:
     constexpr explicit Morceaux(std::span<const std::string_view, N> cp1252,

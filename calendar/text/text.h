@@ -58,6 +58,6 @@ std::string Citation(std::string_view text);
 void AjouterCitation(std::string& out, std::string_view text);
 
 // The first item, from item 0, that begins with `typed` under `match`; -1 for none.
-int CompleteItem(ItemList items, std::string_view typed, Match match = Match::IgnoreCase);
+int CompleteItem(Liste items, std::string_view typed, Match match = Match::IgnoreCase);
 
 } // namespace calendar
