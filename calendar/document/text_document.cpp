@@ -12,6 +12,13 @@ namespace {
 // A long text is searched through in blocks of this size, progress reported after each.
 constexpr std::size_t kBloc = 1 << 20;
 
+// The day as it was given, in its own calendar.
+DateLue CommeDonne(const Jour& jour) {
+    if (jour.donne == Calendrier::Republicain)
+        return {jour.donne, jour.rep.jour, jour.rep.mois, jour.rep.an};
+    return {jour.donne, jour.greg.jour, jour.greg.mois, jour.greg.an};
+}
+
 } // namespace
 
 TexteLu TrouverDansTexte(std::string_view octets, Format format, const Progression& progression) {
@@ -117,9 +124,13 @@ std::optional<DateLue> JourCite(std::string_view ligne) {
                         [&trouvailles](Trouvaille&& t) { trouvailles.push_back(std::move(t)); });
     chercheur.Ajouter(ligne);
     chercheur.Finir();
-    if (trouvailles.size() != 1 || trouvailles[0].issue != Issue::Convertie)
+    if (trouvailles.size() != 1)
         return std::nullopt;
-    return JourEntierDit(trouvailles[0].texte);
+    const Trouvaille& t = trouvailles[0];
+    if (t.issue != Issue::Convertie || !t.jours || t.jours->premier != t.jours->dernier ||
+        t.qualificatif != Qualificatif::Aucun)
+        return std::nullopt;
+    return CommeDonne(t.jours->premier);
 }
 
 } // namespace calendar
