@@ -95,6 +95,7 @@ expect annotate-missing 2 "" "ovantel-convert : absent.ged : fichier ou dossier 
 [[ $(cat copie.ged) == ancienne ]] || fail "annotate-missing: the older copy changed"
 rm copie.ged
 expect annotate-no-folder 2 "" "ovantel-convert : nulle/part.ged : fichier ou dossier introuvable" gedcom --annoter nulle/part.ged court.ged
+expect annotate-file-as-folder 2 "" "ovantel-convert : court.ged/copie.ged : un élément du chemin n'est pas un dossier" gedcom --annoter court.ged/copie.ged court.ged
 [[ -z $(left_behind) ]] || fail "annotate: left behind [$(left_behind)]"
 
 # A listing that cannot be written is an error.
