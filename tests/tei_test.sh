@@ -227,6 +227,8 @@ for out in simple.xml ./simple.xml "$dir/simple.xml" lien.xml dur.xml; do
     expect "same-file [$out]" 2 "" "ovantel-convert : $out : c'est le fichier lu ; il ne sera pas écrit par-dessus" tei --annoter "$out" simple.xml
 done
 [[ $(sha256sum simple.xml) == "$before" ]] || fail "same-file: the input changed"
+# A copy that cannot be made names the copy alone, as gedcom --annoter does.
+expect no-folder-copy 2 "" "ovantel-convert : nulle/part.xml : fichier ou dossier introuvable" tei --annoter nulle/part.xml simple.xml
 
 # --- The shared plays: every disagreement reported; corrected copies well-formed, all agreeing.
 if [[ -n $shared && -d $shared/tei ]]; then
