@@ -75,6 +75,13 @@ expect annotate-refused 1 "" "" gedcom --annoter copie3.ged refus.ged
 cmp -s copie3.ged refus.ged || fail "annotate-refused: a refused date got a line"
 expect annotate-word-upper 0 "" "" GEDCOM --annoter copie4.ged court.ged
 cmp -s copie4.ged attendu.ged || fail "annotate-word-upper: wrong copy"
+# A SORTIE that is no regular file (a pipe, /dev/stdout) is written into, never replaced.
+mkfifo tube
+timeout 10 cat tube >par-tube.ged &
+expect annotate-into-pipe 0 "" "" gedcom --annoter tube court.ged
+wait
+[[ -p tube ]] && cmp -s par-tube.ged attendu.ged || fail "annotate-into-pipe: pipe replaced or wrong copy"
+rm -f tube par-tube.ged
 rm -f copie.ged copie2.ged copie3.ged copie4.ged attendu.ged
 
 # Never over the input, by whatever path or link it is named.
