@@ -119,6 +119,9 @@ printf '<TEI>\n<text>\n<p>le 26 messidor an II</p>\n' >coupe.xml
 expect cut-short 2 "" "ovantel-convert : coupe.xml, ligne 4 : XML mal formé : le fichier s'arrête avant la fin du document" tei coupe.xml
 : >vide.xml
 expect empty 2 "" "ovantel-convert : vide.xml, ligne 1 : XML mal formé : aucun élément" tei vide.xml
+# Found malformed only past many dates, more than any listing held back: still nothing listed.
+{ echo '<TEI><text>' && yes '<p>le 26 messidor an II</p>' | head -n 30000 && echo '</TEI>'; } >tard.xml
+expect malformed-late 2 "" "ovantel-convert : tard.xml, ligne 30002 : XML mal formé : la balise fermante ne correspond pas à la balise ouvrante" tei tard.xml
 printf '\x89PNG\r\n\x1a\n\0\0\0\rIHDR' >image.xml
 expect binary 2 "" "ovantel-convert : image.xml, ligne 1 : XML mal formé : caractère ou balise invalide (un fichier binaire ?)" tei image.xml
 expect malformed-copy 2 "" "ovantel-convert : mal.xml, ligne 3 : XML mal formé : la balise fermante ne correspond pas à la balise ouvrante" tei --annoter copie.xml mal.xml

@@ -11,10 +11,19 @@ namespace calendar::contexte {
 
 namespace {
 
-std::optional<DateDite> LireEn(const SansAn& sans, int an, Format format) {
+// `sans` read with the year `an`, and with the month `mois` when given.
+std::optional<DateDite> LireAvec(const SansAn& sans, int an, Format format,
+                                 std::optional<int> mois = std::nullopt) {
+    Morceaux m = sans.jourEtMois;
+    m.sousentendu = {mois, an};
+    return LireDate(Lire(m), format);
+}
+
+std::optional<DateDite> LireEn(const SansAn& sans, int an, Format format,
+                               std::optional<int> mois = std::nullopt) {
     if (!Existe(DateRep{1, 1, an}))
         return std::nullopt;
-    auto lue = LireDate(sans.jourEtMois + " an " + std::to_string(an), format);
+    auto lue = LireAvec(sans, an, format, mois);
     if (!lue || !lue->jour || lue->calendrier != Calendrier::Republicain || !lue->jours ||
         lue->issue != Issue::Convertie)
         return std::nullopt;
@@ -35,7 +44,7 @@ std::optional<DateRep> JourEtMois(const SansAn& sans, Format format) {
 std::optional<DateDite> LireOuRefuser(const SansAn& sans, int an, Format format) {
     if (auto lue = LireEn(sans, an, format))
         return lue;
-    auto refus = LireDate(sans.jourEtMois + " an " + std::to_string(an), format);
+    auto refus = LireAvec(sans, an, format);
     if (!refus || (refus->issue != Issue::Refusee && refus->issue != Issue::Illisible))
         return std::nullopt;
     refus->jours = std::nullopt;
@@ -78,12 +87,7 @@ std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>
     if (!reference.republicain && (sans.indice == Indice::Aucun || sans.indice == Indice::MemeMois))
         return std::nullopt;
     if (sans.indice == Indice::MemeMois)
-        return Avertir(
-            LireEn({sans.jourEtMois + " " +
-                        std::string(gedcom::kMoisRep[static_cast<std::size_t>(RangDe(r.mois))]),
-                    sans.indice},
-                   r.an, format),
-            reference);
+        return Avertir(LireEn(sans, r.an, format, r.mois), reference);
     const auto d = JourEtMois(sans, format);
     if (!d) // a day no month has ("31 ventôse courant") is refused where the words date it
         return sans.indice == Indice::Aucun ? std::nullopt : LireOuRefuser(sans, r.an, format);

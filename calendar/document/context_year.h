@@ -6,6 +6,7 @@
 
 #include "date/days.h"
 #include "document/date_reading.h"
+#include "reader/reader.h"
 #include "records/format.h"
 
 // A Republican day written without its year ("le 30 vendémiaire dernier", "la séance du 12
@@ -28,7 +29,7 @@ Indice IndiceDe(std::string_view plie);
 
 // A day and month found without a year.
 struct SansAn {
-    std::string jourEtMois; // the text of the day and month as written; MemeMois: the day
+    Morceaux jourEtMois; // the tokens of the day and month; MemeMois: of the day
     Indice indice = Indice::Aucun;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,14 +24,19 @@ struct DateDite {
     std::optional<Plage> jours = std::nullopt; // the days named, when converted
 };
 
-// What `texte` names by itself; none when it names no date, or with `raison`, why.
-std::optional<DateDite> LireDate(std::string_view texte, Format format, bool raison = false);
+// What the tokens `jetons` of `texte` name by themselves, read where they lie; none when they
+// name no date, or with `raison`, why.
+std::optional<DateDite> LireDate(std::string_view texte, std::span<const lecteur::Jeton> jetons,
+                                 Format format, bool raison = false);
+// The same of what the reader read.
+std::optional<DateDite> LireDate(const Lu& lu, Format format, bool raison = false);
 
-// A date and its equivalent, which must name the same day, or a span holding it. None when
-// either names no date, or both are of one calendar: then they are not a date and its
-// equivalent.
-std::optional<DateDite> LireEquivalents(std::string_view premiere, std::string_view seconde,
-                                        Format format);
+// A date and its equivalent, two runs of the tokens of `texte`, which must name the same day, or
+// a span holding it. None when either names no date, or both are of one calendar: then they are
+// not a date and its equivalent.
+std::optional<DateDite> LireEquivalents(std::string_view texte,
+                                        std::span<const lecteur::Jeton> premiere,
+                                        std::span<const lecteur::Jeton> seconde, Format format);
 
 // Answers "lire TEXTE" as RepondreLecture does, and a date given with its equivalent after
 // "(", "[", a dash, a comma, "soit", "ou" or "c'est-à-dire" as that one date.

@@ -35,7 +35,7 @@ int Alentours::SecondeMoitie(int q) const {
     int an = Mot(q, "l") && Apostrophe(q + 1) ? q + 2 : q;
     if (Mot(an, "an"))
         return Annee(an + 1, Calendrier::Republicain, true);
-    if (Dans(q) && j_[q].sorte == Fragment::Chiffres && j_[q].chiffres == 4 && j_[q].plie.empty() &&
+    if (Dans(q) && j_[q].sorte == Jeton::Nombre && j_[q].chiffres == 4 && j_[q].plie.empty() &&
         !Colle(q + 1))
         return q;
     for (int m = q; m < q + 8 && Dans(m); ++m) {
@@ -76,7 +76,7 @@ std::optional<Trouve> Alentours::Equivalent(int debut, int fin) const {
     const int f = SecondeMoitie(q);
     if (f < 0 || (!ferme.empty() && !Signe(f + 1, ferme)))
         return std::nullopt;
-    auto paire = LireEquivalents(Texte(debut, fin), Texte(q, f), format_);
+    auto paire = LireEquivalents(t_, Jetons(debut, fin), Jetons(q, f), format_);
     // A list of dates parted by commas is no date and its equivalent, unless they agree.
     if (!paire || (!parle && paire->issue != Issue::Convertie))
         return std::nullopt;

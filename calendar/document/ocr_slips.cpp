@@ -5,19 +5,17 @@ namespace calendar::recherche {
 namespace {
 
 // The year OCR made of a Roman one where it can be nothing else: "Il", "IT", "lI", "Ill" after
-// "an", each "l" or "T" an "I"; empty for any other word.
-std::string RomainLu(std::string_view ecrit) {
-    if (ecrit.size() < 2 || ecrit.size() > 4 || (ecrit[0] != 'I' && ecrit[0] != 'l'))
-        return {};
-    std::string romain;
+// "an", each "l" or "T" an "I"; 0 for any other word.
+int RomainLu(std::string_view ecrit) {
+    if (ecrit.size() < 2 || ecrit.size() > 3 || (ecrit[0] != 'I' && ecrit[0] != 'l'))
+        return 0;
     bool coquille = false;
     for (char c : ecrit) {
         if (c != 'I' && c != 'l' && c != 'T')
-            return {};
+            return 0;
         coquille = coquille || c != 'I';
-        romain += 'I';
     }
-    return coquille && romain.size() <= 3 ? romain : std::string{};
+    return coquille ? static_cast<int>(ecrit.size()) : 0;
 }
 
 bool Ascii(std::string_view s) {
@@ -41,19 +39,20 @@ std::optional<Trouve> Alentours::Coquille(int debut, int mois) const {
     const bool au = Mot(k, "au") && Apostrophe(k - 1) && Mot(k - 2, "l");
     const int y = k + 1;
     if ((!Mot(k, "an") && !au) || !Dans(y) || !j_[y].espace ||
-        (Colle(y + 1) && j_[y + 1].sorte != Fragment::Signe))
+        (Colle(y + 1) && j_[y + 1].sorte != Jeton::Signe))
         return std::nullopt;
     const std::string_view ecrit = Texte(y, y);
-    std::string annee = j_[y].sorte == Fragment::Lettres ? RomainLu(ecrit) : std::string{};
+    // the year as read: "II" for "Il", or the word written, after the slip of "an"
+    Morceaux lu{t_, {Jetons(debut + 1, mois)}};
+    const int romain = j_[y].sorte == Jeton::Mot ? RomainLu(ecrit) : 0;
     const bool accent = Mot(k, "an") && !Ascii(Texte(k, k));
-    if (annee.empty() && (au || accent) && (Romain(y) || j_[y].sorte == Fragment::Chiffres))
-        annee = std::string(ecrit);
-    if (annee.empty())
+    if (romain > 0)
+        lu.sousentendu.an = romain;
+    else if ((au || accent) && (Romain(y) || j_[y].sorte == Jeton::Nombre))
+        lu.jetons[1] = Jetons(y, y);
+    else
         return std::nullopt;
-    std::string texte(Texte(debut, mois));
-    texte += " an ";
-    texte += annee;
-    auto lue = LireDate(texte, format_);
+    auto lue = LireDate(Lire({t_, {Jetons(debut, mois), lu.jetons[1]}, lu.sousentendu}), format_);
     if (!lue || !lue->jours || lue->issue != Issue::Convertie)
         return std::nullopt;
     lue->issue = Issue::Avertissement;
@@ -61,7 +60,7 @@ std::optional<Trouve> Alentours::Coquille(int debut, int mois) const {
                    " » ; " + lue->reponse;
     Trouve trouve{j_[debut].debut, j_[y].fin, std::move(*lue)};
     if (debut < mois)
-        Lister(trouve, debut, debut + 1, mois, texte.substr(Texte(debut, debut).size() + 1));
+        Lister(trouve, debut, debut + 1, mois, &lu);
     return trouve;
 }
 
