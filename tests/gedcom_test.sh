@@ -75,6 +75,14 @@ expect annotate-refused 1 "" "" gedcom --annoter copie3.ged refus.ged
 cmp -s copie3.ged refus.ged || fail "annotate-refused: a refused date got a line"
 expect annotate-word-upper 0 "" "" GEDCOM --annoter copie4.ged court.ged
 cmp -s copie4.ged attendu.ged || fail "annotate-word-upper: wrong copy"
+# A copy that replaces an older one keeps its permissions; through a link, the file it names is
+# replaced and the link stays.
+chmod 600 copie4.ged
+ln -s copie4.ged lien.ged
+expect annotate-through-link 0 "" "" gedcom --annoter lien.ged court.ged
+[[ -L lien.ged && $(stat -c %a copie4.ged) == 600 ]] && cmp -s copie4.ged attendu.ged ||
+    fail "annotate-through-link: link $(stat -c %F lien.ged), mode $(stat -c %a copie4.ged)"
+rm -f lien.ged
 # A SORTIE that is no regular file (a pipe, /dev/stdout) is written into, never replaced.
 mkfifo tube
 timeout 10 cat tube >par-tube.ged &
