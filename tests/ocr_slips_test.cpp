@@ -53,6 +53,17 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
               {{"24 brumaire de l'au II", kCoquille + "au II » ; 14 Novembre 1793", A}}},
              {"30 VENDÉMIAIRE án 2 (a1 octobre 1793)",
               {{"30 VENDÉMIAIRE án 2", kCoquille + "án 2 » ; 21 Octobre 1793", A}}},
+             // no year has the number 111; 11 is an XI
+             {"Séance du 11 frimaire an 111.",
+              {{"11 frimaire an 111", kCoquille + "an 111 » ; 1 Décembre 1794", A}}},
+             {"le 18 brumaire an 11", {{"18 brumaire an 11", "9 Novembre 1802", Issue::Convertie}}},
+             // an equivalent that agrees goes with the date read; one that does not stands apart
+             {"Séance du 11 frimaire an 111 (lundi 1er décembre 1794)",
+              {{"11 frimaire an 111 (lundi 1er décembre 1794)",
+                kCoquille + "an 111 » ; 1 Décembre 1794", A}}},
+             {"le 18 brumaire an Il (9 novembre 1793)",
+              {{"18 brumaire an Il", kCoquille + "an Il » ; 8 Novembre 1793", A},
+               {"9 novembre 1793", "19 Brumaire II", Issue::Convertie}}},
              // the year written right is no slip
              {"le 18 brumaire an II", {{"18 brumaire an II", "8 Novembre 1793", Issue::Convertie}}},
              // where a slip may be read more ways than one, nothing is found

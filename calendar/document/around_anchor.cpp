@@ -278,9 +278,11 @@ std::optional<Trouve> Alentours::SansAnnee(int debut, int mois) const {
         ++f;
     if (Mot(f, "an") || Mot(f, "annee") || Mot(f, "au") || Romain(f))
         return std::nullopt;
-    const auto indice = Dans(k) && j_[k].sorte == Fragment::Lettres ? contexte::IndiceDe(j_[k].plie)
-                                                                    : contexte::Indice::Aucun;
+    auto indice = Dans(k) && j_[k].sorte == Fragment::Lettres ? contexte::IndiceDe(j_[k].plie)
+                                                              : contexte::Indice::Aucun;
     const int fin = indice == contexte::Indice::Aucun ? mois : k;
+    if (indice == contexte::Indice::Aucun && ActePasse(debut))
+        indice = contexte::Indice::Passe;
     Trouve trouve{j_[debut].debut, j_[fin].fin, DateDite{}, false,
                   contexte::SansAn{std::string(Texte(debut, mois)), indice}};
     Lister(trouve, debut, mois, mois);

@@ -167,6 +167,7 @@ private:
     int AnDeLaRepublique(int k) const;
     std::optional<Trouve> AnneeDevant(int debut, int mois);
     std::optional<Trouve> SansAnnee(int debut, int mois) const;
+    bool ActePasse(int debut) const;
     std::optional<Trouve> Coquille(int debut, int mois) const;
 
     void Lister(Trouve& trouve, int debut, int premier, int fin, std::string_view lu = {}) const;
@@ -176,7 +177,7 @@ private:
     int Glose(int k) const;
     int AutrementDit(int k) const;
     int SecondeMoitie(int q) const;
-    std::optional<Trouve> Equivalent(int debut, int fin) const;
+    std::optional<Trouve> Equivalent(int debut, int fin, std::string_view lu = {}) const;
 
     std::string_view Texte(int a, int b) const {
         return t_.substr(j_[a].debut, j_[b].fin - j_[a].debut);

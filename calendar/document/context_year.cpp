@@ -67,13 +67,14 @@ Indice IndiceDe(std::string_view plie) {
 
 std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>& derniere,
                               const std::optional<Reference>& entete, Format format) {
-    const std::optional<Reference>& source = sans.indice == Indice::Aucun ? entete : derniere;
+    const std::optional<Reference>& source = DuTitre(sans.indice) ? entete : derniere;
     if (!source)
         return std::nullopt;
     const Reference& reference = *source;
     const DateRep& r = reference.jour;
     // a month of the other calendar says nothing of a Republican one
-    if (!reference.republicain && (sans.indice == Indice::Aucun || sans.indice == Indice::MemeMois))
+    if (!reference.republicain && sans.indice != Indice::Dernier &&
+        sans.indice != Indice::Suivant && sans.indice != Indice::Courant)
         return std::nullopt;
     if (sans.indice == Indice::MemeMois)
         return Avertir(LireEn({sans.jourEtMois + " " +
@@ -83,7 +84,7 @@ std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>
                        reference);
     const auto d = JourEtMois(sans, format);
     if (!d) // a day no month has ("31 ventôse courant") is refused where the words date it
-        return sans.indice == Indice::Aucun ? std::nullopt : LireOuRefuser(sans, r.an, format);
+        return DuTitre(sans.indice) ? std::nullopt : LireOuRefuser(sans, r.an, format);
     const auto jour = std::pair{d->mois, d->jour};
     const auto ref = std::pair{r.mois, r.jour};
     int an = r.an;
@@ -93,6 +94,12 @@ std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>
     case Indice::MemeMois:
         if (d->mois != r.mois)
             return std::nullopt;
+        break;
+    // an act of another month than its heading's day is of the last such day up to it
+    case Indice::Passe:
+        if (d->mois != r.mois && !reference.unJour)
+            return std::nullopt;
+        an -= d->mois != r.mois && jour > ref;
         break;
     // the day of reference itself is its own year's: the last or next such day but one
     // would skip a whole year

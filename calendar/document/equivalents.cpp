@@ -52,8 +52,9 @@ int Alentours::SecondeMoitie(int q) const {
     return -1;
 }
 
-// The date from `debut` to `fin` and its equivalent after it, as one date.
-std::optional<Trouve> Alentours::Equivalent(int debut, int fin) const {
+// The date from `debut` to `fin` and its equivalent after it, as one date. `lu`: the date as
+// read, when it is not as written (an OCR slip).
+std::optional<Trouve> Alentours::Equivalent(int debut, int fin, std::string_view lu) const {
     int q = fin + 1;
     std::string_view ferme;
     bool parle = false; // brackets or words say what follows is the same date
@@ -76,7 +77,7 @@ std::optional<Trouve> Alentours::Equivalent(int debut, int fin) const {
     const int f = SecondeMoitie(q);
     if (f < 0 || (!ferme.empty() && !Signe(f + 1, ferme)))
         return std::nullopt;
-    auto paire = LireEquivalents(Texte(debut, fin), Texte(q, f), format_);
+    auto paire = LireEquivalents(lu.empty() ? Texte(debut, fin) : lu, Texte(q, f), format_);
     // A list of dates parted by commas is no date and its equivalent, unless they agree.
     if (!paire || (!parle && paire->issue != Issue::Convertie))
         return std::nullopt;

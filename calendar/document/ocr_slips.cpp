@@ -30,8 +30,8 @@ bool Ascii(std::string_view s) {
 } // namespace
 
 // A Republican date whose year OCR misread, read where the slip can be nothing else: "an Il",
-// "an IT" for "an II", "de l'au II" for "de l'an II", "án 2" for "an 2". The finding warns of
-// it, quoting the words misread; none for any other text.
+// "an IT", "an 111" for "an II" and "an III", "de l'au II" for "de l'an II", "án 2" for "an 2". The
+// finding warns of it, quoting the words misread; none for any other text.
 std::optional<Trouve> Alentours::Coquille(int debut, int mois) const {
     int k = mois + 1;
     k += PointAbrege(mois, k);
@@ -48,6 +48,8 @@ std::optional<Trouve> Alentours::Coquille(int debut, int mois) const {
     const bool accent = Mot(k, "an") && !Ascii(Texte(k, k));
     if (annee.empty() && (au || accent) && (Romain(y) || j_[y].sorte == Fragment::Chiffres))
         annee = std::string(ecrit);
+    if (annee.empty() && ecrit == "111") // no year has that number: "III" with its bars as ones
+        annee = "III";
     if (annee.empty())
         return std::nullopt;
     std::string texte(Texte(debut, mois));
@@ -56,10 +58,14 @@ std::optional<Trouve> Alentours::Coquille(int debut, int mois) const {
     auto lue = LireDate(texte, format_);
     if (!lue || !lue->jours || lue->issue != Issue::Convertie)
         return std::nullopt;
-    lue->issue = Issue::Avertissement;
-    lue->reponse = "Avertissement : lu malgré une coquille : « " + std::string(Texte(k, y)) +
-                   " » ; " + lue->reponse;
-    Trouve trouve{j_[debut].debut, j_[y].fin, std::move(*lue)};
+    // the equivalent that agrees with the date read goes with it
+    auto paire = Equivalent(debut, y, texte);
+    Trouve trouve = paire && paire->date.issue == Issue::Convertie
+                        ? std::move(*paire)
+                        : Trouve{j_[debut].debut, j_[y].fin, std::move(*lue)};
+    trouve.date.issue = Issue::Avertissement;
+    trouve.date.reponse = "Avertissement : lu malgré une coquille : « " + std::string(Texte(k, y)) +
+                          " » ; " + trouve.date.reponse;
     if (debut < mois)
         Lister(trouve, debut, debut + 1, mois, texte.substr(Texte(debut, debut).size() + 1));
     return trouve;
