@@ -91,6 +91,7 @@ TEST(BothReaders, RefusedAlike) {
                                   "1er Janvier 1806 (11 Nivôse An XIV)"},
              {"le 22 fructidor an III (20 août 1795)",
               "Lecture: le 22 fructidor an III est le 8 septembre 1795, pas le 20 août 1795"},
+             {"du 5 au 3 nivôse an III", "Lecture: la seconde date vient avant la première"},
          }) {
         SCOPED_TRACE(texte);
         std::string lu;

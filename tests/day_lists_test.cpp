@@ -82,9 +82,16 @@ TEST(DayLists, EachDayOfAListAndTheRangeOfASpan) {
              {"l'article 12, le 23 fructidor an VI", {{"23 fructidor an VI", "9 Septembre 1798"}}},
              {"Décret concernant le sieur 19 = 21 AOUT 1793", {{"21 AOUT 1793", "4 Fructidor I"}}},
              {"n° 12 et 23 fructidor an VI", {{"23 fructidor an VI", "9 Septembre 1798"}}},
-             // days that do not rise are no list, ends that do not rise no span
+             // days that do not rise are no list; a span whose end comes before its start is
+             // refused whole, as `lire` refuses it
              {"les 23 et 13 fructidor an VI", {{"13 fructidor an VI", "30 Août 1798"}}},
-             {"du 5 au 3 nivôse an III", {{"3 nivôse an III", "23 Décembre 1794"}}},
+             {"du 5 au 3 nivôse an III",
+              {{"5 au 3 nivôse an III", "Lecture: la seconde date vient avant la première"}}},
+             {"Le 4 pluviôse an V, du 5 au 3 pluviôse suivant.",
+              {{"4 pluviôse an V", "23 Janvier 1797"},
+               {"5 au 3 pluviôse suivant", "Lecture: la seconde date vient avant la première"}}},
+             {"du 5 au 3 nivôse an Il",
+              {{"5 au 3 nivôse an Il", "Lecture: la seconde date vient avant la première"}}},
          })
         EXPECT_EQ(Trouves(texte), trouves) << texte;
 }

@@ -2,6 +2,21 @@
 
 namespace calendar::recherche {
 
+namespace {
+
+// "du 5 au 3 nivôse an III": a span whose end comes before its start, from byte `debut`, is
+// refused whole, as `lire` refuses it.
+void RefuserRenversee(Trouve& trouve, std::size_t debut) {
+    trouve.debut = debut;
+    trouve.sansAn.reset();
+    trouve.avecEquivalent = false;
+    trouve.date.issue = Issue::Refusee;
+    trouve.date.reponse = std::string(kLecture) + std::string(kAvantLaPremiere);
+    trouve.date.jours = std::nullopt;
+}
+
+} // namespace
+
 // Whether token k starts its line, or the text.
 bool Alentours::DebutDeLigne(int k) const {
     if (k == 0)
@@ -32,6 +47,11 @@ void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin, std::str
         trouve.plage = true;
         trouve.liste.push_back({j_[debut - 2].debut, j_[debut - 2].fin, texte(debut - 2),
                                 !lu.empty() || premier < fin});
+        return;
+    }
+    if (Mot(debut - 1, "au") && JourEnChiffres(debut - 2) && Mot(debut - 3, "du") &&
+        j_[debut - 2].valeur > j_[debut].valeur) {
+        RefuserRenversee(trouve, j_[debut - 2].debut);
         return;
     }
     // "du 3 nivôse au 5 pluviôse an III": a span across months
