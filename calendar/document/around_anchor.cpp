@@ -19,6 +19,8 @@ constexpr std::string_view kNomsDesJours[] = {
 } // namespace
 
 std::optional<Trouve> Alentours::Autour(int a) {
+    if (auto coupe = MoisCoupe(a))
+        return coupe;
     const auto mois = Ancre(a);
     if (!mois)
         return std::nullopt;

@@ -169,6 +169,8 @@ private:
     std::optional<Trouve> SansAnnee(int debut, int mois) const;
     bool ActePasse(int debut) const;
     std::optional<Trouve> Coquille(int debut, int mois) const;
+    int FinDuMoisCoupe(int a, bool& espace) const;
+    std::optional<Trouve> MoisCoupe(int a) const;
 
     void Lister(Trouve& trouve, int debut, int premier, int fin, std::string_view lu = {}) const;
     bool DebutDeLigne(int k) const;

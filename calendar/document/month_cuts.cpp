@@ -1,0 +1,104 @@
+#include "document/around_anchor.h"
+
+namespace calendar::recherche {
+
+namespace {
+
+constexpr std::size_t kMoitie = 12; // bytes of a half of a month's name, at most
+
+// The folded letters of t[debut, fin) appended to `plie`; false for anything but letters.
+bool Plier(std::string_view t, std::size_t debut, std::size_t fin, std::string& plie) {
+    for (std::size_t pos = debut; pos < fin;) {
+        const auto l = Lettre(t, pos);
+        if (!l)
+            return false;
+        plie += *l;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CoupeEnFinDeLigne(std::string_view t, std::size_t debut, std::size_t fin) {
+    if (fin >= t.size() || t[fin] != '-' || fin - debut > kMoitie)
+        return false;
+    std::size_t k = fin + 1;
+    bool ligne = false;
+    for (; k < t.size() && (t[k] == ' ' || t[k] == '\t' || t[k] == '\r' || t[k] == '\n'); ++k)
+        ligne = ligne || t[k] == '\n';
+    if (!ligne || k >= t.size())
+        return false;
+    const std::size_t suite = FinDuMot(t, k);
+    std::string joint;
+    return suite - k <= kMoitie && Plier(t, debut, fin, joint) && Plier(t, k, suite, joint) &&
+           LesMois().Entier(joint);
+}
+
+// The last token of a month's name that starts at token a and is cut in two: "ven-" at a
+// line's end, "tôse" on the next; or, a Republican one, spaced by OCR: "BRUM AIRE". -1 for none.
+// `espace`: cut by a blank, a slip to warn of.
+int Alentours::FinDuMoisCoupe(int a, bool& espace) const {
+    if (!Dans(a) || j_[a].sorte != Fragment::Lettres)
+        return -1;
+    int m = a + 2;
+    espace = !Signe(a + 1, "-");
+    if (espace)
+        m = a + 1;
+    else if (!Colle(a + 1) ||
+             t_.substr(j_[a + 1].fin, j_[m].debut - j_[a + 1].fin).find('\n') == std::string::npos)
+        return -1;
+    if (!Dans(m) || j_[m].sorte != Fragment::Lettres || j_[m].alinea || Colle(m) ||
+        LesMois().De(j_[m].plie))
+        return -1;
+    std::string joint(j_[a].plie);
+    joint += j_[m].plie;
+    if (!LesMois().Entier(joint) ||
+        (espace && (LesMois().De(joint) != Calendrier::Republicain ||
+                    t_.substr(j_[a].fin, j_[m].debut - j_[a].fin).find('\n') != std::string::npos)))
+        return -1;
+    return m;
+}
+
+// The date whose month's name, cut in two, starts at token a, read as one name, with its
+// year written after it and its equivalent; OCR's blank in a name is warned of.
+std::optional<Trouve> Alentours::MoisCoupe(int a) const {
+    bool espace = false;
+    const int m = FinDuMoisCoupe(a, espace);
+    if (m < 0)
+        return std::nullopt;
+    std::string mois(Texte(a, a));
+    mois += Texte(m, m);
+    const auto calendrier = LesMois().De(std::string(j_[a].plie) + std::string(j_[m].plie));
+    const int debut = Gauche(a);
+    const Fins fins = Droite(m, *calendrier);
+    if (debut < 0 || !fins.annee)
+        return std::nullopt;
+    const auto apres = [&](int f) {
+        return mois + std::string(Texte(m, f).substr(Texte(m, m).size()));
+    };
+    const auto lu = [&](int f) {
+        return std::string(t_.substr(j_[debut].debut, j_[a].debut - j_[debut].debut)) + apres(f);
+    };
+    std::optional<DateDite> lue;
+    int fin = -1;
+    for (int k = 0; k < fins.n && !lue; ++k) {
+        fin = fins.fins[static_cast<std::size_t>(k)];
+        lue = LireDate(lu(fin), format_, k + 1 < fins.n);
+    }
+    if (!lue || (lue->calendrier == Calendrier::Gregorien && lue->issue != Issue::Convertie))
+        return std::nullopt;
+    auto paire = Equivalent(debut, fin, lu(fin));
+    Trouve trouve = paire && lue->issue != Issue::Illisible
+                        ? std::move(*paire)
+                        : Trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
+    if (espace && trouve.date.issue == Issue::Convertie) {
+        trouve.date.issue = Issue::Avertissement;
+        trouve.date.reponse = "Avertissement : lu malgré une coquille : « " +
+                              std::string(Texte(a, m)) + " » ; " + trouve.date.reponse;
+    }
+    if (debut < a)
+        Lister(trouve, debut, a, fin, apres(fin));
+    return trouve;
+}
+
+} // namespace calendar::recherche

@@ -1,0 +1,83 @@
+// Forms of dates that period texts print and a careful reader reads: a month's name cut at a
+// line's end or spaced by OCR, found as one date where it starts, annotated after its end.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "document/places.h"
+#include "document/text_document.h"
+#include "document_cases.h"
+
+namespace {
+
+using namespace document_cases;
+
+struct Vu {
+    std::string texte;
+    std::string reponse;
+    bool operator==(const Vu&) const = default;
+};
+
+void PrintTo(const Vu& v, std::ostream* os) {
+    *os << "« " << v.texte << " » → " << v.reponse;
+}
+
+std::vector<Vu> Trouves(std::string_view texte) {
+    std::vector<Vu> vus;
+    for (const Trouvaille& t : TrouverDansTexte(texte, Format::Court).trouvailles)
+        vus.push_back({t.texte, t.reponse});
+    return vus;
+}
+
+const std::string kCoquille = "Avertissement : lu malgré une coquille : « ";
+
+std::string Rep1(int jour, int mois, int an) {
+    return Attendu{C::Republicain, Rep(jour, mois, an)}.Texte();
+}
+
+TEST(TextForms, AMonthCutInTwo) {
+    struct Cas {
+        std::string_view texte;
+        std::vector<Vu> trouves;
+    };
+    for (const auto& [texte, trouves] : std::initializer_list<Cas>{
+             {"Le 18 ven-\ntôse an VII, la loi", {{"18 ven- tôse an VII", Rep1(18, 6, 7)}}},
+             {"Le 12 ven-\r\n  tôse an VII (2 mars 1799).",
+              {{"12 ven- tôse an VII (2 mars 1799)", Rep1(12, 6, 7)}}},
+             {"les 3 et 4 ger-\nminal an III",
+              {{"3", Rep1(3, 7, 3)}, {"4 ger- minal an III", Rep1(4, 7, 3)}}},
+             {"la loi du 3 sep-\ntembre 1793",
+              {{"3 sep- tembre 1793", Attendu{C::Gregorien, sys_days{1793y / 9 / 3}}.Texte()}}},
+             // OCR's blank inside a Republican name is a slip, warned of
+             {"Décret du 19 BRUM AIRE an 2 (9 novembre 1793).",
+              {{"19 BRUM AIRE an 2 (9 novembre 1793)",
+                kCoquille + "BRUM AIRE » ; " + Rep1(19, 2, 2)}}},
+             // a hyphen inside a line, a blank at a line's end, or no year: no date
+             {"Le 18 ven-tôse an VII", {}},
+             {"Le 18 BRUM\nAIRE an 2", {}},
+             {"le 5 BRUM AIRE dernier", {}},
+             {"le procès-\nverbal du 3 nivôse an II", {{"3 nivôse an II", Rep1(3, 4, 2)}}},
+         })
+        EXPECT_EQ(Trouves(texte), trouves) << texte;
+}
+
+// One finding where the date starts, the annotation after its end, the window's marks over
+// both lines.
+TEST(TextForms, ACutDateIsOneFindingOverItsTwoLines) {
+    const std::string texte = "Le 18 ven-\ntôse an VII, la loi";
+    EXPECT_EQ(AnnoterTexte(texte, Format::Court),
+              "Le 18 ven-\ntôse an VII [" + Rep1(18, 6, 7) + "], la loi");
+    const TexteLu lu = TrouverDansTexte(texte, Format::Court);
+    ASSERT_EQ(lu.trouvailles.size(), 1u);
+    EXPECT_EQ(lu.trouvailles[0].ligne, 1);
+    EXPECT_EQ(lu.trouvailles[0].colonne, 4);
+    const auto places = PlacesUtf16(lu.utf8, lu.trouvailles);
+    ASSERT_EQ(places.size(), 1u);
+    EXPECT_EQ(places[0], std::pair(3, 3 + 19)); // "18 ven-\ntôse an VII": 19 units
+}
+
+} // namespace
