@@ -53,6 +53,12 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
               {{"24 brumaire de l'au II", kCoquille + "au II » ; 14 Novembre 1793", A}}},
              {"30 VENDÉMIAIRE án 2 (a1 octobre 1793)",
               {{"30 VENDÉMIAIRE án 2", kCoquille + "án 2 » ; 21 Octobre 1793", A}}},
+             {"le 12 ventôse an VIl",
+              {{"12 ventôse an VIl", kCoquille + "an VIl » ; 2 Mars 1799", A}}},
+             {"le 12 ventôse an lV.",
+              {{"12 ventôse an lV", kCoquille + "an lV » ; 2 Mars 1796", A}}},
+             {"le 12 ventôse an XlV", {}}, // no ventôse in an XIV
+             {"le 12 ventôse an VlV", {}},
              // no year has the number 111; 11 is an XI
              {"Séance du 11 frimaire an 111.",
               {{"11 frimaire an 111", kCoquille + "an 111 » ; 1 Décembre 1794", A}}},

@@ -4,20 +4,24 @@ namespace calendar::recherche {
 
 namespace {
 
-// The year OCR made of a Roman one where it can be nothing else: "Il", "IT", "lI", "Ill" after
-// "an", each "l" or "T" an "I"; empty for any other word.
+// The year OCR made of a Roman one where it can be nothing else: "Il", "IT", "lI", "Ill",
+// "VIl", "lV" after "an", each "l" or "T" an "I"; empty for any other word, and for a numeral
+// no year of the period has.
 std::string RomainLu(std::string_view ecrit) {
-    if (ecrit.size() < 2 || ecrit.size() > 4 || (ecrit[0] != 'I' && ecrit[0] != 'l'))
+    if (ecrit.size() < 2 || ecrit.size() > 4 || ecrit[0] == 'T')
         return {};
-    std::string romain;
+    std::string romain, plie;
     bool coquille = false;
     for (char c : ecrit) {
-        if (c != 'I' && c != 'l' && c != 'T')
+        if (c != 'I' && c != 'l' && c != 'T' && c != 'V' && c != 'X')
             return {};
-        coquille = coquille || c != 'I';
-        romain += 'I';
+        coquille = coquille || c == 'l' || c == 'T';
+        romain += c == 'l' || c == 'T' ? 'I' : c;
+        plie += static_cast<char>(romain.back() | 0x20);
     }
-    return coquille && romain.size() <= 3 ? romain : std::string{};
+    const int an = nombres::Romain(plie);
+    return coquille && an >= 1 && an <= 14 && nombres::EcrireRomain(an) == romain ? romain
+                                                                                  : std::string{};
 }
 
 bool Ascii(std::string_view s) {
