@@ -59,6 +59,12 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
               {{"12 ventôse an lV", kCoquille + "an lV » ; 2 Mars 1796", A}}},
              {"le 12 ventôse an XlV", {}}, // no ventôse in an XIV
              {"le 12 ventôse an VlV", {}},
+             // two days in a row whose sign OCR lost: their span
+             {"1920 BRUMAIRE an 2. Décret",
+              {{"1920 BRUMAIRE an 2",
+                kCoquille + "1920 BRUMAIRE » ; 9 Novembre 1793 – 10 Novembre 1793", A}}},
+             {"1921 BRUMAIRE an 2", {}},
+             {"en 1819 brumaire", {}},
              // no year has the number 111; 11 is an XI
              {"Séance du 11 frimaire an 111.",
               {{"11 frimaire an 111", kCoquille + "an 111 » ; 1 Décembre 1794", A}}},

@@ -26,7 +26,7 @@ std::optional<Trouve> Alentours::Autour(int a) {
         return std::nullopt;
     const int debut = mois->figures ? NomDuJourDevant(a) : Gauche(mois->premier);
     if (debut < 0)
-        return std::nullopt;
+        return mois->figures ? std::nullopt : JoursColles(a);
     if (mois->memeMois) {
         if (debut == mois->premier || !JourEnChiffres(debut))
             return std::nullopt;

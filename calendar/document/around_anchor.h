@@ -169,6 +169,7 @@ private:
     std::optional<Trouve> SansAnnee(int debut, int mois) const;
     bool ActePasse(int debut) const;
     std::optional<Trouve> Coquille(int debut, int mois) const;
+    std::optional<Trouve> JoursColles(int mois) const;
     int FinDuMoisCoupe(int a, bool& espace) const;
     std::optional<Trouve> MoisCoupe(int a) const;
 

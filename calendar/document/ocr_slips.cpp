@@ -75,4 +75,31 @@ std::optional<Trouve> Alentours::Coquille(int debut, int mois) const {
     return trouve;
 }
 
+// "1920 BRUMAIRE an 2": two days in a row before a Republican month whose sign between them OCR
+// lost ("19-20"), read as the span of both, warning of it; none for any other figures.
+std::optional<Trouve> Alentours::JoursColles(int mois) const {
+    const int d = mois - 1;
+    if (!Dans(d) || j_[d].sorte != Fragment::Chiffres || j_[d].chiffres != 4 ||
+        !j_[d].plie.empty() || Colle(mois) || !j_[mois].espace ||
+        LesMois().De(j_[mois].plie) != Calendrier::Republicain)
+        return std::nullopt;
+    const int premier = j_[d].valeur / 100;
+    const int second = j_[d].valeur % 100;
+    const Fins fins = Droite(mois, Calendrier::Republicain);
+    if (premier < 1 || second != premier + 1 || second > 30 || !fins.annee)
+        return std::nullopt;
+    const int fin = fins.fins[static_cast<std::size_t>(fins.n - 1)]; // the year
+    const std::string reste(Texte(mois, fin));
+    const auto a = LireDate(std::to_string(premier) + " " + reste, format_);
+    auto b = LireDate(std::to_string(second) + " " + reste, format_);
+    if (!a || !a->jours || !b || !b->jours || b->issue != Issue::Convertie)
+        return std::nullopt;
+    const Plage plage{a->jours->premier, b->jours->dernier};
+    b->issue = Issue::Avertissement;
+    b->reponse = "Avertissement : lu malgré une coquille : « " + std::string(Texte(d, mois)) +
+                 " » ; " + Ecrire(plage, format_);
+    b->jours = plage;
+    return Trouve{j_[d].debut, j_[fin].fin, std::move(*b)};
+}
+
 } // namespace calendar::recherche
