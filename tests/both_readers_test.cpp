@@ -47,6 +47,7 @@ TEST(BothReaders, TheSameDateWholeInEither) {
              rep("5ème jour des sans-culotides de l'an deux", Rep(5, 13, 2)),
              rep("dix-huit-Brumaire an VIII", Rep(18, 2, 8)),
              rep("jour de la Vertu de l'an II", Rep(1, 13, 2)),
+             rep("Quintidi frimaire, 3e décade, l'an II", Rep(25, 3, 2)),
              {"Ier août 1793", Calendrier::Gregorien, 1793y / 8 / 1, 1793y / 8 / 1},
              // the year first, as registers open: read in the order written
              rep("L'an deux de la République, ce jourd'hui 26 messidor", Rep(26, 10, 2)),

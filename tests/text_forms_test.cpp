@@ -65,6 +65,29 @@ TEST(TextForms, AMonthCutInTwo) {
         EXPECT_EQ(Trouves(texte), trouves) << texte;
 }
 
+// A day of the décade named with its month and the décade's rank: the day they make.
+TEST(TextForms, ADayOfTheDecadeWithItsRank) {
+    struct Cas {
+        std::string_view texte;
+        std::vector<Vu> trouves;
+    };
+    for (const auto& [texte, trouves] : std::initializer_list<Cas>{
+             {"Quintidi frimaire, 3e décade, l'an II.",
+              {{"Quintidi frimaire, 3e décade, l'an II", Rep1(25, 3, 2)}}},
+             {"Décadi nivôse, troisième décade, an II",
+              {{"Décadi nivôse, troisième décade, an II", Rep1(30, 4, 2)}}},
+             {"le primidi brumaire, 1re décade, an III",
+              {{"primidi brumaire, 1re décade, an III", Rep1(1, 2, 3)}}},
+             {"primidi brumaire lre décade an III",
+              {{"primidi brumaire lre décade an III",
+                kCoquille + "lre décade » ; " + Rep1(1, 2, 3)}}},
+             // a month has three décades; a day of the décade needs its rank and year
+             {"duodi pluviôse, 4e décade, an II", {}},
+             {"duodi pluviôse, 2e décade", {}},
+         })
+        EXPECT_EQ(Trouves(texte), trouves) << texte;
+}
+
 // One finding where the date starts, the annotation after its end, the window's marks over
 // both lines.
 TEST(TextForms, ACutDateIsOneFindingOverItsTwoLines) {

@@ -170,6 +170,8 @@ private:
     bool ActePasse(int debut) const;
     std::optional<Trouve> Coquille(int debut, int mois) const;
     std::optional<Trouve> JoursColles(int mois) const;
+    int RangDeDecade(int k, int& fin, bool& coquille) const;
+    std::optional<Trouve> Decade(int mois) const;
     int FinDuMoisCoupe(int a, bool& espace) const;
     std::optional<Trouve> MoisCoupe(int a) const;
 
