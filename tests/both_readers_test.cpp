@@ -48,6 +48,7 @@ TEST(BothReaders, TheSameDateWholeInEither) {
              rep("dix-huit-Brumaire an VIII", Rep(18, 2, 8)),
              rep("jour de la Vertu de l'an II", Rep(1, 13, 2)),
              rep("Quintidi frimaire, 3e décade, l'an II", Rep(25, 3, 2)),
+             rep("18 brumaire an II (8 novembre 93)", Rep(18, 2, 2)),
              {"Ier août 1793", Calendrier::Gregorien, 1793y / 8 / 1, 1793y / 8 / 1},
              // the year first, as registers open: read in the order written
              rep("L'an deux de la République, ce jourd'hui 26 messidor", Rep(26, 10, 2)),

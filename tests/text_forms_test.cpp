@@ -88,6 +88,26 @@ TEST(TextForms, ADayOfTheDecadeWithItsRank) {
         EXPECT_EQ(Trouves(texte), trouves) << texte;
 }
 
+// A Gregorian equivalent whose year has its last two figures, where it agrees.
+TEST(TextForms, AnEquivalentWithATwoFigureYear) {
+    struct Cas {
+        std::string_view texte;
+        std::vector<Vu> trouves;
+    };
+    for (const auto& [texte, trouves] : std::initializer_list<Cas>{
+             {"Octodi 18 Brumaire de l'an second ou vendredi 8 Novembre 93",
+              {{"18 Brumaire de l'an second ou vendredi 8 Novembre 93", Rep1(18, 2, 2)}}},
+             {"18 brumaire an II (8 novembre 93).",
+              {{"18 brumaire an II (8 novembre 93)", Rep1(18, 2, 2)}}},
+             {"10 nivôse an XIV (31 décembre 05)",
+              {{"10 nivôse an XIV (31 décembre 05)", Rep1(10, 4, 14)}}},
+             // one that does not agree is no equivalent, nor a date by itself
+             {"18 brumaire an II (9 novembre 93)", {{"18 brumaire an II", Rep1(18, 2, 2)}}},
+             {"18 brumaire an II (8 novembre 43)", {{"18 brumaire an II", Rep1(18, 2, 2)}}},
+         })
+        EXPECT_EQ(Trouves(texte), trouves) << texte;
+}
+
 // One finding where the date starts, the annotation after its end, the window's marks over
 // both lines.
 TEST(TextForms, ACutDateIsOneFindingOverItsTwoLines) {

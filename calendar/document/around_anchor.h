@@ -183,6 +183,8 @@ private:
     int AutrementDit(int k) const;
     int SecondeMoitie(int q) const;
     std::optional<Trouve> Equivalent(int debut, int fin, std::string_view lu = {}) const;
+    std::optional<Trouve> AnCourt(int debut, int fin, int q, std::string_view ferme,
+                                  std::string_view lu) const;
 
     std::string_view Texte(int a, int b) const {
         return t_.substr(j_[a].debut, j_[b].fin - j_[a].debut);

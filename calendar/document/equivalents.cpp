@@ -75,13 +75,42 @@ std::optional<Trouve> Alentours::Equivalent(int debut, int fin, std::string_view
     if (parle && Mot(q, "le"))
         ++q;
     const int f = SecondeMoitie(q);
-    if (f < 0 || (!ferme.empty() && !Signe(f + 1, ferme)))
+    if (f < 0)
+        return AnCourt(debut, fin, q, ferme, lu);
+    if (!ferme.empty() && !Signe(f + 1, ferme))
         return std::nullopt;
     auto paire = LireEquivalents(lu.empty() ? Texte(debut, fin) : lu, Texte(q, f), format_);
     // A list of dates parted by commas is no date and its equivalent, unless they agree.
     if (!paire || (!parle && paire->issue != Issue::Convertie))
         return std::nullopt;
     return Trouve{j_[debut].debut, j_[ferme.empty() ? f : f + 1].fin, std::move(*paire), true};
+}
+
+// "Octodi 18 Brumaire de l'an second ou vendredi 8 Novembre 93": a Gregorian equivalent from
+// token q whose year has its last two figures only, read in the period's century where it
+// agrees with the date before, from `debut` to `fin`; none where it does not.
+std::optional<Trouve> Alentours::AnCourt(int debut, int fin, int q, std::string_view ferme,
+                                         std::string_view lu) const {
+    int m = q;
+    while (m < q + 4 && Dans(m) &&
+           !(j_[m].sorte == Fragment::Lettres && LesMois().De(j_[m].plie) == Calendrier::Gregorien))
+        ++m;
+    const int a = m + 1;
+    if (!Dans(m) || m == q || Gauche(m) != q || !Dans(a) || j_[a].sorte != Fragment::Chiffres ||
+        j_[a].chiffres != 2 || !j_[a].plie.empty() || j_[a].alinea ||
+        (Colle(a + 1) && j_[a + 1].sorte != Fragment::Signe) ||
+        (!ferme.empty() && !Signe(a + 1, ferme)))
+        return std::nullopt;
+    const int an = j_[a].valeur;
+    if (an > 5 && an < 92)
+        return std::nullopt;
+    std::string seconde(Texte(q, m));
+    seconde += an <= 5 ? " 18" : " 17";
+    seconde += Texte(a, a);
+    auto paire = LireEquivalents(lu.empty() ? Texte(debut, fin) : lu, seconde, format_);
+    if (!paire || paire->issue != Issue::Convertie)
+        return std::nullopt;
+    return Trouve{j_[debut].debut, j_[ferme.empty() ? a : a + 1].fin, std::move(*paire), true};
 }
 
 } // namespace calendar::recherche
