@@ -69,8 +69,13 @@ TEST(DayLists, EachDayOfAListAndTheRangeOfASpan) {
               {{"8", "29 Décembre 1805"},
                {"12 nivôse an XIV", "Date limite: Le calendrier républicain a cessé d'exister le "
                                     "1er Janvier 1806 (11 Nivôse An XIV)"}}},
+             // a day of another month before the list is of it too
              {"Le 17 thermidor, le 13 et le 23 fructidor an VI, les Conseils décrètent",
-              {{"13", "30 Août 1798"}, {"23 fructidor an VI", "9 Septembre 1798"}}},
+              {{"17 thermidor", "4 Août 1798"},
+               {"13", "30 Août 1798"},
+               {"23 fructidor an VI", "9 Septembre 1798"}}},
+             {"le 29 floréal, le premier prairial an XII",
+              {{"29 floréal", "19 Mai 1804"}, {"premier prairial an XII", "21 Mai 1804"}}},
              {"les journées des 9, 10 et 11 thermidor an II",
               {{"9", "27 Juillet 1794"},
                {"10", "28 Juillet 1794"},

@@ -59,6 +59,9 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
               {{"12 ventôse an lV", kCoquille + "an lV » ; 2 Mars 1796", A}}},
              {"le 12 ventôse an XlV", {}}, // no ventôse in an XIV
              {"le 12 ventôse an VlV", {}},
+             {"le 18 ventose dc l’an 5",
+              {{"18 ventose dc l’an 5", kCoquille + "dc l’an 5 » ; 8 Mars 1797", A}}},
+             {"le 18 ventose dc 5", {}},
              // two days in a row whose sign OCR lost: their span
              {"1920 BRUMAIRE an 2. Décret",
               {{"1920 BRUMAIRE an 2",

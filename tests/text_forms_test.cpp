@@ -108,6 +108,18 @@ TEST(TextForms, AnEquivalentWithATwoFigureYear) {
         EXPECT_EQ(Trouves(texte), trouves) << texte;
 }
 
+// An ordinal day with its point before its month on the next line; a year in words after a
+// comma.
+TEST(TextForms, AnOrdinalDayAndAYearInWords) {
+    EXPECT_EQ(Trouves("21e.\nVendémiaire, l’an 2e. de la République"),
+              (std::vector<Vu>{{"21e. Vendémiaire, l’an 2e. de la République", Rep1(21, 1, 2)}}));
+    EXPECT_EQ(Trouves("quatorzieme jour de juillet, mil sept cent quatre vingt treize, fut"),
+              (std::vector<Vu>{{"quatorzieme jour de juillet, mil sept cent quatre vingt treize",
+                                Attendu{C::Gregorien, sys_days{1793y / 7 / 14}}.Texte()}}));
+    // figures after a comma are another sentence's
+    EXPECT_TRUE(Trouves("le 14 juillet, 1793 hommes").empty());
+}
+
 // One finding where the date starts, the annotation after its end, the window's marks over
 // both lines.
 TEST(TextForms, ACutDateIsOneFindingOverItsTwoLines) {

@@ -166,8 +166,11 @@ bool Alentours::Lien(int k) const {
     if (j.sorte == Fragment::Lettres)
         return Parmi(j.plie,
                      std::array<std::string_view, 7>{"du", "de", "des", "d", "mois", "jour", "la"});
+    // "4°.", "21e." before the month
+    const bool ordinal =
+        Signe(k - 1, "°") || Ordinal(k - 1) || (JourEnChiffres(k - 1) && !j_[k - 1].plie.empty());
     return Apostrophe(k) || Signe(k, "°") || (Signe(k, "-") && Colle(k) && Colle(k + 1)) ||
-           (Signe(k, ".") && Colle(k) && (Signe(k - 1, "°") || Ordinal(k - 1)));
+           (Signe(k, ".") && Colle(k) && ordinal);
 }
 
 // The first token of the date whose month starts at token m; -1 when figures that are no
@@ -248,7 +251,10 @@ Alentours::Fins Alentours::Droite(int m, Calendrier calendrier) const {
     k += an;
     int fin = Annee(k, calendrier, an);
     Fins fins;
-    if (fin < 0 || (virgule && !an && !Mot(fin + 1, "annee"))) {
+    // after a comma, figures are another sentence's; a year in words ("mil sept cent ...") is
+    // none but the date's
+    const bool mil = calendrier == Calendrier::Gregorien && (Mot(k, "mil") || Mot(k, "mille"));
+    if (fin < 0 || (virgule && !an && !mil && !Mot(fin + 1, "annee"))) {
         fins.Ajouter(m);
         return fins;
     }

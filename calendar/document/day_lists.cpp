@@ -81,17 +81,19 @@ void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin, std::str
     if (!(Mot(ouvre, "le") || Mot(ouvre, "les") || Mot(ouvre, "des") || Mot(ouvre, "aux") ||
           DebutDeLigne(jours.back())))
         return;
+    AutreMois(trouve, jours.back()); // "le 17 thermidor, le 13 et le 23 fructidor an VI"
     for (auto it = jours.rbegin(); it != jours.rend(); ++it)
         trouve.liste.push_back({j_[*it].debut, j_[*it].fin, texte(*it), true});
 }
 
-// "le 29 floréal et le premier prairial an XII": a day of another month before the date whose
-// day is token `debut`, in its year or the year before.
+// "le 29 floréal et le premier prairial an XII", "le 17 thermidor, le 13 fructidor an VI": a day
+// of another month before the date or the list whose day is token `debut`, in its year or the
+// year before.
 bool Alentours::AutreMois(Trouve& trouve, int debut) const {
     int k = debut - 1;
     k -= Mot(k, "le");
     const int m = k - 1;
-    if (!Mot(k, "et") || !Dans(m) || j_[m].sorte != Fragment::Lettres ||
+    if (!(Mot(k, "et") || Signe(k, ",")) || !Dans(m) || j_[m].sorte != Fragment::Lettres ||
         LesMois().De(j_[m].plie) != Calendrier::Republicain || !JourEnChiffres(m - 1) ||
         !(Mot(m - 2, "le") || DebutDeLigne(m - 1)) || j_[k].alinea || j_[debut].alinea)
         return false;

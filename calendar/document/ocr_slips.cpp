@@ -34,13 +34,16 @@ bool Ascii(std::string_view s) {
 } // namespace
 
 // A Republican date whose year OCR misread, read where the slip can be nothing else: "an Il",
-// "an IT", "an 111" for "an II" and "an III", "de l'au II" for "de l'an II", "án 2" for "an 2". The
-// finding warns of it, quoting the words misread; none for any other text.
+// "an IT", "an 111" for "an II" and "an III", "de l'au II" for "de l'an II", "án 2" for "an 2", "dc
+// l'an 5" for "de l'an 5". The finding warns of it, quoting the words misread; none for any other
+// text.
 std::optional<Trouve> Alentours::Coquille(int debut, int mois) const {
     int k = mois + 1;
     k += PointAbrege(mois, k);
     k += Signe(k, ",");
-    for (int i = 0; i < 3 && (Mot(k, "de") || Mot(k, "l") || Apostrophe(k)); ++i)
+    // "dc l'an 5" for "de l'an 5": the slip quoted from "dc" on
+    const int dc = Mot(k, "dc") && Mot(k + 1, "l") && Apostrophe(k + 2) ? k : -1;
+    for (int i = 0; i < 3 && (Mot(k, "de") || Mot(k, "l") || Apostrophe(k) || k == dc); ++i)
         ++k;
     const bool au = Mot(k, "au") && Apostrophe(k - 1) && Mot(k - 2, "l");
     const int y = k + 1;
@@ -50,7 +53,8 @@ std::optional<Trouve> Alentours::Coquille(int debut, int mois) const {
     const std::string_view ecrit = Texte(y, y);
     std::string annee = j_[y].sorte == Fragment::Lettres ? RomainLu(ecrit) : std::string{};
     const bool accent = Mot(k, "an") && !Ascii(Texte(k, k));
-    if (annee.empty() && (au || accent) && (Romain(y) || j_[y].sorte == Fragment::Chiffres))
+    if (annee.empty() && (au || accent || dc >= 0) &&
+        (Romain(y) || j_[y].sorte == Fragment::Chiffres))
         annee = std::string(ecrit);
     if (annee.empty() && ecrit == "111") // no year has that number: "III" with its bars as ones
         annee = "III";
@@ -68,8 +72,8 @@ std::optional<Trouve> Alentours::Coquille(int debut, int mois) const {
                         ? std::move(*paire)
                         : Trouve{j_[debut].debut, j_[y].fin, std::move(*lue)};
     trouve.date.issue = Issue::Avertissement;
-    trouve.date.reponse = "Avertissement : lu malgré une coquille : « " + std::string(Texte(k, y)) +
-                          " » ; " + trouve.date.reponse;
+    trouve.date.reponse = "Avertissement : lu malgré une coquille : « " +
+                          std::string(Texte(dc >= 0 ? dc : k, y)) + " » ; " + trouve.date.reponse;
     if (debut < mois)
         Lister(trouve, debut, debut + 1, mois, texte.substr(Texte(debut, debut).size() + 1));
     return trouve;
