@@ -120,6 +120,23 @@ TEST(TextForms, AnOrdinalDayAndAYearInWords) {
     EXPECT_TRUE(Trouves("le 14 juillet, 1793 hommes").empty());
 }
 
+// A chronology's day that OCR left unreadable, read from the Gregorian day beside it in the
+// year and month of its heading.
+TEST(TextForms, ADayUnreadRestoredFromItsEquivalent) {
+    const std::string prise = "Avertissement : année prise du VENDÉMIAIRE AN IV, ligne 1 ; ";
+    const auto vus = Trouves("VENDÉMIAIRE AN IV.\n\nx vendém. (23 sept.) La convention déclare la "
+                             "constitution acceptée.\n\n"
+                             "zxo vendém. (2 octob.) Fixation.\nxx vendém. (23 oct.) Fête.\n"
+                             "Vu le a vendém. (24 sept.)\n");
+    ASSERT_EQ(vus.size(), 3u);
+    EXPECT_EQ(vus[1], (Vu{"x vendém. (23 sept.)",
+                          prise + "lu malgré une coquille : « x vendém » ; " + Rep1(1, 1, 4)}));
+    EXPECT_EQ(vus[2], (Vu{"zxo vendém. (2 octob.)",
+                          prise + "lu malgré une coquille : « zxo vendém » ; " + Rep1(10, 1, 4)}));
+    // without a heading of the month, nothing says the year
+    EXPECT_TRUE(Trouves("x vendém. (23 sept.) La convention.").empty());
+}
+
 // One finding where the date starts, the annotation after its end, the window's marks over
 // both lines.
 TEST(TextForms, ACutDateIsOneFindingOverItsTwoLines) {

@@ -34,9 +34,12 @@ std::optional<Trouve> Alentours::Autour(int a) {
                       contexte::SansAn{std::string(Texte(debut, mois->premier - 1)),
                                        contexte::Indice::MemeMois}};
     }
-    if (debut == a && mois->calendrier == Calendrier::Republicain && !mois->figures)
+    if (debut == a && mois->calendrier == Calendrier::Republicain && !mois->figures) {
         if (auto decade = Decade(a))
             return decade;
+        if (auto illisible = JourIllisible(a))
+            return illisible;
+    }
     Fins fins = mois->figures ? Fins{{a + 4}, 1, true} : Droite(a, mois->calendrier);
     if (!mois->figures && mois->calendrier == Calendrier::Republicain)
         if (auto lu = Coquille(debut, a))

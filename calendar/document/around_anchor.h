@@ -172,6 +172,7 @@ private:
     std::optional<Trouve> JoursColles(int mois) const;
     int RangDeDecade(int k, int& fin, bool& coquille) const;
     std::optional<Trouve> Decade(int mois) const;
+    std::optional<Trouve> JourIllisible(int mois) const;
     int FinDuMoisCoupe(int a, bool& espace) const;
     std::optional<Trouve> MoisCoupe(int a) const;
 

@@ -48,6 +48,30 @@ std::optional<DateDite> Avertir(std::optional<DateDite> lue, const Reference& re
     return lue;
 }
 
+// The day of the heading's month and year `r` whose Gregorian day and month `sans` gives beside
+// it, as a warning of both the year taken and the day misread; none when no such day is in it.
+std::optional<DateDite> DaterParEquivalent(const SansAn& sans, const Reference& reference,
+                                           Format format) {
+    const DateRep& r = reference.jour;
+    for (int an : {1792 + r.an, 1793 + r.an}) {
+        const auto g = LireDate(sans.equivalent + " " + std::to_string(an), format);
+        if (!g || !g->jour || g->calendrier != Calendrier::Gregorien || !g->jours ||
+            g->issue != Issue::Convertie)
+            continue;
+        const DateRep d = g->jours->premier.rep;
+        if (d.an != r.an || d.mois != r.mois)
+            continue;
+        auto lue = LireEn({std::to_string(d.jour + 1) + " " + sans.jourEtMois}, r.an, format);
+        if (!lue || lue->jours->premier.rep != d)
+            return std::nullopt;
+        lue->issue = Issue::Avertissement;
+        lue->reponse = AnneePrise(reference.texte, reference.ligne) +
+                       "lu malgré une coquille : « " + sans.coquille + " » ; " + lue->reponse;
+        return lue;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string AnneePrise(std::string_view texte, int ligne) {
@@ -76,6 +100,8 @@ std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>
     if (!reference.republicain && sans.indice != Indice::Dernier &&
         sans.indice != Indice::Suivant && sans.indice != Indice::Courant)
         return std::nullopt;
+    if (!sans.equivalent.empty())
+        return reference.republicain ? DaterParEquivalent(sans, reference, format) : std::nullopt;
     if (sans.indice == Indice::MemeMois)
         return Avertir(LireEn({sans.jourEtMois + " " +
                                    std::string(gedcom::kMoisRep[static_cast<std::size_t>(r.mois)]),

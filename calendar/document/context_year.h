@@ -37,6 +37,10 @@ Indice IndiceDe(std::string_view plie);
 struct SansAn {
     std::string jourEtMois; // the text of the day and month as written; MemeMois: the day
     Indice indice = Indice::Aucun;
+    // A day OCR left unreadable: `jourEtMois` is the month alone, `equivalent` the Gregorian day
+    // and month written beside it ("23 sept"), `coquille` the words misread.
+    std::string equivalent = {};
+    std::string coquille = {};
 };
 
 // A dated finding before, which a day without a year may take its year from.
