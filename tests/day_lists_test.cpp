@@ -101,6 +101,37 @@ TEST(DayLists, EachDayOfAListAndTheRangeOfASpan) {
         EXPECT_EQ(Trouves(texte), trouves) << texte;
 }
 
+// Two whole dates joined by "du … au …" or "depuis … jusqu'au …": one span, refused whole when
+// it ends before it starts or its end is refused.
+TEST(DayLists, ASpanOfTwoWholeDates) {
+    struct Cas {
+        std::string_view texte;
+        Vus trouves;
+    };
+    for (const auto& [texte, trouves] : std::initializer_list<Cas>{
+             {"brevets délivrés depuis le 18 ventôse an 5\njusqu’au 6 nivôse an 6 inclus",
+              {{"18 ventôse an 5 jusqu’au 6 nivôse an 6", "8 Mars 1797 – 26 Décembre 1797"}}},
+             {"Du 1er jour complémentaire an 5 au 2 vendémiaire an 6.",
+              {{"1er jour complémentaire an 5 au 2 vendémiaire an 6",
+                "17 Septembre 1797 – 23 Septembre 1797"}}},
+             {"du 18 brumaire an VIII (9 novembre 1799) au 19 brumaire an VIII (10 novembre 1799)",
+              {{"18 brumaire an VIII (9 novembre 1799) au 19 brumaire an VIII (10 novembre 1799)",
+                "9 Novembre 1799 – 10 Novembre 1799"}}},
+             {"du 5 nivôse an III au 3 nivôse an III",
+              {{"5 nivôse an III au 3 nivôse an III",
+                "Lecture: la seconde date vient avant la première"}}},
+             {"depuis le 3 nivôse an XIV jusqu'au 12 nivôse an XIV",
+              {{"3 nivôse an XIV jusqu'au 12 nivôse an XIV",
+                "Date limite: Le calendrier républicain a cessé d'exister le 1er Janvier 1806 (11 "
+                "Nivôse An XIV)"}}},
+             // without the words of a span, two dates
+             {"le 3 nivôse an III, au 5 nivôse an III",
+              {{"3 nivôse an III", "23 Décembre 1794"}, {"5 nivôse an III", "25 Décembre 1794"}}},
+             {"depuis le 3 nivôse an III jusqu'à hier", {{"3 nivôse an III", "23 Décembre 1794"}}},
+         })
+        EXPECT_EQ(Trouves(texte), trouves) << texte;
+}
+
 TEST(DayLists, ADayOfAListTakesTheYearItsLastTakes) {
     EXPECT_EQ(Trouves("VENDÉMIAIRE AN IV.\n1er vendém. Décrets des 5 et 13 fructidor dernier."),
               (Vus{{"VENDÉMIAIRE AN IV", "23 Septembre 1795 – 22 Octobre 1795"},

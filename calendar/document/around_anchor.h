@@ -63,6 +63,10 @@ public:
     // The date whose month's name, "mois" or figures are token a, with its equivalent.
     std::optional<Trouve> Autour(int a);
 
+    // `trouve`, a whole date, made the span it starts when words and a whole date after it say
+    // so.
+    void Jusque(Trouve& trouve);
+
 private:
     struct Ancrage {
         Calendrier calendrier;
@@ -173,6 +177,7 @@ private:
     int RangDeDecade(int k, int& fin, bool& coquille) const;
     std::optional<Trouve> Decade(int mois) const;
     std::optional<Trouve> JourIllisible(int mois) const;
+    int JetonA(std::size_t octet) const;
     int FinDuMoisCoupe(int a, bool& espace) const;
     std::optional<Trouve> MoisCoupe(int a) const;
 

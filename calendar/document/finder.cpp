@@ -52,6 +52,8 @@ std::optional<Trouve> Essayer(std::string_view t, std::size_t i, std::size_t lib
             return std::nullopt;
         Alentours analyse(t, jetons, format, debut > libre || suite, coupee);
         trouve = analyse.Autour(static_cast<int>(a - jetons.begin()));
+        if (trouve)
+            analyse.Jusque(*trouve);
         if (!analyse.ABesoinDePlus())
             break;
     }
