@@ -62,6 +62,17 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
              {"le 18 ventose dc l’an 5",
               {{"18 ventose dc l’an 5", kCoquille + "dc l’an 5 » ; 8 Mars 1797", A}}},
              {"le 18 ventose dc 5", {}},
+             // a Roman one for "1er" before "jour"; a span at a line's start needs no "du"
+             {"I JOUR COMPLÉMENTAIRE AN 5",
+              {{"I JOUR COMPLÉMENTAIRE AN 5", kCoquille + "I JOUR » ; 17 Septembre 1797", A}}},
+             {"Arrêté du I JOUR COMPLÉMENTAIRE AN 5 AU 2 VENDÉMIAIRE AN 6.",
+              {{"I JOUR COMPLÉMENTAIRE AN 5 AU 2 VENDÉMIAIRE AN 6",
+                kCoquille + "I JOUR » ; 17 Septembre 1797 – 23 Septembre 1797", A}}},
+             {"I JOUR COMPLÉMENTAIRE AN 5 AU 2 VENDÉMIAIRE AN 6.",
+              {{"I JOUR COMPLÉMENTAIRE AN 5 AU 2 VENDÉMIAIRE AN 6",
+                kCoquille + "I JOUR » ; 17 Septembre 1797 – 23 Septembre 1797", A}}},
+             {"Il JOUR COMPLÉMENTAIRE AN 5",
+              {{"COMPLÉMENTAIRE AN 5", "17 Septembre 1797 – 21 Septembre 1797", Issue::Convertie}}},
              // two days in a row whose sign OCR lost: their span
              {"1920 BRUMAIRE an 2. Décret",
               {{"1920 BRUMAIRE an 2",

@@ -39,6 +39,8 @@ std::optional<Trouve> Alentours::Autour(int a) {
             return decade;
         if (auto illisible = JourIllisible(a))
             return illisible;
+        if (auto un = JourRomain(a))
+            return un;
     }
     Fins fins = mois->figures ? Fins{{a + 4}, 1, true} : Droite(a, mois->calendrier);
     if (!mois->figures && mois->calendrier == Calendrier::Republicain)

@@ -106,4 +106,23 @@ std::optional<Trouve> Alentours::JoursColles(int mois) const {
     return Trouve{j_[d].debut, j_[fin].fin, std::move(*b)};
 }
 
+// "I JOUR COMPLÉMENTAIRE AN 5": a Roman one for "1er" before "jour", read so with a warning;
+// the month at token `mois`.
+std::optional<Trouve> Alentours::JourRomain(int mois) const {
+    const int un = mois - 2;
+    if (!Mot(mois - 1, "jour") || !Dans(un) || Texte(un, un) != "I" || Colle(un + 1))
+        return std::nullopt;
+    const Fins fins = Droite(mois, Calendrier::Republicain);
+    if (!fins.annee)
+        return std::nullopt;
+    const int fin = fins.fins[static_cast<std::size_t>(fins.n - 1)]; // the year
+    auto lue = LireDate("1er " + std::string(Texte(mois - 1, fin)), format_);
+    if (!lue || !lue->jours || lue->issue != Issue::Convertie)
+        return std::nullopt;
+    lue->issue = Issue::Avertissement;
+    lue->reponse = "Avertissement : lu malgré une coquille : « " + std::string(Texte(un, un + 1)) +
+                   " » ; " + lue->reponse;
+    return Trouve{j_[un].debut, j_[fin].fin, std::move(*lue)};
+}
+
 } // namespace calendar::recherche

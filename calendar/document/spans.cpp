@@ -31,8 +31,8 @@ int Alentours::JetonA(std::size_t octet) const {
 }
 
 // "depuis le 18 ventôse an 5 jusqu'au 6 nivôse an 6", "du 1er jour complémentaire an 5 au 2
-// vendémiaire an 6": the whole date `trouve` and the whole date after it, one span. A span that
-// ends before it starts, or whose end is refused, is refused whole.
+// vendémiaire an 6", or at a line's start without "du": the whole date `trouve` and the whole date
+// after it, one span. A span that ends before it starts, or whose end is refused, is refused whole.
 void Alentours::Jusque(Trouve& trouve) {
     if (!Lue(trouve.date) || trouve.sansAn || trouve.plage || !trouve.liste.empty())
         return;
@@ -46,7 +46,7 @@ void Alentours::Jusque(Trouve& trouve) {
     const bool depuis = Mot(d - 1, "depuis") || (Mot(d - 1, "le") && Mot(d - 2, "depuis"));
     if (depuis && Mot(q, "jusqu") && Apostrophe(q + 1) && Mot(q + 2, "au"))
         q += 3;
-    else if (Mot(d - 1, "du") && Mot(q, "au") && !j_[q].alinea)
+    else if ((Mot(d - 1, "du") || DebutDeLigne(d)) && Mot(q, "au") && !j_[q].alinea)
         ++q;
     else
         return;
