@@ -76,7 +76,7 @@ void Complet(benchmark::State& state) {
     AllDays(rep, greg);
     std::vector<Jour> jours;
     for (const Date& d : rep)
-        jours.push_back(std::get<Jour>(Convertir(DateRep{d.jour, d.mois, d.an})));
+        jours.push_back(std::get<Jour>(Convertir(Calendrier::Republicain, {d.jour, d.mois, d.an})));
     for (auto _ : state)
         for (const Jour& jour : jours)
             benchmark::DoNotOptimize(Ecrire(jour, Format::Complet));

@@ -25,8 +25,8 @@ namespace {
 // One person's record, born on a French day; about 160 bytes in 7 lines.
 void Person(std::ofstream& out, long i, const DateRep& d) {
     out << "0 @I" << i << "@ INDI\n1 NAME Jean" << i << " /Dupont/\n1 SEX M\n1 BIRT\n"
-        << "2 DATE @#DFRENCH R@ " << d.jour + 1 << ' ' << gedcom::kMoisRep[d.mois] << ' '
-        << d.an + 1 << "\n2 PLAC Paris, Seine, France\n1 NOTE Né sous la République.\n";
+        << "2 DATE @#DFRENCH R@ " << d.jour << ' ' << gedcom::kMoisRep[d.mois - 1] << ' ' << d.an
+        << "\n2 PLAC Paris, Seine, France\n1 NOTE Né sous la République.\n";
 }
 
 // A file of `bytes` or just over; its number of lines.

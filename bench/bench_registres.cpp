@@ -48,8 +48,8 @@ void Famille(std::ofstream& out, long i, std::mt19937& alea) {
     auto date = [&] {
         const DateRep r =
             histoire::RepOf(histoire::kPremierJour + std::chrono::days{alea() % 4848});
-        return "2 DATE @#DFRENCH R@ " + std::to_string(r.jour + 1) + " " +
-               std::string(gedcom::kMoisRep[std::size_t(r.mois)]) + " " + std::to_string(r.an + 1) +
+        return "2 DATE @#DFRENCH R@ " + std::to_string(r.jour) + " " +
+               std::string(gedcom::kMoisRep[std::size_t(r.mois - 1)]) + " " + std::to_string(r.an) +
                "\n";
     };
     out << "0 @I" << 2 * i << "@ INDI\n1 NAME Jean" << i << " /Dupont/\n1 SEX M\n1 BIRT\n"

@@ -24,11 +24,11 @@ namespace {
 
 // "26 messidor an 2"
 std::string Date(const DateRep& d) {
-    std::string mois = Cp1252ToUtf8(items::MoisRep[d.mois]);
+    std::string mois = Cp1252ToUtf8(items::MoisRep[d.mois - 1]);
     mois[0] = static_cast<char>(mois[0] - 'A' + 'a');
-    if (d.mois == 12)
-        return std::to_string(d.jour + 1) + "e jour complémentaire an " + std::to_string(d.an + 1);
-    return std::to_string(d.jour + 1) + ' ' + mois + " an " + std::to_string(d.an + 1);
+    if (d.mois == 13)
+        return std::to_string(d.jour) + "e jour complémentaire an " + std::to_string(d.an);
+    return std::to_string(d.jour) + ' ' + mois + " an " + std::to_string(d.an);
 }
 
 // The next day of the calendar, from its first again after its last.

@@ -23,13 +23,12 @@ inline std::string Paragraphe(std::mt19937& alea) {
     const sys_days jour = kPremierJour + days{alea() % 4848};
     const DateRep r = RepOf(jour);
     const DateGreg g = GregOf(jour);
-    const std::string rep = r.mois == 12
-                                ? mots::Rep(r)
-                                : std::to_string(r.jour + 1) + " " +
-                                      std::string(mots::kMoisRep[r.mois]) + " an " + kRomains[r.an];
-    const std::string greg = std::to_string(g.jour + 1) + " " +
-                             std::string(mots::kMoisGreg[g.mois]) + " " +
-                             std::to_string(g.an + 1792);
+    const std::string rep = r.mois == 13 ? mots::Rep(r)
+                                         : std::to_string(r.jour) + " " +
+                                               std::string(mots::kMoisRep[r.mois - 1]) + " an " +
+                                               kRomains[r.an - 1];
+    const std::string greg = std::to_string(g.jour) + " " +
+                             std::string(mots::kMoisGreg[g.mois - 1]) + " " + std::to_string(g.an);
     std::string date;
     switch (alea() % 5) {
     case 0:

@@ -116,8 +116,9 @@ Statut MoisOuAn(Releve& releve, Calendrier donne, bool avecMois, Format format, 
         *etats[1] = Choisi(rep ? items::MoisRep : items::MoisGreg, 0);
     if (etats[1]->index == -1 || etats[2]->index == -1)
         return Repondu(Valider(releve), format, out);
-    const std::optional<int> mois = avecMois ? std::optional(etats[1]->index) : std::nullopt;
-    return Repondu(Couvrir(donne, mois, etats[2]->index), format, out);
+    const std::optional<int> mois =
+        avecMois ? std::optional(ValeurDe(etats[1]->index)) : std::nullopt;
+    return Repondu(Couvrir(donne, mois, AnDe(donne, etats[2]->index)), format, out);
 }
 
 } // namespace

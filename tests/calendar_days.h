@@ -26,13 +26,13 @@ inline DateRep RepOf(sys_days day) {
     while (kNouvelAn[static_cast<std::size_t>(an + 1)] <= day)
         ++an;
     const int k = (day - kNouvelAn[static_cast<std::size_t>(an)]).count();
-    return {k % 30, k / 30, an};
+    return {k % 30 + 1, k / 30 + 1, an + 1};
 }
 
 inline DateGreg GregOf(sys_days day) {
     const year_month_day ymd{day};
-    return {static_cast<int>(unsigned(ymd.day())) - 1, static_cast<int>(unsigned(ymd.month())) - 1,
-            int(ymd.year()) - 1792};
+    return {static_cast<int>(unsigned(ymd.day())), static_cast<int>(unsigned(ymd.month())),
+            int(ymd.year())};
 }
 
 inline Jour JourOf(sys_days day, Calendrier donne) {

@@ -34,7 +34,7 @@ std::vector<Vu> Trouves(std::string_view texte) {
         std::optional<sys_days> jour;
         if (t.jours && t.jours->premier == t.jours->dernier) {
             const DateGreg g = t.jours->premier.greg;
-            jour = sys_days{year{1792 + g.an} / (g.mois + 1) / (g.jour + 1)};
+            jour = sys_days{year{g.an} / g.mois / g.jour};
         }
         vus.push_back({t.texte, t.reponse, jour, t.issue});
     }

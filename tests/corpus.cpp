@@ -98,7 +98,7 @@ std::optional<std::pair<Jour, Jour>> JoursDe(std::string_view reponse) {
 }
 
 Jour DuJour(const calendar::DateGreg& g) {
-    return sys_days{year{1792 + g.an} / (g.mois + 1) / (g.jour + 1)};
+    return sys_days{year{g.an} / g.mois / g.jour};
 }
 
 // The program's one door for each command, so that the rest reads its answers only.

@@ -31,7 +31,7 @@ Plage Un(sys_days d) {
 std::string Notee(sys_days d) {
     const DateRep r = RepOf(d);
     char texte[16];
-    std::snprintf(texte, sizeof texte, "%02d-%02d-%02d", r.an + 1, r.mois + 1, r.jour + 1);
+    std::snprintf(texte, sizeof texte, "%02d-%02d-%02d", r.an, r.mois, r.jour);
     return texte;
 }
 
@@ -75,12 +75,12 @@ TEST(Notation, MonthsYearsAndSpans) {
         sys_days premier, dernier;
     };
     for (const auto& [mois, an, notee, premier, dernier] : std::initializer_list<Case>{
-             {8, 11, "12-09", 1804y / 5 / 21, 1804y / 6 / 19},
-             {12, 2, "03-13", 1795y / 9 / 17, 1795y / 9 / 22}, // six complementary days
-             {12, 1, "02-13", 1794y / 9 / 17, 1794y / 9 / 21},
-             {std::nullopt, 2, "03", 1794y / 9 / 22, 1795y / 9 / 22},
+             {9, 12, "12-09", 1804y / 5 / 21, 1804y / 6 / 19},
+             {13, 3, "03-13", 1795y / 9 / 17, 1795y / 9 / 22}, // six complementary days
+             {13, 2, "02-13", 1794y / 9 / 17, 1794y / 9 / 21},
+             {std::nullopt, 3, "03", 1794y / 9 / 22, 1795y / 9 / 22},
              // Nivôse XIV cut where the period ends: no longer a whole month.
-             {3, 13, "14-04-01/14-04-10", 1805y / 12 / 22, 1805y / 12 / 31},
+             {4, 14, "14-04-01/14-04-10", 1805y / 12 / 22, 1805y / 12 / 31},
          }) {
         const auto plage = Couvrir(Calendrier::Republicain, mois, an);
         ASSERT_TRUE(std::holds_alternative<Plage>(plage)) << notee;
@@ -96,7 +96,7 @@ TEST(Notation, MonthsYearsAndSpans) {
 // hold them, nor are held by them, or a value that is no date.
 TEST(Datation, Disagreements) {
     const Plage floreal = Un(1804y / 5 / 19);
-    const auto prairial = std::get<Plage>(Couvrir(Calendrier::Republicain, 8, 11));
+    const auto prairial = std::get<Plage>(Couvrir(Calendrier::Republicain, 9, 12));
     struct Case {
         std::vector<Attribut> attributs;
         const Plage& jours;
@@ -131,7 +131,7 @@ TEST(Datation, Disagreements) {
 }
 
 TEST(Datation, StatesAndWantedAttributes) {
-    const auto prairial = std::get<Plage>(Couvrir(Calendrier::Republicain, 8, 11));
+    const auto prairial = std::get<Plage>(Couvrir(Calendrier::Republicain, 9, 12));
     EXPECT_EQ(Datation({{{"when", "1803"}}}).Etat(prairial),
               "Désaccord : when=\"1803\", le texte dit du 21 mai 1804 au 19 juin 1804");
     EXPECT_EQ(Datation({{{"n", "1"}}}).Etat(prairial), "Sans attribut");

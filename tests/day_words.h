@@ -63,14 +63,14 @@ inline constexpr std::array<std::string_view, 12> kMoisGreg = {
 
 // "vingt-six messidor an deux", "troisième jour complémentaire an deux".
 inline std::string Rep(const DateRep& d) {
-    const std::string an = " an " + Lettres(d.an + 1);
-    if (d.mois == 12)
-        return std::string(kOrdinaux[d.jour]) + " jour complémentaire" + an;
-    return Jour(d.jour + 1) + ' ' + std::string(kMoisRep[d.mois]) + an;
+    const std::string an = " an " + Lettres(d.an);
+    if (d.mois == 13)
+        return std::string(kOrdinaux[d.jour - 1]) + " jour complémentaire" + an;
+    return Jour(d.jour) + ' ' + std::string(kMoisRep[d.mois - 1]) + an;
 }
 
 inline std::string Greg(const DateGreg& d) {
-    return Jour(d.jour + 1) + ' ' + std::string(kMoisGreg[d.mois]) + ' ' + An(d.an + 1792);
+    return Jour(d.jour) + ' ' + std::string(kMoisGreg[d.mois - 1]) + ' ' + An(d.an);
 }
 
 } // namespace mots

@@ -38,21 +38,21 @@ constexpr std::array<std::string_view, 7> kSemaine = {
 };
 
 std::string Quantieme(int jour) {
-    return jour == 0 ? "1er" : std::to_string(jour + 1);
+    return jour == 1 ? "1er" : std::to_string(jour);
 }
 
 // The complet line without the dedication, from day arithmetic.
 std::string Attendu(sys_days day, std::string_view fete) {
     const DateRep r = RepOf(day);
     const DateGreg g = GregOf(day);
-    std::string rep = r.mois == 12 ? (r.jour == 0 ? "1er" : std::to_string(r.jour + 1) + "e") +
-                                         " jour complémentaire"
-                                   : std::string(kDecade[r.jour % 10]) + ' ' + Quantieme(r.jour) +
-                                         ' ' + std::string(kMoisRep[r.mois]);
-    rep += " an " + std::string(items::AnRep[r.an]) + ", jour " + std::string(fete);
+    std::string rep =
+        r.mois == 13 ? (r.jour == 1 ? "1er" : std::to_string(r.jour) + "e") + " jour complémentaire"
+                     : std::string(kDecade[(r.jour - 1) % 10]) + ' ' + Quantieme(r.jour) + ' ' +
+                           std::string(kMoisRep[r.mois - 1]);
+    rep += " an " + std::string(items::AnRep[r.an - 1]) + ", jour " + std::string(fete);
     const std::string greg = std::string(kSemaine[weekday(day).c_encoding()]) + ' ' +
-                             Quantieme(g.jour) + ' ' + std::string(kMoisGreg[g.mois]) + ' ' +
-                             std::to_string(g.an + 1792);
+                             Quantieme(g.jour) + ' ' + std::string(kMoisGreg[g.mois - 1]) + ' ' +
+                             std::to_string(g.an);
     return rep + " ; " + greg;
 }
 
@@ -75,26 +75,26 @@ TEST(Complet, KnownDays) {
         std::string_view want;
     };
     for (const auto& [rep, want] : std::initializer_list<Case>{
-             {{0, 0, 0}, "primidi 1er vendémiaire an I, jour du raisin ; samedi 22 septembre 1792"},
-             {{17, 1, 7},
+             {{1, 1, 1}, "primidi 1er vendémiaire an I, jour du raisin ; samedi 22 septembre 1792"},
+             {{18, 2, 8},
               "octidi 18 brumaire an VIII, jour de la dentelaire ; samedi 9 novembre 1799"},
-             {{25, 9, 1}, "sextidi 26 messidor an II, jour de la sauge ; lundi 14 juillet 1794"},
-             {{12, 10, 1}, "tridi 13 thermidor an II, jour de l'abricot ; jeudi 31 juillet 1794"},
-             {{11, 3, 2}, "duodi 12 nivôse an III, jour de l'argile ; jeudi 1er janvier 1795"},
-             {{29, 11, 1}, "décadi 30 fructidor an II, jour du panier ; mardi 16 septembre 1794"},
-             {{0, 12, 1},
+             {{26, 10, 2}, "sextidi 26 messidor an II, jour de la sauge ; lundi 14 juillet 1794"},
+             {{13, 11, 2}, "tridi 13 thermidor an II, jour de l'abricot ; jeudi 31 juillet 1794"},
+             {{12, 4, 3}, "duodi 12 nivôse an III, jour de l'argile ; jeudi 1er janvier 1795"},
+             {{30, 12, 2}, "décadi 30 fructidor an II, jour du panier ; mardi 16 septembre 1794"},
+             {{1, 13, 2},
               "1er jour complémentaire an II, jour de la Vertu ; mercredi 17 septembre 1794"},
-             {{1, 12, 2},
+             {{2, 13, 3},
               "2e jour complémentaire an III, jour du Génie ; vendredi 18 septembre 1795"},
-             {{2, 12, 2},
+             {{3, 13, 3},
               "3e jour complémentaire an III, jour du Travail ; samedi 19 septembre 1795"},
-             {{3, 12, 2},
+             {{4, 13, 3},
               "4e jour complémentaire an III, jour de l'Opinion ; dimanche 20 septembre 1795"},
-             {{4, 12, 2},
+             {{5, 13, 3},
               "5e jour complémentaire an III, jour des Récompenses ; lundi 21 septembre 1795"},
-             {{5, 12, 2},
+             {{6, 13, 3},
               "6e jour complémentaire an III, jour de la Révolution ; mardi 22 septembre 1795"},
-             {{9, 3, 13}, "décadi 10 nivôse an XIV, jour du fléau ; mardi 31 décembre 1805"},
+             {{10, 4, 14}, "décadi 10 nivôse an XIV, jour du fléau ; mardi 31 décembre 1805"},
          }) {
         const auto converted = Convertir(rep);
         ASSERT_TRUE(std::holds_alternative<Jour>(converted)) << want;
@@ -108,12 +108,12 @@ TEST(Prose, EveryDayAgainstDayArithmetic) {
         const DateRep r = RepOf(day);
         const DateGreg g = GregOf(day);
         const std::string rep =
-            r.mois == 12 ? (r.jour == 0 ? "1er" : std::to_string(r.jour + 1) + "e") +
-                               " jour complémentaire an " + std::string(items::AnRep[r.an])
-                         : Quantieme(r.jour) + ' ' + std::string(kMoisRep[r.mois]) + " an " +
-                               std::string(items::AnRep[r.an]);
-        const std::string greg = Quantieme(g.jour) + ' ' + std::string(kMoisGreg[g.mois]) + ' ' +
-                                 std::to_string(g.an + 1792);
+            r.mois == 13 ? (r.jour == 1 ? "1er" : std::to_string(r.jour) + "e") +
+                               " jour complémentaire an " + std::string(items::AnRep[r.an - 1])
+                         : Quantieme(r.jour) + ' ' + std::string(kMoisRep[r.mois - 1]) + " an " +
+                               std::string(items::AnRep[r.an - 1]);
+        const std::string greg = Quantieme(g.jour) + ' ' + std::string(kMoisGreg[g.mois - 1]) +
+                                 ' ' + std::to_string(g.an);
         ASSERT_EQ(Ecrire(JourOf(day, Calendrier::Republicain), Format::Prose), greg);
         ASSERT_EQ(Ecrire(JourOf(day, Calendrier::Gregorien), Format::Prose), rep);
     }
@@ -221,14 +221,14 @@ TEST(Gedcom, EveryDayReadsBack) {
         ASSERT_EQ(Ecrire(JourOf(day, Calendrier::Republicain), Format::Gedcom7), greg);
         const auto v = Lire(greg, "", kCodesGreg);
         ASSERT_TRUE(v) << greg;
-        ASSERT_EQ((DateGreg{v->jour - 1, v->mois, v->an - 1792}), g) << greg;
+        ASSERT_EQ((DateGreg{v->jour, v->mois + 1, v->an}), g) << greg;
 
         for (std::string_view escape : {"@#DFRENCH R@", "FRENCH_R"}) {
             const Format format = escape[0] == '@' ? Format::Gedcom : Format::Gedcom7;
             const std::string rep = Ecrire(JourOf(day, Calendrier::Gregorien), format);
             const auto w = Lire(rep, escape, kCodesRep);
             ASSERT_TRUE(w) << rep;
-            ASSERT_EQ((DateRep{w->jour - 1, w->mois, w->an - 1}), r) << rep;
+            ASSERT_EQ((DateRep{w->jour, w->mois + 1, w->an}), r) << rep;
         }
     }
 }

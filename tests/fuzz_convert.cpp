@@ -53,10 +53,10 @@ Day DayAt(sys_days day) {
     const DateRep r = histoire::RepOf(day);
     const DateGreg g = histoire::GregOf(day);
     Day d;
-    d.repMonth = kMoisRep[r.mois];
-    d.gregMonth = kMoisGreg[g.mois];
-    d.rep = std::to_string(r.jour + 1) + " " + d.repMonth + " " + kAns[r.an];
-    d.greg = std::to_string(g.jour + 1) + " " + d.gregMonth + " " + std::to_string(1792 + g.an);
+    d.repMonth = kMoisRep[r.mois - 1];
+    d.gregMonth = kMoisGreg[g.mois - 1];
+    d.rep = std::to_string(r.jour) + " " + d.repMonth + " " + kAns[r.an - 1];
+    d.greg = std::to_string(g.jour) + " " + d.gregMonth + " " + std::to_string(g.an);
     return d;
 }
 

@@ -18,7 +18,7 @@ using namespace calendar;
 using namespace histoire;
 
 sys_days Greg(const Jour& j) {
-    return year(1792 + j.greg.an) / (j.greg.mois + 1) / (j.greg.jour + 1);
+    return year(j.greg.an) / j.greg.mois / j.greg.jour;
 }
 
 // "2 DEC 1804"

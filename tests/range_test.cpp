@@ -18,8 +18,8 @@ constexpr auto G = Calendrier::Gregorien;
 
 struct Partielle {
     Calendrier donne;
-    std::optional<int> mois; // item index
-    int an;                  // item index
+    std::optional<int> mois;
+    int an;
 };
 
 std::ostream& operator<<(std::ostream& os, const Partielle& p) {
@@ -32,54 +32,54 @@ TEST(Couvrir, MonthsAndYears) {
         std::string_view court, gedcom, complet; // "" where the row does not check it
     };
     for (const auto& [partielle, court, gedcom, complet] : std::initializer_list<Case>{
-             {{R, 9, 1}, // messidor II
+             {{R, 10, 2}, // messidor II
               "19 Juin 1794 – 18 Juillet 1794",
               "BET 19 JUN 1794 AND 18 JUL 1794",
               "du jeudi 19 juin 1794 au vendredi 18 juillet 1794"},
-             {{R, std::nullopt, 13}, // XIV, cut at the end of the period
+             {{R, std::nullopt, 14}, // XIV, cut at the end of the period
               "23 Septembre 1805 – 31 Décembre 1805",
               "BET 23 SEP 1805 AND 31 DEC 1805",
               "du lundi 23 septembre 1805 au mardi 31 décembre 1805"},
-             {{G, 6, 2}, // juillet 1794
+             {{G, 7, 1794}, // juillet 1794
               "13 Messidor II – 13 Thermidor II",
               "BET @#DFRENCH R@ 13 MESS 2 AND @#DFRENCH R@ 13 THER 2",
               "du tridi 13 messidor an II au tridi 13 thermidor an II"},
-             {{G, std::nullopt, 0}, // 1792, cut at the start of the period
+             {{G, std::nullopt, 1792}, // 1792, cut at the start of the period
               "1 Vendémiaire I – 11 Nivôse I",
               "BET @#DFRENCH R@ 1 VEND 1 AND @#DFRENCH R@ 11 NIVO 1",
               "du primidi 1er vendémiaire an I au primidi 11 nivôse an I"},
-             {{R, 3, 2}, // nivôse III, over two Gregorian years
+             {{R, 4, 3}, // nivôse III, over two Gregorian years
               "21 Décembre 1794 – 19 Janvier 1795",
               "BET 21 DEC 1794 AND 19 JAN 1795",
               "du dimanche 21 décembre 1794 au lundi 19 janvier 1795"},
-             {{R, 12, 2}, // the six complementary days of An III
+             {{R, 13, 3}, // the six complementary days of An III
               "17 Septembre 1795 – 22 Septembre 1795",
               "BET 17 SEP 1795 AND 22 SEP 1795",
               ""},
-             {{R, 12, 1}, // the five of An II
+             {{R, 13, 2}, // the five of An II
               "17 Septembre 1794 – 21 Septembre 1794",
               "",
               ""},
-             {{G, 8, 3}, // septembre 1795, through the complementary days
+             {{G, 9, 1795}, // septembre 1795, through the complementary days
               "15 Fructidor III – 8 Vendémiaire IV",
               "BET @#DFRENCH R@ 15 FRUC 3 AND @#DFRENCH R@ 8 VEND 4",
               "du quintidi 15 fructidor an III à l'octidi 8 vendémiaire an IV"},
-             {{G, 8, 11}, // septembre 1803, whose 23rd is the sixth complementary day of An XI
+             {{G, 9, 1803}, // septembre 1803, whose 23rd is the sixth complementary day of An XI
               "14 Fructidor XI – 7 Vendémiaire XII",
               "",
               ""},
-             {{G, 9, 11}, // octobre 1803: "de l'" and "à l'" before a vowel
+             {{G, 10, 1803}, // octobre 1803: "de l'" and "à l'" before a vowel
               "8 Vendémiaire XII – 8 Brumaire XII",
               "",
               "de l'octidi 8 vendémiaire an XII à l'octidi 8 brumaire an XII"},
-             {{R, 0, 0}, "22 Septembre 1792 – 21 Octobre 1792", "", ""},
-             {{R, std::nullopt, 0}, "22 Septembre 1792 – 21 Septembre 1793", "", ""},
-             {{G, 8, 0}, "1 Vendémiaire I – 9 Vendémiaire I", "", ""},
-             {{R, 3, 13}, "22 Décembre 1805 – 31 Décembre 1805", "", ""},
-             {{G, 11, 13}, "10 Frimaire XIV – 10 Nivôse XIV", "", ""},
-             {{G, std::nullopt, 13}, "11 Nivôse XIII – 10 Nivôse XIV", "", ""},
-             {{G, 1, 4}, "12 Pluviôse IV – 10 Ventôse IV", "", ""},    // février 1796, 29 days
-             {{G, 1, 8}, "12 Pluviôse VIII – 9 Ventôse VIII", "", ""}, // février 1800, 28
+             {{R, 1, 1}, "22 Septembre 1792 – 21 Octobre 1792", "", ""},
+             {{R, std::nullopt, 1}, "22 Septembre 1792 – 21 Septembre 1793", "", ""},
+             {{G, 9, 1792}, "1 Vendémiaire I – 9 Vendémiaire I", "", ""},
+             {{R, 4, 14}, "22 Décembre 1805 – 31 Décembre 1805", "", ""},
+             {{G, 12, 1805}, "10 Frimaire XIV – 10 Nivôse XIV", "", ""},
+             {{G, std::nullopt, 1805}, "11 Nivôse XIII – 10 Nivôse XIV", "", ""},
+             {{G, 2, 1796}, "12 Pluviôse IV – 10 Ventôse IV", "", ""},    // février 1796, 29 days
+             {{G, 2, 1800}, "12 Pluviôse VIII – 9 Ventôse VIII", "", ""}, // février 1800, 28
          }) {
         SCOPED_TRACE(testing::Message() << partielle);
         const auto result = Couvrir(partielle.donne, partielle.mois, partielle.an);
@@ -109,14 +109,14 @@ TEST(Couvrir, InProseAndIso) {
         std::string_view prose, iso;
     };
     for (const auto& [partielle, prose, iso] : std::initializer_list<Case>{
-             {{R, 9, 1}, "du 19 juin 1794 au 18 juillet 1794", "1794-06-19/1794-07-18"},
-             {{G, 6, 2},
+             {{R, 10, 2}, "du 19 juin 1794 au 18 juillet 1794", "1794-06-19/1794-07-18"},
+             {{G, 7, 1794},
               "du 13 messidor an II au 13 thermidor an II",
               "13 Messidor II – 13 Thermidor II"},
-             {{G, 8, 3},
+             {{G, 9, 1795},
               "du 15 fructidor an III au 8 vendémiaire an IV",
               "15 Fructidor III – 8 Vendémiaire IV"},
-             {{R, 12, 2}, "du 17 septembre 1795 au 22 septembre 1795", "1795-09-17/1795-09-22"},
+             {{R, 13, 3}, "du 17 septembre 1795 au 22 septembre 1795", "1795-09-17/1795-09-22"},
          }) {
         SCOPED_TRACE(testing::Message() << partielle);
         const auto result = Couvrir(partielle.donne, partielle.mois, partielle.an);
@@ -134,15 +134,15 @@ TEST(Couvrir, Refusals) {
         std::string_view text;
     };
     for (const auto& [partielle, caption, text] : std::initializer_list<Case>{
-             {{G, 7, 0}, messages::kGregorienneInvalide, messages::kDebut}, // août 1792
-             {{G, 0, 0}, messages::kGregorienneInvalide, messages::kDebut}, // janvier 1792
-             {{R, 4, 13}, messages::kDateLimite, messages::kFin},           // pluviôse XIV
-             {{R, 12, 13}, messages::kDateLimite, messages::kFin},
-             {{R, 13, 1}, messages::kErreur, messages::kRemplir},
-             {{R, 0, 14}, messages::kErreur, messages::kRemplir},
-             {{R, std::nullopt, -1}, messages::kErreur, messages::kRemplir},
-             {{G, 12, 1}, messages::kErreurSaisie, messages::kGregInvalide},
-             {{G, std::nullopt, 14}, messages::kErreurSaisie, messages::kGregInvalide},
+             {{G, 8, 1792}, messages::kGregorienneInvalide, messages::kDebut}, // août 1792
+             {{G, 1, 1792}, messages::kGregorienneInvalide, messages::kDebut}, // janvier 1792
+             {{R, 5, 14}, messages::kDateLimite, messages::kFin},              // pluviôse XIV
+             {{R, 13, 14}, messages::kDateLimite, messages::kFin},
+             {{R, 14, 2}, messages::kErreur, messages::kRemplir},
+             {{R, 1, 15}, messages::kErreur, messages::kRemplir},
+             {{R, std::nullopt, 0}, messages::kErreur, messages::kRemplir},
+             {{G, 13, 1793}, messages::kErreurSaisie, messages::kGregInvalide},
+             {{G, std::nullopt, 1806}, messages::kErreurSaisie, messages::kGregInvalide},
          }) {
         SCOPED_TRACE(testing::Message() << partielle);
         const auto result = Couvrir(partielle.donne, partielle.mois, partielle.an);

@@ -264,8 +264,8 @@ TEST(Lire, EveryDayInWordsAndInGedcom) {
 // A whole date read is given to the command as its three words typed would be: a number that
 // names no item leaves its field without one.
 TEST(Lire, NumbersBeyondTheLists) {
-    EXPECT_EQ(Lire("32 juillet 1810"), Lu(Lecture{.date = {Calendrier::Gregorien, 31, 6, 18}}));
-    EXPECT_EQ(Lire("0 messidor an XV"), Lu(Lecture{.date = {Calendrier::Republicain, -1, 9, 14}}));
+    EXPECT_EQ(Lire("32 juillet 1810"), Lu(Lecture{.date = {Calendrier::Gregorien, 32, 7, 1810}}));
+    EXPECT_EQ(Lire("0 messidor an XV"), Lu(Lecture{.date = {Calendrier::Republicain, 0, 10, 15}}));
     // "180" typed into AnGreg would complete to 1800; read, it is the year 180.
     EXPECT_EQ(Repondre("14 juillet 180"), kGregInvalide);
 }
@@ -278,10 +278,10 @@ TEST(Lire, WholeDayForTheFields) {
         std::optional<DateLue> jour;
     };
     for (const auto& [texte, jour] : std::initializer_list<Case>{
-             {"26 messidor an II", DateLue{C::Republicain, 25, 9, 1}},
-             {"@#DFRENCH R@ 6 COMP 3", DateLue{C::Republicain, 5, 12, 2}},
-             {"14/07/1794", DateLue{C::Gregorien, 13, 6, 2}},
-             {"31 juin 1794", DateLue{C::Gregorien, 30, 5, 2}}, // for "Valider" to refuse
+             {"26 messidor an II", DateLue{C::Republicain, 26, 10, 2}},
+             {"@#DFRENCH R@ 6 COMP 3", DateLue{C::Republicain, 6, 13, 3}},
+             {"14/07/1794", DateLue{C::Gregorien, 14, 7, 1794}},
+             {"31 juin 1794", DateLue{C::Gregorien, 31, 6, 1794}}, // for "Valider" to refuse
              {"messidor an II", std::nullopt},
              {"1794", std::nullopt},
              {"ABT 14 JUL 1794", std::nullopt},

@@ -315,10 +315,10 @@ TEST(Records, PastedLine) {
     };
     for (const auto& [ligne, jour] : std::initializer_list<Case>{
              {"Il fut arrêté le 18 brumaire an VIII (9 novembre 1799) à Saint-Cloud",
-              DateLue{C::Republicain, 17, 1, 7}},
-             {"Le 25 décembre 1793 à Nogent-le-Rotrou", DateLue{C::Gregorien, 24, 11, 1}},
-             {"26 messidor an II", DateLue{C::Republicain, 25, 9, 1}},
-             {"31 juin 1794", DateLue{C::Gregorien, 30, 5, 2}}, // for "Valider" to refuse
+              DateLue{C::Republicain, 18, 2, 8}},
+             {"Le 25 décembre 1793 à Nogent-le-Rotrou", DateLue{C::Gregorien, 25, 12, 1793}},
+             {"26 messidor an II", DateLue{C::Republicain, 26, 10, 2}},
+             {"31 juin 1794", DateLue{C::Gregorien, 31, 6, 1794}}, // for "Valider" to refuse
              {"le 3 messidor an II et le 5 messidor an II", std::nullopt},
              {"en mars 1795", std::nullopt},
              {"le 22 fructidor an III (20 août 1795)", std::nullopt},

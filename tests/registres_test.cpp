@@ -422,7 +422,7 @@ TEST_F(Fenetre, SortsTheDatesInTheOrderOfTheirDays) {
 
 // The order the issue found wrong, alphabetical, and spans, on findings made by hand.
 TEST(VueTrouvailles, SortsByTheDayNamedThenByLine) {
-    auto jour = [](int an, int mois, int j) { // 1792 + an, mois 0..11, j 0..30
+    auto jour = [](int an, int mois, int j) {
         const DateGreg g{j, mois, an};
         return Jour{VersRepublicain(g), g, Calendrier::Gregorien};
     };
@@ -434,7 +434,8 @@ TEST(VueTrouvailles, SortsByTheDayNamedThenByLine) {
         t.issue = jours ? Issue::Convertie : Issue::Refusee;
         return t;
     };
-    const Jour janvier94 = jour(2, 0, 12), fevrier00 = jour(8, 1, 16), octobre93 = jour(1, 9, 20);
+    const Jour janvier94 = jour(1794, 1, 13), fevrier00 = jour(1800, 2, 17),
+               octobre93 = jour(1793, 10, 21);
     const std::vector<Trouvaille> trouvailles = {
         trouvaille(1, "13 janvier 1794", Plage{janvier94, janvier94}),
         trouvaille(2, "31 ventôse an II", std::nullopt),

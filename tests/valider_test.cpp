@@ -39,9 +39,9 @@ FieldState Item(ItemList items, int i) {
 }
 
 void SelectRep(ListForm& f, Rep r) {
-    Select(f.JourRep, r.jour);
-    Select(f.MoisRep, r.mois);
-    Select(f.AnRep, r.an);
+    Select(f.JourRep, r.jour - 1);
+    Select(f.MoisRep, r.mois - 1);
+    Select(f.AnRep, r.an - 1);
 }
 
 void SelectGreg(ListForm& f, year_month_day ymd) {
@@ -55,16 +55,16 @@ TEST(Valider, EveryDayBothWaysAndBack) {
     for (sys_days day = kNouvelAn[0]; day <= kDernierJour; day += days{1}, ++count) {
         const year_month_day ymd{day};
         const Rep rep = RepublicanOf(day);
-        SCOPED_TRACE(testing::Message() << unsigned(ymd.day()) << '/' << unsigned(ymd.month())
-                                        << '/' << int(ymd.year()) << " = " << rep.jour + 1 << '/'
-                                        << rep.mois + 1 << '/' << rep.an + 1);
+        SCOPED_TRACE(testing::Message()
+                     << unsigned(ymd.day()) << '/' << unsigned(ymd.month()) << '/'
+                     << int(ymd.year()) << " = " << rep.jour << '/' << rep.mois << '/' << rep.an);
         const std::array<FieldState, 3> greg = {
             Item(items::JourGreg, int(unsigned(ymd.day())) - 1),
             Item(items::MoisGreg, int(unsigned(ymd.month())) - 1),
             Item(items::AnGreg, int(ymd.year()) - 1792)};
-        const std::array<FieldState, 3> repu = {Item(items::JourRep, rep.jour),
-                                                Item(items::MoisRep, rep.mois),
-                                                Item(items::AnRep, rep.an)};
+        const std::array<FieldState, 3> repu = {Item(items::JourRep, rep.jour - 1),
+                                                Item(items::MoisRep, rep.mois - 1),
+                                                Item(items::AnRep, rep.an - 1)};
         MessageLog log;
 
         ListForm there;
@@ -264,12 +264,12 @@ TEST(Valider, FebruaryFollowsTheYearAtHand) {
     MessageLog log;
     Valider(f.Fields(), log.Box());
     EXPECT_EQ(Texts(f.JourRep, f.MoisRep, f.AnRep), "9 Ventôse XII");
-    EXPECT_EQ(JoursDuMois(1, 12), 29);
+    EXPECT_EQ(JoursDuMois(2, 1804), 29);
 
     ListForm g;
     Type(g, {{"", "", "", "29", "Fév", "1805"}});
     Valider(g.Fields(), log.Box());
-    EXPECT_EQ(JoursDuMois(1, 13), 28);
+    EXPECT_EQ(JoursDuMois(2, 1805), 28);
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_EQ(log.entries[0].titre, W(texte::kDateInvalide));
 

@@ -66,8 +66,8 @@ void ConverterForm::ShowWholeDate() {
     for (const TComboBox* field : Combos())
         if (field->ItemIndex() == -1 || field->Text() != field->Items()[field->ItemIndex()])
             return; // the command refused the date
-    const ::Jour jour{{JourRep->ItemIndex(), MoisRep->ItemIndex(), AnRep->ItemIndex()},
-                      {JourGreg->ItemIndex(), MoisGreg->ItemIndex(), AnGreg->ItemIndex()},
+    const ::Jour jour{RepDe({JourRep->ItemIndex(), MoisRep->ItemIndex(), AnRep->ItemIndex()}),
+                      GregDe({JourGreg->ItemIndex(), MoisGreg->ItemIndex(), AnGreg->ItemIndex()}),
                       Calendrier::Republicain}; // either: the complet line is the same
     const QString complet = QString::fromStdString(Ecrire(jour, Format::Complet));
     for (TComboBox* field : Combos())
@@ -91,9 +91,9 @@ bool ConverterForm::Paste(const QString& text) {
         EmptyGregorian();
     else
         EmptyRepublican();
-    Select(rep ? *JourRep : *JourGreg, *date->jour);
-    Select(rep ? *MoisRep : *MoisGreg, *date->mois);
-    Select(rep ? *AnRep : *AnGreg, date->an);
+    Select(rep ? *JourRep : *JourGreg, RangDe(*date->jour));
+    Select(rep ? *MoisRep : *MoisGreg, RangDe(*date->mois));
+    Select(rep ? *AnRep : *AnGreg, RangAn(date->calendrier, date->an));
     return true;
 }
 

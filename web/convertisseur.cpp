@@ -86,8 +86,8 @@ std::string Complet() {
         if (f->ItemIndex() == -1 || f->Text() != f->Items()[f->ItemIndex()])
             return {};
     const Fenetre& w = LaFenetre();
-    const Jour jour{{w.JourRep.ItemIndex(), w.MoisRep.ItemIndex(), w.AnRep.ItemIndex()},
-                    {w.JourGreg.ItemIndex(), w.MoisGreg.ItemIndex(), w.AnGreg.ItemIndex()},
+    const Jour jour{RepDe({w.JourRep.ItemIndex(), w.MoisRep.ItemIndex(), w.AnRep.ItemIndex()}),
+                    GregDe({w.JourGreg.ItemIndex(), w.MoisGreg.ItemIndex(), w.AnGreg.ItemIndex()}),
                     Calendrier::Republicain};
     return Ecrire(jour, Format::Complet);
 }
@@ -173,9 +173,9 @@ const char* ovantel_coller(const char* utf8) {
     const bool rep = date->calendrier == Calendrier::Republicain;
     Fenetre::Vider(rep ? w.Greg() : w.Rep());
     const auto champs = rep ? w.Rep() : w.Greg();
-    Select(*champs[0], *date->jour);
-    Select(*champs[1], *date->mois);
-    Select(*champs[2], date->an);
+    Select(*champs[0], RangDe(*date->jour));
+    Select(*champs[1], RangDe(*date->mois));
+    Select(*champs[2], RangAn(date->calendrier, date->an));
     return ovantel_etat();
 }
 

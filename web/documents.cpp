@@ -148,7 +148,7 @@ const char* ovantel_document(const char* octets, int n, int nomGed) {
     return Rendre(EnJson(true, g.utf8, g.trouvailles));
 }
 
-// The days of a tooltip, from the indexes "jours" gives: one day as `-f complet` writes it, a
+// The days of a tooltip, from the values "jours" gives: one day as `-f complet` writes it, a
 // span as "du …" and "au …" on two lines.
 const char* ovantel_jours(int an1, int mois1, int jour1, int an2, int mois2, int jour2) {
     const Jour premier = DeGregorien(an1, mois1, jour1);

@@ -25,22 +25,22 @@ Champs ChampsDe(Releve& r, Calendrier donne) {
     return {r.jourGreg, r.moisGreg, r.anGreg};
 }
 
-Resultat Convertir(Calendrier donne, int jour, int mois, int an) {
+Resultat Convertir(Calendrier donne, const Rangs& rangs) {
     const bool rep = donne == Calendrier::Republicain;
     Releve r;
     const Champs champs = ChampsDe(r, donne);
-    champs.jour = Choisi(rep ? items::JourRep : items::JourGreg, jour);
-    champs.mois = Choisi(rep ? items::MoisRep : items::MoisGreg, mois);
-    champs.an = Choisi(rep ? items::AnRep : items::AnGreg, an);
+    champs.jour = Choisi(rep ? items::JourRep : items::JourGreg, rangs.jour);
+    champs.mois = Choisi(rep ? items::MoisRep : items::MoisGreg, rangs.mois);
+    champs.an = Choisi(rep ? items::AnRep : items::AnGreg, rangs.an);
     return Valider(r);
 }
 
 Resultat Convertir(const DateRep& d) {
-    return Convertir(Calendrier::Republicain, d.jour, d.mois, d.an);
+    return Convertir(Calendrier::Republicain, RangsDe(d));
 }
 
 Resultat Convertir(const DateGreg& d) {
-    return Convertir(Calendrier::Gregorien, d.jour, d.mois, d.an);
+    return Convertir(Calendrier::Gregorien, RangsDe(d));
 }
 
 } // namespace calendar

@@ -4,6 +4,7 @@
 
 #include "command/valider.h"
 #include "date/days.h"
+#include "date/tables.h"
 
 namespace calendar {
 
@@ -15,7 +16,8 @@ Resultat Valider(const Releve& releve);
 
 // "Valider" with the three items selected in the fields of `donne`, the others empty. An index
 // outside its list leaves its field empty.
-Resultat Convertir(Calendrier donne, int jour, int mois, int an);
+Resultat Convertir(Calendrier donne, const Rangs& rangs);
+// The same with the items that show the date's values.
 Resultat Convertir(const DateRep& date);
 Resultat Convertir(const DateGreg& date);
 

@@ -1,17 +1,10 @@
 #include "command/range.h"
 
-#include <tuple>
-
 #include "date/arithmetic.h"
-#include "date/tables.h"
 
 namespace calendar {
 
 namespace {
-
-template <typename Date> bool Avant(const Date& a, const Date& b) {
-    return std::tuple(a.an, a.mois, a.jour) < std::tuple(b.an, b.mois, b.jour);
-}
 
 template <typename Date>
 ResultatPlage PlageDansLaPeriode(const Date& premier, const Date& dernier, const Date& debut,
@@ -26,21 +19,21 @@ ResultatPlage PlageDansLaPeriode(const Date& premier, const Date& dernier, const
 }
 
 ResultatPlage CouvrirRep(std::optional<int> mois, int an) {
-    const DateRep premier{0, mois.value_or(0), an};
-    if (!items::AnRep.Contient(an) || !items::MoisRep.Contient(premier.mois))
+    const DateRep premier{1, mois.value_or(1), an};
+    if (!Existe(premier))
         return std::get<Refus>(Convertir(premier)); // a field without an item: always refused
-    const int dernierMois = mois.value_or(12);
-    const int jours = dernierMois == 12 ? JoursComplementaires(an) : 30;
-    return PlageDansLaPeriode(premier, DateRep{jours - 1, dernierMois, an}, kDebutRep, kFinRep);
+    const int dernierMois = mois.value_or(kComplementaire);
+    const DateRep dernier{JoursDuMoisRep(dernierMois, an), dernierMois, an};
+    return PlageDansLaPeriode(premier, dernier, kDebutRep, kFinRep);
 }
 
 ResultatPlage CouvrirGreg(std::optional<int> mois, int an) {
-    const DateGreg premier{0, mois.value_or(0), an};
-    if (!items::AnGreg.Contient(an) || !items::MoisGreg.Contient(premier.mois))
+    const DateGreg premier{1, mois.value_or(1), an};
+    if (!Existe(premier))
         return std::get<Refus>(Convertir(premier)); // a field without an item: always refused
-    const int dernierMois = mois.value_or(11);
-    const int jours = JoursDuMois(dernierMois, an);
-    return PlageDansLaPeriode(premier, DateGreg{jours - 1, dernierMois, an}, kDebutGreg, kFinGreg);
+    const int dernierMois = mois.value_or(12);
+    const DateGreg dernier{JoursDuMois(dernierMois, an), dernierMois, an};
+    return PlageDansLaPeriode(premier, dernier, kDebutGreg, kFinGreg);
 }
 
 } // namespace

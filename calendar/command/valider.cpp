@@ -1,6 +1,7 @@
 #include "command/valider.h"
 
 #include "date/arithmetic.h"
+#include "date/tables.h"
 
 namespace calendar {
 
@@ -31,14 +32,14 @@ bool TousVides(const EtatChamp& jour, const EtatChamp& mois, const EtatChamp& an
 Decision RepublicainVersGregorien(const Releve& r) {
     if (UnVide(r.jourRep, r.moisRep, r.anRep))
         return Refuser(Motif::Remplir);
-    const DateRep rep{r.jourRep.index, r.moisRep.index, r.anRep.index};
-    if (rep.jour == -1 || rep.mois == -1 || rep.an == -1)
+    if (r.jourRep.index == -1 || r.moisRep.index == -1 || r.anRep.index == -1)
         return Refuser(Motif::RepInvalide);
-    const int jourAn = JourDeLAnRep(rep);
-    if (const int jours = JoursComplementaires(rep.an); jourAn > 360 + jours)
-        return {std::nullopt, Motif::TropDeJoursCompl, jours, Apres::EffacerJourRep};
+    const DateRep rep = RepDe({r.jourRep.index, r.moisRep.index, r.anRep.index});
+    if (!Existe(rep)) // a complementary day the year lacks: every other item exists
+        return {std::nullopt, Motif::TropDeJoursCompl, JoursComplementaires(rep.an),
+                Apres::EffacerJourRep};
     Decision d{Jour{rep, VersGregorien(rep), Calendrier::Republicain}};
-    if (rep.an >= 13 && jourAn > 100) {
+    if (Avant(kFinRep, rep)) {
         // The date stays visible behind the box, then goes.
         d.refus = Motif::DateLimite;
         d.apres = Apres::DeselectionnerGreg;
@@ -48,14 +49,14 @@ Decision RepublicainVersGregorien(const Releve& r) {
 
 Decision GregorienVersRepublicain(const Releve& r) {
     // Unlike the Republican side, selections are checked before texts.
-    const DateGreg greg{r.jourGreg.index, r.moisGreg.index, r.anGreg.index};
-    if (greg.jour == -1 || greg.mois == -1 || greg.an == -1)
+    if (r.jourGreg.index == -1 || r.moisGreg.index == -1 || r.anGreg.index == -1)
         return Refuser(Motif::GregInvalide);
-    if (greg.jour > JoursDuMois(greg.mois, greg.an) - 1)
+    const DateGreg greg = GregDe({r.jourGreg.index, r.moisGreg.index, r.anGreg.index});
+    if (!Existe(greg)) // a day the month lacks: every other item exists
         return Refuser(Motif::MoisCourt, Apres::EffacerJourGreg);
     if (UnVide(r.jourGreg, r.moisGreg, r.anGreg))
         return Refuser(Motif::Remplir);
-    if (greg.an == 0 && (greg.mois < 8 || (greg.mois == 8 && greg.jour <= 20)))
+    if (Avant(greg, kDebutGreg))
         return Refuser(Motif::Debut);
     return {Jour{VersRepublicain(greg), greg, Calendrier::Gregorien}};
 }
@@ -107,14 +108,16 @@ void MontrerChoix(DateField& champ) {
 
 void Afficher(const Formulaire& f, const Jour& jour) {
     if (jour.donne == Calendrier::Republicain) {
-        Select(f.AnGreg, jour.greg.an); // past 1805 this leaves no year
-        Select(f.JourGreg, jour.greg.jour);
-        Select(f.MoisGreg, jour.greg.mois);
+        const Rangs greg = RangsDe(jour.greg);
+        Select(f.AnGreg, greg.an); // past 1805 this leaves no year
+        Select(f.JourGreg, greg.jour);
+        Select(f.MoisGreg, greg.mois);
         return;
     }
-    f.AnRep.SetItemIndex(jour.rep.an);
-    f.MoisRep.SetItemIndex(jour.rep.mois);
-    f.JourRep.SetItemIndex(jour.rep.jour);
+    const Rangs rep = RangsDe(jour.rep);
+    f.AnRep.SetItemIndex(rep.an);
+    f.MoisRep.SetItemIndex(rep.mois);
+    f.JourRep.SetItemIndex(rep.jour);
     MontrerChoix(f.MoisRep);
     MontrerChoix(f.JourRep);
     MontrerChoix(f.AnRep);

@@ -4,12 +4,12 @@
 
 namespace calendar {
 
-std::optional<int> JourDeLaSemaine(int annee, int mois, int jour) {
+std::optional<int> JourDeLaSemaine(const DateGreg& d) {
     using namespace std::chrono;
-    if (annee < 1 || annee > 9999 || mois < 1 || jour < 1)
+    if (d.an < 1 || d.an > 9999 || d.mois < 1 || d.jour < 1)
         return std::nullopt;
-    const year_month_day ymd{year(annee), month(static_cast<unsigned>(mois)),
-                             day(static_cast<unsigned>(jour))};
+    const year_month_day ymd{year(d.an), month(static_cast<unsigned>(d.mois)),
+                             day(static_cast<unsigned>(d.jour))};
     if (!ymd.ok())
         return std::nullopt;
     return static_cast<int>(weekday(sys_days(ymd)).c_encoding());
@@ -17,7 +17,7 @@ std::optional<int> JourDeLaSemaine(int annee, int mois, int jour) {
 
 std::chrono::sys_days JourSysteme(const DateGreg& d) {
     using namespace std::chrono;
-    return year(1792 + d.an) / (d.mois + 1) / (d.jour + 1);
+    return year(d.an) / d.mois / d.jour;
 }
 
 } // namespace calendar

@@ -10,17 +10,17 @@
 namespace calendar {
 
 // The converter's period: 1 Vendémiaire I (22 September 1792) to 10 Nivôse XIV (31 December
-// 1805), as item indexes.
-inline constexpr DateRep kDebutRep{0, 0, 0};
-inline constexpr DateRep kFinRep{9, 3, 13};
-inline constexpr DateGreg kDebutGreg{21, 8, 0};
-inline constexpr DateGreg kFinGreg{30, 11, 13};
+// 1805).
+inline constexpr DateRep kDebutRep{1, 1, 1};
+inline constexpr DateRep kFinRep{10, 4, 14};
+inline constexpr DateGreg kDebutGreg{22, 9, kAnneeDeLAnI};
+inline constexpr DateGreg kFinGreg{31, 12, 1805};
 
 namespace tables {
 
 inline constexpr std::array<int, 12> kJoursMois = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// Row 0: the days before month m (0..12) of a common year; row 1, of a leap year.
+// Row 0: the days before month index m (0..12) of a common year; row 1, of a leap year.
 inline constexpr std::array<std::array<int, 13>, 2> kAvantMois = [] {
     std::array<std::array<int, 13>, 2> avant{};
     for (std::size_t m = 0; m < kJoursMois.size(); ++m)
@@ -30,11 +30,11 @@ inline constexpr std::array<std::array<int, 13>, 2> kAvantMois = [] {
     return avant;
 }();
 
-// Index g is the Gregorian year 1792 + g (1792..1807).
+// Index g is the Gregorian year kAnneeDeLAnI + g (1792..1807).
 inline constexpr std::array<int, 16> kJourNivose = {12, 12, 12, 12, 11, 12, 12, 12,
                                                     11, 11, 11, 11, 10, 11, 11, 11};
 
-// Index r + 1 is An r + 1, the Republican year that ends in September 1792 + r + 1.
+// Index a is An a, the Republican year that ends in September kAnneeDeLAnI + a; 0 a filler.
 inline constexpr std::array<int, 15> kJoursCompl = {5, 5, 5, 6, 5, 5, 5, 6, 5, 5, 5, 6, 5, 5, 5};
 
 constexpr std::size_t Index(int i) {
@@ -43,83 +43,144 @@ constexpr std::size_t Index(int i) {
 
 } // namespace tables
 
-// Whether 1792 + g has 29 February: 1796 and 1804. 1792 and any g outside the list (no year)
-// count as common years, as the converter always counted them.
-constexpr bool Bissextile(int g) {
-    return g == 4 || g == 12;
+// The Republican year that begins in September of the Gregorian year `annee`.
+constexpr int AnQuiCommenceEn(int annee) {
+    return annee - kAnneeDeLAnI + 1;
 }
 
-// The days of year 1792 + g before its month `mois` (0..12).
-constexpr int AvantMois(int mois, int g) {
-    return tables::kAvantMois[Bissextile(g) ? 1 : 0][tables::Index(mois)];
+// The Gregorian year in whose September An `an` begins.
+constexpr int AnneeOuCommence(int an) {
+    return an + kAnneeDeLAnI - 1;
 }
 
-// The days of Gregorian month `mois` (0..11) in year 1792 + g.
-constexpr int JoursDuMois(int mois, int g) {
-    return AvantMois(mois + 1, g) - AvantMois(mois, g);
+// Whether `annee` has 29 February: 1796 and 1804. 1792 and any year outside the period count
+// as common years, as the converter always counted them.
+constexpr bool Bissextile(int annee) {
+    return annee == 1796 || annee == 1804;
 }
 
-// The month (0..11) of day `jourAn` (0..365, 0 for 1 January) of year 1792 + g.
-constexpr int MoisDuJour(int jourAn, int g) {
+// The days of `annee` before its month `mois` (1..13).
+constexpr int AvantMois(int mois, int annee) {
+    return tables::kAvantMois[Bissextile(annee) ? 1 : 0][tables::Index(mois - 1)];
+}
+
+// The days of Gregorian month `mois` (1..12) in `annee`.
+constexpr int JoursDuMois(int mois, int annee) {
+    return AvantMois(mois + 1, annee) - AvantMois(mois, annee);
+}
+
+// The month (1..12) of day `jourAn` (0..365, 0 for 1 January) of `annee`.
+constexpr int MoisDuJour(int jourAn, int annee) {
     // A month has at most 31 days and the months before it at most 7 fewer than 31 each, so
     // this is the month or the one before it.
-    const int mois = jourAn / 31;
-    return mois + (jourAn >= AvantMois(mois + 1, g));
+    const int mois = jourAn / 31 + 1;
+    return mois + (jourAn >= AvantMois(mois + 1, annee));
 }
 
-// The complementary days of An r + 1, r -1..13; -1 stands for the year that would have ended in
+// The complementary days of An `an`, 0..14; 0 stands for the year that would have ended in
 // September 1792, a filler that keeps the arithmetic right for that year.
-constexpr int JoursComplementaires(int r) {
-    return tables::kJoursCompl[tables::Index(r + 1)];
+constexpr int JoursComplementaires(int an) {
+    return tables::kJoursCompl[tables::Index(an)];
 }
 
-// The day of Nivôse (1..31 counted from 1 Nivôse) on which 1 January 1792 + g falls, g 0..15.
-constexpr int JourNivose(int g) {
-    return tables::kJourNivose[tables::Index(g)];
+// The days of Republican month `mois` (1..13) of An `an` (1..14).
+constexpr int JoursDuMoisRep(int mois, int an) {
+    return mois == kComplementaire ? JoursComplementaires(an) : 30;
+}
+
+// The day of Nivôse (1..31 counted from 1 Nivôse) on which 1 January of `annee` falls,
+// 1792..1807.
+constexpr int JourNivose(int annee) {
+    return tables::kJourNivose[tables::Index(annee - kAnneeDeLAnI)];
 }
 
 // The day of the year (1..390 for months of 30 days) of `d`.
 constexpr int JourDeLAnRep(const DateRep& d) {
-    return d.jour + 30 * d.mois + 1;
+    return d.jour + 30 * (d.mois - 1);
+}
+
+// The day's place in its décade, 0 for primidi .. 9 for décadi; a day of the twelve months.
+constexpr int JourDeLaDecade(const DateRep& d) {
+    return (d.jour - 1) % 10;
+}
+
+// Whether `d` names a day the converter's fields can hold: An I..XIV, a month, and a day that
+// month has in that year.
+constexpr bool Existe(const DateRep& d) {
+    return d.an >= 1 && d.an <= 14 && d.mois >= 1 && d.mois <= kComplementaire && d.jour >= 1 &&
+           d.jour <= JoursDuMoisRep(d.mois, d.an);
+}
+
+// The same for a Gregorian day of 1792..1805 (29 February 1792, before the period, counts as
+// none, as the command counts it).
+constexpr bool Existe(const DateGreg& d) {
+    return d.an >= kAnneeDeLAnI && d.an <= 1805 && d.mois >= 1 && d.mois <= 12 && d.jour >= 1 &&
+           d.jour <= JoursDuMois(d.mois, d.an);
+}
+
+template <typename Date> constexpr bool Avant(const Date& a, const Date& b) {
+    return a.an != b.an ? a.an < b.an : a.mois != b.mois ? a.mois < b.mois : a.jour < b.jour;
+}
+
+// Whether `d` is a day of the converter's period.
+constexpr bool Valide(const DateRep& d) {
+    return Existe(d) && !Avant(kFinRep, d);
+}
+
+constexpr bool Valide(const DateGreg& d) {
+    return Existe(d) && !Avant(d, kDebutGreg);
 }
 
 // The same day in the other calendar, for a day inside the period with a day its month has
-// (for the Gregorian side, 22 September 1792 onwards). Past 1805 the year index is 14.
+// (for the Gregorian side, 22 September 1792 onwards). Past 1805 the year is 1806.
 constexpr DateGreg VersGregorien(const DateRep& d) {
+    int annee = AnneeOuCommence(d.an);
     // 1 January is day 90 + n of the Republican year, n its day of Nivôse, and day 122 counted
     // from 1 September.
-    const int depuisSeptembre = JourDeLAnRep(d) + 32 - JourNivose(d.an + 1); // 0 for 1 September
+    const int depuisSeptembre = JourDeLAnRep(d) + 32 - JourNivose(annee + 1); // 0: 1 September
     constexpr int kSeptembreADecembre = 122;
-    int an = d.an;
     int jourAn = depuisSeptembre - kSeptembreADecembre; // 0 for 1 January of the next year
     if (jourAn < 0)
-        jourAn = AvantMois(8, an) + depuisSeptembre;
+        jourAn = AvantMois(9, annee) + depuisSeptembre;
     else
-        ++an;
-    const int mois = MoisDuJour(jourAn, an);
-    return {jourAn - AvantMois(mois, an), mois, an};
+        ++annee;
+    const int mois = MoisDuJour(jourAn, annee);
+    return {jourAn - AvantMois(mois, annee) + 1, mois, annee};
 }
 
 constexpr DateRep VersRepublicain(const DateGreg& d) {
-    const int jourAn = d.jour + AvantMois(d.mois, d.an); // 0 for 1 January
+    const int jourAn = d.jour - 1 + AvantMois(d.mois, d.an); // 0 for 1 January
     const int n = JourNivose(d.an);
-    const int debutCompl = 271 - n;                                  // from 1 January
-    const int debutAn = debutCompl + JoursComplementaires(d.an - 1); // 1 Vendémiaire
+    const int an = AnQuiCommenceEn(d.an) - 1;                  // the year under way on 1 January
+    const int debutCompl = 271 - n;                            // from 1 January
+    const int debutAn = debutCompl + JoursComplementaires(an); // 1 Vendémiaire
     if (jourAn >= debutAn) {
         const int jour = jourAn - debutAn;
-        return {jour % 30, jour / 30, d.an};
+        return {jour % 30 + 1, jour / 30 + 1, an + 1};
     }
     if (jourAn >= debutCompl)
-        return {jourAn - debutCompl, 12, d.an - 1};
+        return {jourAn - debutCompl + 1, kComplementaire, an};
     const int jour = jourAn + n - 1; // 0 for 1 Nivôse
-    return {jour % 30, jour / 30 + 3, d.an - 1};
+    return {jour % 30 + 1, jour / 30 + 4, an};
+}
+
+// Whether An `an` is the Republic's year of the Gregorian day `d` as period texts count it:
+// from 22 September 1792, then from 1 January 1793 until the calendar began, and then as the
+// calendar counts, from a new year that fell between 22 and 24 September.
+constexpr bool AnDeLaRepublique(const DateGreg& d, int an) {
+    const bool avantNouvelAn = d.mois < 9 || (d.mois == 9 && d.jour < 24);
+    const bool apresNouvelAn = d.mois > 9 || (d.mois == 9 && d.jour >= 22);
+    const int suivant = AnQuiCommenceEn(d.an);
+    return (d.an <= 1793 && an == suivant) ||
+           (d.an >= 1793 && avantNouvelAn && an == suivant - 1) ||
+           (d.an >= 1794 && apresNouvelAn && an == suivant);
 }
 
 // The Gregorian day `d` on std::chrono's count of days, to compare days and count them.
 std::chrono::sys_days JourSysteme(const DateGreg& d);
 
 // The weekday of a proleptic Gregorian day, 0 for Sunday (std::chrono::weekday's encoding);
-// none for a day that does not exist. mois 1..12, jour 1..31.
-std::optional<int> JourDeLaSemaine(int annee, int mois, int jour);
+// none for a day that does not exist.
+std::optional<int> JourDeLaSemaine(const DateGreg& d);
 
 } // namespace calendar

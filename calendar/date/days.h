@@ -6,18 +6,25 @@ namespace calendar {
 
 enum class Calendrier { Republicain, Gregorien };
 
-// A day as its three fields hold it: item indexes.
+// The Gregorian year in whose September An I began.
+inline constexpr int kAnneeDeLAnI = 1792;
+
+// The month of the five or six complementary days, after the twelve months of 30 days.
+inline constexpr int kComplementaire = 13;
+
+// A day as it is written. A value holds what it was given: Existe and Valide
+// (date/arithmetic.h) say whether it names a day.
 struct DateRep {
-    int jour; // 0..29
-    int mois; // 0..12, 12 for the complementary days
-    int an;   // 0..13, An I..XIV
+    int jour; // 1..30, 1..6 for the complementary days
+    int mois; // 1..13, kComplementaire for the complementary days
+    int an;   // 1..14, An I..XIV
     bool operator==(const DateRep&) const = default;
 };
 
 struct DateGreg {
-    int jour; // 0..30
-    int mois; // 0..11
-    int an;   // 0..13, 1792..1805
+    int jour; // 1..31
+    int mois; // 1..12
+    int an;   // 1792..1805; 1806 for a day the command converts past the period
     bool operator==(const DateGreg&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "date/days.h"
 #include "date/item_list.h"
 
 namespace calendar {
@@ -66,5 +67,40 @@ inline constexpr ItemList MoisGreg{kMoisGreg};
 inline constexpr ItemList AnGreg{kAnGreg};
 
 } // namespace items
+
+// A day's item indexes in its calendar's three fields.
+struct Rangs {
+    int jour;
+    int mois;
+    int an;
+};
+
+// Item i of a day, month or An list shows the value i + 1; item i of the Gregorian year list,
+// the year kAnneeDeLAnI + i. A value that no item shows has an index outside the list.
+constexpr int RangDe(int valeur) { // a day or a month
+    return valeur - 1;
+}
+constexpr int ValeurDe(int rang) {
+    return rang + 1;
+}
+constexpr int RangAn(Calendrier c, int an) {
+    return c == Calendrier::Republicain ? an - 1 : an - kAnneeDeLAnI;
+}
+constexpr int AnDe(Calendrier c, int rang) {
+    return c == Calendrier::Republicain ? rang + 1 : rang + kAnneeDeLAnI;
+}
+
+constexpr Rangs RangsDe(const DateRep& d) {
+    return {RangDe(d.jour), RangDe(d.mois), RangAn(Calendrier::Republicain, d.an)};
+}
+constexpr Rangs RangsDe(const DateGreg& d) {
+    return {RangDe(d.jour), RangDe(d.mois), RangAn(Calendrier::Gregorien, d.an)};
+}
+constexpr DateRep RepDe(const Rangs& r) {
+    return {ValeurDe(r.jour), ValeurDe(r.mois), AnDe(Calendrier::Republicain, r.an)};
+}
+constexpr DateGreg GregDe(const Rangs& r) {
+    return {ValeurDe(r.jour), ValeurDe(r.mois), AnDe(Calendrier::Gregorien, r.an)};
+}
 
 } // namespace calendar

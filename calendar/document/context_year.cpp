@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "date/arithmetic.h"
+#include "date/tables.h"
 #include "document/date_reading.h"
 #include "records/format.h"
 
@@ -9,10 +11,10 @@ namespace calendar::contexte {
 
 namespace {
 
-std::optional<DateDite> LireEn(const SansAn& sans, int an, Format format) { // an: 0..13
-    if (an < 0 || an > 13)
+std::optional<DateDite> LireEn(const SansAn& sans, int an, Format format) {
+    if (!Existe(DateRep{1, 1, an}))
         return std::nullopt;
-    auto lue = LireDate(sans.jourEtMois + " an " + std::to_string(an + 1), format);
+    auto lue = LireDate(sans.jourEtMois + " an " + std::to_string(an), format);
     if (!lue || !lue->jour || lue->calendrier != Calendrier::Republicain || !lue->jours ||
         lue->issue != Issue::Convertie)
         return std::nullopt;
@@ -21,7 +23,7 @@ std::optional<DateDite> LireEn(const SansAn& sans, int an, Format format) { // a
 
 // The day and month `sans` names, read in an III, a year with six complementary days.
 std::optional<DateRep> JourEtMois(const SansAn& sans, Format format) {
-    constexpr int kSextile = 2;
+    constexpr int kSextile = 3;
     const auto lue = LireEn(sans, kSextile, format);
     if (!lue)
         return std::nullopt;
@@ -33,7 +35,7 @@ std::optional<DateRep> JourEtMois(const SansAn& sans, Format format) {
 std::optional<DateDite> LireOuRefuser(const SansAn& sans, int an, Format format) {
     if (auto lue = LireEn(sans, an, format))
         return lue;
-    auto refus = LireDate(sans.jourEtMois + " an " + std::to_string(an + 1), format);
+    auto refus = LireDate(sans.jourEtMois + " an " + std::to_string(an), format);
     if (!refus || (refus->issue != Issue::Refusee && refus->issue != Issue::Illisible))
         return std::nullopt;
     refus->jours = std::nullopt;
@@ -53,7 +55,8 @@ std::optional<DateDite> Avertir(std::optional<DateDite> lue, const Reference& re
 std::optional<DateDite> DaterParEquivalent(const SansAn& sans, const Reference& reference,
                                            Format format) {
     const DateRep& r = reference.jour;
-    for (int an : {1792 + r.an, 1793 + r.an}) {
+    // the Republican year r.an runs from September of one Gregorian year into the next
+    for (int an : {kAnneeDeLAnI - 1 + r.an, kAnneeDeLAnI + r.an}) {
         const auto g = LireDate(sans.equivalent + " " + std::to_string(an), format);
         if (!g || !g->jour || g->calendrier != Calendrier::Gregorien || !g->jours ||
             g->issue != Issue::Convertie)
@@ -61,7 +64,7 @@ std::optional<DateDite> DaterParEquivalent(const SansAn& sans, const Reference& 
         const DateRep d = g->jours->premier.rep;
         if (d.an != r.an || d.mois != r.mois)
             continue;
-        auto lue = LireEn({std::to_string(d.jour + 1) + " " + sans.jourEtMois}, r.an, format);
+        auto lue = LireEn({std::to_string(d.jour) + " " + sans.jourEtMois}, r.an, format);
         if (!lue || lue->jours->premier.rep != d)
             return std::nullopt;
         lue->issue = Issue::Avertissement;
@@ -103,11 +106,12 @@ std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>
     if (!sans.equivalent.empty())
         return reference.republicain ? DaterParEquivalent(sans, reference, format) : std::nullopt;
     if (sans.indice == Indice::MemeMois)
-        return Avertir(LireEn({sans.jourEtMois + " " +
-                                   std::string(gedcom::kMoisRep[static_cast<std::size_t>(r.mois)]),
-                               sans.indice},
-                              r.an, format),
-                       reference);
+        return Avertir(
+            LireEn({sans.jourEtMois + " " +
+                        std::string(gedcom::kMoisRep[static_cast<std::size_t>(RangDe(r.mois))]),
+                    sans.indice},
+                   r.an, format),
+            reference);
     const auto d = JourEtMois(sans, format);
     if (!d) // a day no month has ("31 ventôse courant") is refused where the words date it
         return DuTitre(sans.indice) ? std::nullopt : LireOuRefuser(sans, r.an, format);

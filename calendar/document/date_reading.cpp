@@ -54,10 +54,11 @@ std::string LeJour(const Jour& j, bool autre) {
 // "brumaire an IV", "octobre 1795", "l'an IV", "1795".
 std::string Partielle(const DateLue& d) {
     const bool rep = d.calendrier == Calendrier::Republicain;
-    const std::string an = Cp1252ToUtf8((rep ? items::AnRep : items::AnGreg)[d.an]);
+    const std::string an =
+        Cp1252ToUtf8((rep ? items::AnRep : items::AnGreg)[RangAn(d.calendrier, d.an)]);
     if (!d.mois)
         return rep ? "l'an " + an : an;
-    std::string mois = Cp1252ToUtf8((rep ? items::MoisRep : items::MoisGreg)[*d.mois]);
+    std::string mois = Cp1252ToUtf8((rep ? items::MoisRep : items::MoisGreg)[RangDe(*d.mois)]);
     mois[0] = static_cast<char>(mois[0] - 'A' + 'a');
     return mois + (rep ? " an " : " ") + an;
 }

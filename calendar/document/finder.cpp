@@ -318,7 +318,7 @@ void Chercheur::Etendre(Trouve& trouve, std::size_t debut, const DateDite& premi
 bool Chercheur::Entete(std::size_t fin, const Plage& jours) const {
     const DateRep& a = jours.premier.rep;
     const DateRep& b = jours.dernier.rep;
-    return (a.an == b.an && a.mois == b.mois && a.jour == 0 && b.jour >= 4) || LigneDeTitre(fin);
+    return (a.an == b.an && a.mois == b.mois && a.jour == 1 && b.jour >= 5) || LigneDeTitre(fin);
 }
 
 // Whether the date found that ends at byte `fin` stands near the start of a short line.

@@ -53,7 +53,7 @@ Mois::Mois() : mots_(MotsDesMois()) {
     }
     debut("mois");
     for (int i = 0; i < 6; ++i) // the complementary days' festivals
-        debut(PlierTexte(Cp1252ToUtf8(noms::FeteDu({i, 12, 0}).nom)));
+        debut(PlierTexte(Cp1252ToUtf8(noms::FeteDu({i + 1, kComplementaire, 1}).nom)));
 }
 
 const Mois& LesMois() {

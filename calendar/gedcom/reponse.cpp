@@ -97,11 +97,11 @@ std::optional<Gregorienne> LireGregorienne(const std::string& texte) {
         l->date.calendrier != Calendrier::Gregorien)
         return std::nullopt;
     const DateLue& d = l->date;
-    const int annee = 1792 + d.an;
-    if (annee < 1 || annee > 9999 || d.mois.value_or(0) < 0 || d.mois.value_or(0) > 11)
+    const int annee = d.an;
+    if (annee < 1 || annee > 9999 || d.mois.value_or(1) < 1 || d.mois.value_or(1) > 12)
         return std::nullopt;
-    const year_month m = year(annee) / month(static_cast<unsigned>(d.mois.value_or(0) + 1));
-    const year_month_day du = d.jour ? m / day(static_cast<unsigned>(*d.jour + 1)) : m / 1;
+    const year_month m = year(annee) / month(static_cast<unsigned>(d.mois.value_or(1)));
+    const year_month_day du = d.jour ? m / day(static_cast<unsigned>(*d.jour)) : m / 1;
     if (!du.ok())
         return std::nullopt;
     const year_month_day au = d.jour   ? du

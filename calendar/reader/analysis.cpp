@@ -16,20 +16,15 @@ namespace calendar::lecteur {
 
 namespace {
 
-// The year item of An `an` or of the Gregorian year `an`, outside the list for one it lacks.
-int IndexAn(Calendrier c, int an) {
-    return c == Calendrier::Republicain ? an - 1 : an - 1792;
-}
-
 // "le 26 messidor an II", "le 1er janvier 1800": a day whose month exists.
 std::string Ecrite(const DateLue& d) {
-    const int jour = *d.jour + 1;
+    const int jour = *d.jour;
     std::string s =
         "le " + (jour == 1 ? std::string("1er") : std::to_string(jour)) + ' ' + NomMois(d);
     if (d.calendrier == Calendrier::Gregorien)
-        return s + ' ' + std::to_string(d.an + 1792);
-    const std::string romain = nombres::EcrireRomain(d.an + 1);
-    return s + " an " + (romain.empty() ? std::to_string(d.an + 1) : romain);
+        return s + ' ' + std::to_string(d.an);
+    const std::string romain = nombres::EcrireRomain(d.an);
+    return s + " an " + (romain.empty() ? std::to_string(d.an) : romain);
 }
 
 class Grammaire {
@@ -64,7 +59,7 @@ private:
         if (jour && d.calendrier == Calendrier::Gregorien && Est(Role::An) &&
             EstA(k_ + 1, Role::Nombre)) {
             const int an = e_[k_ + 1].valeur;
-            if (!AnDeLaRepublique(d, an))
+            if (!AnDeLaRepublique(DateGreg{*d.jour, *d.mois, d.an}, an))
                 return Manque(k_, "l'an " + nombres::EcrireRomain(an) +
                                       " de la République ne va pas avec " + Ecrite(d));
             k_ += 2;
@@ -78,18 +73,6 @@ private:
             ++k_;
         }
         return true;
-    }
-
-    // Whether An `an` is the Republic's year of the Gregorian day `d`: counted from 22 September
-    // 1792, then from 1 January 1793 until the calendar began, and then as the calendar counts,
-    // from a new year that fell between 22 and 24 September.
-    static bool AnDeLaRepublique(const DateLue& d, int an) {
-        const int annee = d.an + 1792;
-        const bool avantNouvelAn = *d.mois < 8 || (*d.mois == 8 && *d.jour < 23);
-        const bool apresNouvelAn = *d.mois > 8 || (*d.mois == 8 && *d.jour >= 21);
-        return (annee <= 1793 && an == annee - 1791) ||
-               (annee >= 1793 && avantNouvelAn && an == annee - 1792) ||
-               (annee >= 1794 && apresNouvelAn && an == annee - 1791);
     }
 
     // The first fault in the text's order: a word before the first Erreur part, or else that
@@ -183,14 +166,14 @@ private:
             if (calendrier == Calendrier::Republicain)
                 return Manque(k_, t_.Cite(e) + " n'est pas une date républicaine");
             ++k_;
-            d = {Calendrier::Gregorien, e.jour - 1, e.mois - 1, e.an - 1792};
+            d = {Calendrier::Gregorien, e.jour, e.mois, e.an};
             return true;
         }
         if (e.role == Role::Fete) {
             if (calendrier == Calendrier::Gregorien)
                 return Manque(k_, t_.Cite(e) + " n'est pas un jour grégorien");
             ++k_;
-            d = {Calendrier::Republicain, e.valeur - 1, 12, 0};
+            d = {Calendrier::Republicain, e.valeur, kComplementaire, 0};
             return Annee(d, e);
         }
         if (e.role == Role::Nombre && EstA(k_ + 1, Role::Mois)) {
@@ -199,7 +182,7 @@ private:
             ++k_;
             if (!Mois(d, calendrier))
                 return false;
-            d.jour = e.valeur - 1;
+            d.jour = e.valeur;
             if (!Annee(d, e_[k_ - 1]))
                 return false;
             return e.dernierJour ? DernierJour(d, e) : true;
@@ -228,17 +211,17 @@ private:
         const int an = d.an;
         if (!Mois(d, d.calendrier))
             return false;
-        d.jour = jour.valeur - 1;
+        d.jour = jour.valeur;
         d.an = an;
         return jour.dernierJour ? DernierJour(d, jour) : true;
     }
 
     // "le dernier jour complémentaire an X": the fifth or the sixth, as the year had.
     bool DernierJour(DateLue& d, const Element& dernier) {
-        if (d.calendrier != Calendrier::Republicain || d.mois != 12)
+        if (d.calendrier != Calendrier::Republicain || d.mois != kComplementaire)
             return Manque(k_, t_.Cite(dernier) + " ne se dit que des jours complémentaires");
-        const bool connue = items::AnRep.Contient(d.an);
-        d.jour = (connue ? JoursComplementaires(d.an) : 5) - 1;
+        const bool connue = Existe(DateRep{1, kComplementaire, d.an});
+        d.jour = connue ? JoursComplementaires(d.an) : 5;
         return true;
     }
 
@@ -249,7 +232,7 @@ private:
                 k_, t_.Cite(m) + " n'est pas un mois " +
                         (*calendrier == Calendrier::Republicain ? "républicain" : "grégorien"));
         ++k_;
-        d = {m.calendrier, std::nullopt, m.valeur, 0};
+        d = {m.calendrier, std::nullopt, ValeurDe(m.valeur), 0};
         return true;
     }
 
@@ -267,7 +250,7 @@ private:
         if (d.calendrier == Calendrier::Gregorien && n.forme == Ecriture::Romain)
             return Manque(k_, t_.Cite(n) + " n'est pas une année grégorienne");
         ++k_;
-        d.an = IndexAn(d.calendrier, n.valeur);
+        d.an = n.valeur;
         return true;
     }
 
@@ -293,7 +276,7 @@ private:
         if (c == Calendrier::Gregorien && n.forme == Ecriture::Romain)
             return Manque(k_, t_.Cite(n) + " n'est pas une année grégorienne");
         ++k_;
-        d = {c, std::nullopt, std::nullopt, IndexAn(c, n.valeur)};
+        d = {c, std::nullopt, std::nullopt, n.valeur};
         return true;
     }
 
@@ -306,7 +289,7 @@ private:
                                   (decade ? "grégorienne" : "républicaine"));
         if (!d.jour || !d.mois)
             return Manque(k_, "il manque le jour après " + t_.Cite(nom));
-        if (decade && *d.mois == 12)
+        if (decade && *d.mois == kComplementaire)
             return Manque(k_, "les jours complémentaires n'ont pas de nom de décade");
         const auto vrai = decade ? Decade(d) : Semaine(d);
         if (!vrai || *vrai == nom.valeur)
@@ -319,12 +302,13 @@ private:
 
     // None for a day that does not exist, which the command refuses later.
     static std::optional<int> Decade(const DateLue& d) {
-        if (*d.jour < 0 || *d.jour > 29 || *d.mois < 0 || *d.mois > 11)
+        const DateRep rep{*d.jour, *d.mois, 1};
+        if (*d.mois == kComplementaire || !Existe(rep))
             return std::nullopt;
-        return *d.jour % 10;
+        return JourDeLaDecade(rep);
     }
     static std::optional<int> Semaine(const DateLue& d) {
-        return JourDeLaSemaine(d.an + 1792, *d.mois + 1, *d.jour + 1);
+        return JourDeLaSemaine(DateGreg{*d.jour, *d.mois, d.an});
     }
 
     const Texte& t_;
@@ -344,7 +328,7 @@ std::variant<Lecture, Echec> Analyser(const Texte& texte, std::span<const Elemen
 std::string NomMois(const DateLue& d) {
     const ItemList items =
         d.calendrier == Calendrier::Republicain ? items::MoisRep : items::MoisGreg;
-    std::string nom = Cp1252ToUtf8(items[*d.mois]);
+    std::string nom = Cp1252ToUtf8(items[RangDe(*d.mois)]);
     if (!nom.empty())
         nom[0] = static_cast<char>(PlierOctet(nom[0], Match::IgnoreCase));
     return nom;

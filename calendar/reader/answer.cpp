@@ -80,9 +80,9 @@ Resultat ConvertirLue(const DateLue& d) {
     const bool rep = d.calendrier == Calendrier::Republicain;
     Releve r;
     const Champs champs = ChampsDe(r, d.calendrier);
-    champs.jour = Saisi(rep ? items::JourRep : items::JourGreg, *d.jour);
-    champs.mois = Saisi(rep ? items::MoisRep : items::MoisGreg, *d.mois);
-    champs.an = Saisi(rep ? items::AnRep : items::AnGreg, d.an);
+    champs.jour = Saisi(rep ? items::JourRep : items::JourGreg, RangDe(*d.jour));
+    champs.mois = Saisi(rep ? items::MoisRep : items::MoisGreg, RangDe(*d.mois));
+    champs.an = Saisi(rep ? items::AnRep : items::AnGreg, RangAn(d.calendrier, d.an));
     return Valider(r);
 }
 
@@ -99,9 +99,9 @@ ResultatPlage CouvrirLue(const DateLue& d) {
     const bool rep = d.calendrier == Calendrier::Republicain;
     const ItemList mois = rep ? items::MoisRep : items::MoisGreg;
     const ItemList ans = rep ? items::AnRep : items::AnGreg;
-    if (ans.Contient(d.an) && mois.Contient(d.mois.value_or(0)))
+    if (ans.Contient(RangAn(d.calendrier, d.an)) && mois.Contient(RangDe(d.mois.value_or(1))))
         return Couvrir(d.calendrier, d.mois, d.an);
-    return std::get<Refus>(ConvertirLue({d.calendrier, 0, d.mois.value_or(0), d.an}));
+    return std::get<Refus>(ConvertirLue({d.calendrier, 1, d.mois.value_or(1), d.an}));
 }
 
 Issue RepondreLue(const Lecture& l, Format format, std::string& out, std::optional<Plage>* jours) {

@@ -78,7 +78,8 @@ void MotsDesJours(std::vector<Entree>& mots) {
         mots.push_back(
             {PlierItem(noms::kSemaine[static_cast<std::size_t>(i)]), {Classe::Semaine, i}});
     for (int i = 0; i < 6; ++i)
-        mots.push_back({PlierItem(noms::FeteDu({i, 12, 0}).nom), {Classe::Fete, i + 1}});
+        mots.push_back(
+            {PlierItem(noms::FeteDu({i + 1, kComplementaire, 1}).nom), {Classe::Fete, i + 1}});
     mots.push_back({"vertus", {Classe::Fete, 1}}); // as some registers write them
     mots.push_back({"recompense", {Classe::Fete, 5}});
 }

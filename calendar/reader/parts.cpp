@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "date/tables.h"
 #include "records/date_words.h"
 #include "text/text.h"
 
@@ -243,9 +244,9 @@ bool Decoupage::Annee(int& i) {
 bool Decoupage::Jour(int& i) {
     const int apres = SansArticle(i + 1);
     const Sens* s = SensDe(apres);
-    const bool devant =
-        s && (s->classe == Classe::Fete || (s->classe == Classe::Mois && s->valeur == 12 &&
-                                            s->calendrier == Calendrier::Republicain));
+    const bool devant = s && (s->classe == Classe::Fete ||
+                              (s->classe == Classe::Mois && s->valeur == RangDe(kComplementaire) &&
+                               s->calendrier == Calendrier::Republicain));
     const bool derriereUnJour = n_ > 0 && e_[n_ - 1].role == Role::Nombre;
     if (!devant && !derriereUnJour)
         return Erreur(Defaut::Place, i, i);

@@ -80,7 +80,7 @@ ErreurLecture Essais::Ambigu(const std::array<int, 2>& ma, const std::array<int,
             break;
         }
     const Sens& mois = *possibles[static_cast<std::size_t>(mot)].sens;
-    const DateLue d{mois.calendrier, std::nullopt, mois.valeur, 0};
+    const DateLue d{mois.calendrier, std::nullopt, ValeurDe(mois.valeur), 0};
     return ErreurLecture{texte.Cite(mot, mot) + " peut être le mois de " + NomMois(d) +
                          " ou un nombre"};
 }
@@ -122,9 +122,9 @@ std::optional<DateLue> JourEntier(std::string_view texte) {
     const std::array<ItemList, 3> listes =
         rep ? std::array{items::JourRep, items::MoisRep, items::AnRep}
             : std::array{items::JourGreg, items::MoisGreg, items::AnGreg};
-    const std::array<int, 3> valeurs = {*d.jour, *d.mois, d.an};
+    const std::array<int, 3> rangs = {RangDe(*d.jour), RangDe(*d.mois), RangAn(d.calendrier, d.an)};
     for (std::size_t i = 0; i < 3; ++i)
-        if (!listes[i].Contient(valeurs[i]))
+        if (!listes[i].Contient(rangs[i]))
             return std::nullopt;
     return d;
 }

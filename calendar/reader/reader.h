@@ -10,9 +10,9 @@
 
 namespace calendar {
 
-// A date as a text names it, in its own calendar, by the item indexes of its fields. A number
-// that names no item (day 32, An XV, 1810) gives an index outside the field's list: the command
-// refuses it as it refuses a typed text that completes no item.
+// A date as a text names it, in its own calendar, by its values (as DateRep and DateGreg hold
+// them). A number that names no item (day 32, An XV, 1810) is kept: the command refuses it as it
+// refuses a typed text that completes no item.
 struct DateLue {
     Calendrier calendrier;
     std::optional<int> jour; // none for a month or a year alone

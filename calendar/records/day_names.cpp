@@ -1,12 +1,14 @@
 #include "records/day_names.h"
 
+#include "date/arithmetic.h"
+
 namespace calendar {
 
 namespace noms {
 
 namespace {
 
-// Index: 30 × month + day, item indexes; the complementary days are 360..365.
+// Index: the day of the Republican year less one; the complementary days are 360..365.
 constexpr std::array<Fete, 366> kFetes = {{
     // Vendémiaire
     {kDu, "raisin"},
@@ -413,7 +415,7 @@ constexpr std::array<Fete, 366> kFetes = {{
 } // namespace
 
 const Fete& FeteDu(const DateRep& date) {
-    return kFetes[static_cast<std::size_t>(30 * date.mois + date.jour)];
+    return kFetes[static_cast<std::size_t>(JourDeLAnRep(date) - 1)];
 }
 
 } // namespace noms

@@ -44,11 +44,13 @@ bool Rep(const Jour& jour) {
 }
 
 void Court(Ligne& out, const DateRep& d) {
-    out << items::JourRep[d.jour] << ' ' << items::MoisRep[d.mois] << ' ' << items::AnRep[d.an];
+    const Rangs r = RangsDe(d);
+    out << items::JourRep[r.jour] << ' ' << items::MoisRep[r.mois] << ' ' << items::AnRep[r.an];
 }
 
 void Court(Ligne& out, const DateGreg& d) {
-    out << items::JourGreg[d.jour] << ' ' << items::MoisGreg[d.mois] << ' ' << items::AnGreg[d.an];
+    const Rangs r = RangsDe(d);
+    out << items::JourGreg[r.jour] << ' ' << items::MoisGreg[r.mois] << ' ' << items::AnGreg[r.an];
 }
 
 // A month item as prose writes it; every month item begins with an ASCII capital.
@@ -56,57 +58,61 @@ void EnMinuscule(Ligne& out, std::string_view item) {
     out << static_cast<char>(PlierOctet(item[0], Match::IgnoreCase)) << item.substr(1);
 }
 
-// 0..30
+// 1..31
 void Quantieme(Ligne& out, int jour) {
-    out << (jour == 0 ? "1er" : items::kJours[static_cast<std::size_t>(jour)]);
+    out << (jour == 1 ? "1er" : items::JourGreg[RangDe(jour)]);
 }
 
 std::string_view NomSemaine(const DateGreg& d) {
-    const int semaine = JourDeLaSemaine(1792 + d.an, d.mois + 1, d.jour + 1).value_or(0);
+    const int semaine = JourDeLaSemaine(d).value_or(0);
     return noms::kSemaine[static_cast<std::size_t>(semaine)];
 }
 
 // "sextidi 26 messidor an II", "1er jour complémentaire an II"
 void Long(Ligne& out, const DateRep& d) {
-    if (d.mois == 12) {
+    const Rangs r = RangsDe(d);
+    if (d.mois == kComplementaire) {
         Quantieme(out, d.jour);
-        out << (d.jour == 0 ? " jour " : "e jour ");
+        out << (d.jour == 1 ? " jour " : "e jour ");
     } else {
-        out << noms::kDecade[static_cast<std::size_t>(d.jour % 10)] << ' ';
+        out << noms::kDecade[static_cast<std::size_t>(JourDeLaDecade(d))] << ' ';
         Quantieme(out, d.jour);
         out << ' ';
     }
-    EnMinuscule(out, items::MoisRep[d.mois]);
-    out << " an " << items::AnRep[d.an];
+    EnMinuscule(out, items::MoisRep[r.mois]);
+    out << " an " << items::AnRep[r.an];
 }
 
 // "lundi 14 juillet 1794"
 void Long(Ligne& out, const DateGreg& d) {
+    const Rangs r = RangsDe(d);
     out << NomSemaine(d) << ' ';
     Quantieme(out, d.jour);
     out << ' ';
-    EnMinuscule(out, items::MoisGreg[d.mois]);
-    out << ' ' << items::AnGreg[d.an];
+    EnMinuscule(out, items::MoisGreg[r.mois]);
+    out << ' ' << items::AnGreg[r.an];
 }
 
 // "26 messidor an II", "1er jour complémentaire an II", "14 juillet 1794": the long forms
 // without the day's names.
 void Prose(Ligne& out, const DateRep& d) {
-    if (d.mois == 12) {
+    if (d.mois == kComplementaire) {
         Long(out, d);
         return;
     }
+    const Rangs r = RangsDe(d);
     Quantieme(out, d.jour);
     out << ' ';
-    EnMinuscule(out, items::MoisRep[d.mois]);
-    out << " an " << items::AnRep[d.an];
+    EnMinuscule(out, items::MoisRep[r.mois]);
+    out << " an " << items::AnRep[r.an];
 }
 
 void Prose(Ligne& out, const DateGreg& d) {
+    const Rangs r = RangsDe(d);
     Quantieme(out, d.jour);
     out << ' ';
-    EnMinuscule(out, items::MoisGreg[d.mois]);
-    out << ' ' << items::AnGreg[d.an];
+    EnMinuscule(out, items::MoisGreg[r.mois]);
+    out << ' ' << items::AnGreg[r.an];
 }
 
 void Complet(Ligne& out, const Jour& jour) {
@@ -118,13 +124,14 @@ void Complet(Ligne& out, const Jour& jour) {
 
 void Gedcom(Ligne& out, const Jour& jour, std::string_view calendrier) {
     if (Rep(jour)) {
-        out << items::kJours[static_cast<std::size_t>(jour.greg.jour)] << ' '
-            << gedcom::kMoisGreg[static_cast<std::size_t>(jour.greg.mois)] << ' '
-            << items::AnGreg[jour.greg.an];
+        const Rangs r = RangsDe(jour.greg);
+        out << items::JourGreg[r.jour] << ' ' << gedcom::kMoisGreg[static_cast<std::size_t>(r.mois)]
+            << ' ' << items::AnGreg[r.an];
     } else {
-        out << calendrier << ' ' << items::kJours[static_cast<std::size_t>(jour.rep.jour)] << ' '
-            << gedcom::kMoisRep[static_cast<std::size_t>(jour.rep.mois)] << ' '
-            << std::to_string(jour.rep.an + 1);
+        const Rangs r = RangsDe(jour.rep);
+        out << calendrier << ' ' << items::JourRep[r.jour] << ' '
+            << gedcom::kMoisRep[static_cast<std::size_t>(r.mois)] << ' '
+            << std::to_string(jour.rep.an);
     }
 }
 
@@ -133,10 +140,10 @@ void Iso(Ligne& out, const DateGreg& d) {
     const auto deux = [&out](int n) {
         out << static_cast<char>('0' + n / 10) << static_cast<char>('0' + n % 10);
     };
-    out << items::AnGreg[d.an] << '-';
-    deux(d.mois + 1);
+    out << items::AnGreg[RangsDe(d).an] << '-';
+    deux(d.mois);
     out << '-';
-    deux(d.jour + 1);
+    deux(d.jour);
 }
 
 void Ecrire(Ligne& out, const Jour& jour, Format format) {
@@ -257,7 +264,7 @@ std::string EcrireGregorien(std::optional<int> jour, std::optional<int> mois, in
         out << ' ';
     }
     if (mois) {
-        EnMinuscule(out, items::MoisGreg[*mois]);
+        EnMinuscule(out, items::MoisGreg[RangDe(*mois)]);
         out << ' ';
     }
     out << std::to_string(annee);
@@ -269,9 +276,9 @@ std::string EcrireGregorien(std::optional<int> jour, std::optional<int> mois, in
 std::string EcrireGregorienCourt(std::optional<int> jour, std::optional<int> mois, int annee) {
     Ligne out;
     if (jour)
-        out << items::JourGreg[*jour] << ' ';
+        out << items::JourGreg[RangDe(*jour)] << ' ';
     if (mois)
-        out << items::MoisGreg[*mois] << ' ';
+        out << items::MoisGreg[RangDe(*mois)] << ' ';
     out << std::to_string(annee);
     std::string utf8;
     out.AjouterA(utf8);

@@ -82,7 +82,7 @@ std::string Ecrire(const Jour& jour, Format format,
 std::string Ecrire(const Plage& plage, Format format);
 
 // A Gregorian date of any year as prose writes it, UTF-8: "1er janvier 1794", "octobre 1950",
-// "1950". `jour` 0..30 and `mois` 0..11, their fields' items; none for a month or a year alone.
+// "1950". `jour` 1..31 and `mois` 1..12; none for a month or a year alone.
 std::string EcrireGregorien(std::optional<int> jour, std::optional<int> mois, int annee);
 
 // The same date as `court` writes a Gregorian day: "1 Janvier 1794", "Octobre 1950", "1950".

@@ -26,7 +26,7 @@ long Jour(const year_month_day& d) {
 }
 
 long Jour(const DateGreg& d) {
-    return Jour(year(1792 + d.an) / (d.mois + 1) / (d.jour + 1));
+    return JourSysteme(d).time_since_epoch().count();
 }
 
 // `n` digits at the front of `texte`, taken off it.
@@ -48,30 +48,25 @@ bool Tiret(std::string_view& texte) {
     return true;
 }
 
-// The days of a Republican month of year r (0..): 30, or the year's complementary days.
-int JoursRep(int mois, int r) {
-    return mois == 12 ? JoursComplementaires(r) : 30;
-}
-
 std::optional<Etendue> UneRepublicaine(std::string_view v) {
     const auto an = Chiffres(v, 2);
-    if (!an || *an < 1 || *an > 14)
+    if (!an || !Existe(DateRep{1, 1, *an}))
         return std::nullopt;
-    const int r = *an - 1;
+    const int r = *an;
     if (v.empty())
-        return Etendue{Jour(VersGregorien({0, 0, r})),
-                       Jour(VersGregorien({JoursRep(12, r) - 1, 12, r}))};
+        return Etendue{Jour(VersGregorien({1, 1, r})),
+                       Jour(VersGregorien({JoursComplementaires(r), kComplementaire, r}))};
     const auto mois = Tiret(v) ? Chiffres(v, 2) : std::nullopt;
-    if (!mois || *mois < 1 || *mois > 13)
+    if (!mois || !Existe(DateRep{1, *mois, r}))
         return std::nullopt;
-    const int m = *mois - 1;
+    const int m = *mois;
     if (v.empty())
-        return Etendue{Jour(VersGregorien({0, m, r})),
-                       Jour(VersGregorien({JoursRep(m, r) - 1, m, r}))};
+        return Etendue{Jour(VersGregorien({1, m, r})),
+                       Jour(VersGregorien({JoursDuMoisRep(m, r), m, r}))};
     const auto jour = Tiret(v) ? Chiffres(v, 2) : std::nullopt;
-    if (!jour || *jour < 1 || *jour > JoursRep(m, r) || !v.empty())
+    if (!jour || !Existe(DateRep{*jour, m, r}) || !v.empty())
         return std::nullopt;
-    const long j = Jour(VersGregorien({*jour - 1, m, r}));
+    const long j = Jour(VersGregorien({*jour, m, r}));
     return Etendue{j, j};
 }
 
@@ -80,11 +75,11 @@ std::string Deux(int n) {
 }
 
 std::string Notation(const DateRep& d) {
-    return Deux(d.an + 1) + '-' + Deux(d.mois + 1) + '-' + Deux(d.jour + 1);
+    return Deux(d.an) + '-' + Deux(d.mois) + '-' + Deux(d.jour);
 }
 
 std::string Iso(const DateGreg& d) {
-    return std::to_string(1792 + d.an) + '-' + Deux(d.mois + 1) + '-' + Deux(d.jour + 1);
+    return std::to_string(d.an) + '-' + Deux(d.mois) + '-' + Deux(d.jour);
 }
 
 bool Compatibles(const Etendue& a, const Etendue& b) {
@@ -144,11 +139,12 @@ std::string NotationRepublicaine(const Plage& jours) {
     if (a == b)
         return Notation(a);
     const bool mois =
-        a.an == b.an && a.mois == b.mois && a.jour == 0 && b.jour == JoursRep(b.mois, b.an) - 1;
+        a.an == b.an && a.mois == b.mois && a.jour == 1 && b.jour == JoursDuMoisRep(b.mois, b.an);
     if (mois)
-        return Deux(a.an + 1) + '-' + Deux(a.mois + 1);
-    if (a.an == b.an && a == DateRep{0, 0, a.an} && b == DateRep{JoursRep(12, b.an) - 1, 12, b.an})
-        return Deux(a.an + 1);
+        return Deux(a.an) + '-' + Deux(a.mois);
+    const DateRep dernierDeLAn{JoursComplementaires(b.an), kComplementaire, b.an};
+    if (a.an == b.an && a == DateRep{1, 1, a.an} && b == dernierDeLAn)
+        return Deux(a.an);
     return Notation(a) + '/' + Notation(b);
 }
 
