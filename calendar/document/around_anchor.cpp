@@ -172,10 +172,12 @@ bool Alentours::Lien(int k) const {
         return Parmi(j.plie,
                      std::array<std::string_view, 7>{"du", "de", "des", "d", "mois", "jour", "la"});
     // "4°.", "21e." before the month
-    const bool ordinal =
-        Signe(k - 1, "°") || Ordinal(k - 1) || (JourEnChiffres(k - 1) && !j_[k - 1].plie.empty());
+    const auto ordinal = [this, k] {
+        return Signe(k - 1, "°") || Ordinal(k - 1) ||
+               (JourEnChiffres(k - 1) && !j_[k - 1].plie.empty());
+    };
     return Apostrophe(k) || Signe(k, "°") || (Signe(k, "-") && Colle(k) && Colle(k + 1)) ||
-           (Signe(k, ".") && Colle(k) && ordinal);
+           (Signe(k, ".") && Colle(k) && ordinal());
 }
 
 // The first token of the date whose month starts at token m; -1 when figures that are no

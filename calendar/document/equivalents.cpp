@@ -75,8 +75,8 @@ std::optional<Trouve> Alentours::Equivalent(int debut, int fin, std::string_view
     if (parle && Mot(q, "le"))
         ++q;
     const int f = SecondeMoitie(q);
-    if (f < 0)
-        return AnCourt(debut, fin, q, ferme, lu);
+    if (f < 0) // brackets or words say an equivalent follows, maybe with its year cut short
+        return parle ? AnCourt(debut, fin, q, ferme, lu) : std::nullopt;
     if (!ferme.empty() && !Signe(f + 1, ferme))
         return std::nullopt;
     auto paire = LireEquivalents(lu.empty() ? Texte(debut, fin) : lu, Texte(q, f), format_);
@@ -96,10 +96,10 @@ std::optional<Trouve> Alentours::AnCourt(int debut, int fin, int q, std::string_
            !(j_[m].sorte == Fragment::Lettres && LesMois().De(j_[m].plie) == Calendrier::Gregorien))
         ++m;
     const int a = m + 1;
-    if (!Dans(m) || m == q || Gauche(m) != q || !Dans(a) || j_[a].sorte != Fragment::Chiffres ||
-        j_[a].chiffres != 2 || !j_[a].plie.empty() || j_[a].alinea ||
+    if (!Dans(a) || j_[a].sorte != Fragment::Chiffres || j_[a].chiffres != 2 ||
+        !j_[a].plie.empty() || j_[a].alinea || m == q ||
         (Colle(a + 1) && j_[a + 1].sorte != Fragment::Signe) ||
-        (!ferme.empty() && !Signe(a + 1, ferme)))
+        (!ferme.empty() && !Signe(a + 1, ferme)) || Gauche(m) != q)
         return std::nullopt;
     const int an = j_[a].valeur;
     if (an > 5 && an < 92)

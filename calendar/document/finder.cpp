@@ -145,7 +145,8 @@ void Chercheur::Chercher(bool fin) {
                          return x < '0' || x > '9';
                      }) - t.begin();
         const bool ancre =
-            lettre ? Candidat(t, i, finMot - i) || CoupeEnFinDeLigne(t, i, finMot)
+            lettre ? Candidat(t, i, finMot - i) ||
+                         (finMot < n && t[finMot] == '-' && CoupeEnFinDeLigne(t, i, finMot))
                    : finMot < n && (t[finMot] == '/' || t[finMot] == '-' || t[finMot] == 'b');
         if (ancre && base_ + i >= libre_ && Plausible(t, i, finMot)) {
             // The last date may end in the bytes left behind: the window may start anywhere.

@@ -6,13 +6,16 @@ namespace {
 
 constexpr std::size_t kMoitie = 12; // bytes of a half of a month's name, at most
 
-// The folded letters of t[debut, fin) appended to `plie`; false for anything but letters.
-bool Plier(std::string_view t, std::size_t debut, std::size_t fin, std::string& plie) {
+// The folded letters of t[debut, fin) appended to `plie`, of `n` bytes; false for anything but
+// letters, or too many.
+bool Plier(std::string_view t, std::size_t debut, std::size_t fin,
+           std::array<char, 2 * kMoitie>& plie, std::size_t& n) {
     for (std::size_t pos = debut; pos < fin;) {
         const auto l = Lettre(t, pos);
-        if (!l)
+        if (!l || n + l->size() > plie.size())
             return false;
-        plie += *l;
+        l->copy(plie.data() + n, l->size());
+        n += l->size();
     }
     return true;
 }
@@ -29,32 +32,35 @@ bool CoupeEnFinDeLigne(std::string_view t, std::size_t debut, std::size_t fin) {
     if (!ligne || k >= t.size())
         return false;
     const std::size_t suite = FinDuMot(t, k);
-    std::string joint;
-    return suite - k <= kMoitie && Plier(t, debut, fin, joint) && Plier(t, k, suite, joint) &&
-           LesMois().Entier(joint);
+    std::array<char, 2 * kMoitie> joint;
+    std::size_t n = 0;
+    return suite - k <= kMoitie && Plier(t, debut, fin, joint, n) && Plier(t, k, suite, joint, n) &&
+           LesMois().Entier(std::string_view(joint.data(), n));
 }
 
 // The last token of a month's name that starts at token a and is cut in two: "ven-" at a
 // line's end, "tôse" on the next; or, a Republican one, spaced by OCR: "BRUM AIRE". -1 for none.
 // `espace`: cut by a blank, a slip to warn of.
 int Alentours::FinDuMoisCoupe(int a, bool& espace) const {
+    espace = !Signe(a + 1, "-");
+    const int m = espace ? a + 1 : a + 2;
     if (!Dans(a) || j_[a].sorte != Fragment::Lettres)
         return -1;
-    int m = a + 2;
-    espace = !Signe(a + 1, "-");
-    if (espace)
-        m = a + 1;
-    else if (!Colle(a + 1) ||
-             t_.substr(j_[a + 1].fin, j_[m].debut - j_[a + 1].fin).find('\n') == std::string::npos)
+    // spaced by OCR, after a short form of the name, never the whole name
+    if (espace && (j_[a].plie.size() > 5 || LesMois().De(j_[a].plie) != Calendrier::Republicain ||
+                   LesMois().Entier(j_[a].plie)))
         return -1;
     if (!Dans(m) || j_[m].sorte != Fragment::Lettres || j_[m].alinea || Colle(m) ||
-        LesMois().De(j_[m].plie))
+        (!espace && !Colle(a + 1)))
+        return -1;
+    // a hyphen at a line's end; a blank within a line
+    const bool ligne =
+        t_.substr(j_[m - 1].fin, j_[m].debut - j_[m - 1].fin).find('\n') != std::string::npos;
+    if (ligne == espace || LesMois().De(j_[m].plie))
         return -1;
     std::string joint(j_[a].plie);
     joint += j_[m].plie;
-    if (!LesMois().Entier(joint) ||
-        (espace && (LesMois().De(joint) != Calendrier::Republicain ||
-                    t_.substr(j_[a].fin, j_[m].debut - j_[a].fin).find('\n') != std::string::npos)))
+    if (!LesMois().Entier(joint) || (espace && LesMois().De(joint) != Calendrier::Republicain))
         return -1;
     return m;
 }

@@ -8,20 +8,18 @@ namespace {
 // "VIl", "lV" after "an", each "l" or "T" an "I"; empty for any other word, and for a numeral
 // no year of the period has.
 std::string RomainLu(std::string_view ecrit) {
-    if (ecrit.size() < 2 || ecrit.size() > 4 || ecrit[0] == 'T')
+    if (ecrit.size() < 2 || ecrit.size() > 4 || ecrit[0] == 'T' ||
+        ecrit.find_first_of("lT") == std::string_view::npos ||
+        ecrit.find_first_not_of("IVXlT") != std::string_view::npos)
         return {};
-    std::string romain, plie;
-    bool coquille = false;
-    for (char c : ecrit) {
-        if (c != 'I' && c != 'l' && c != 'T' && c != 'V' && c != 'X')
-            return {};
-        coquille = coquille || c == 'l' || c == 'T';
-        romain += c == 'l' || c == 'T' ? 'I' : c;
-        plie += static_cast<char>(romain.back() | 0x20);
-    }
+    std::string romain(ecrit);
+    std::replace(romain.begin(), romain.end(), 'l', 'I');
+    std::replace(romain.begin(), romain.end(), 'T', 'I');
+    std::string plie = romain;
+    for (char& c : plie)
+        c = static_cast<char>(c | 0x20);
     const int an = nombres::Romain(plie);
-    return coquille && an >= 1 && an <= 14 && nombres::EcrireRomain(an) == romain ? romain
-                                                                                  : std::string{};
+    return an >= 1 && an <= 14 && nombres::EcrireRomain(an) == romain ? romain : std::string{};
 }
 
 bool Ascii(std::string_view s) {
