@@ -86,16 +86,18 @@ void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin, std::str
         trouve.liste.push_back({j_[*it].debut, j_[*it].fin, texte(*it), true});
 }
 
-// "le 29 floréal et le premier prairial an XII", "le 17 thermidor, le 13 fructidor an VI": a day
-// of another month before the date or the list whose day is token `debut`, in its year or the
-// year before.
+// "le 29 floréal et le premier prairial an XII", "les 29 floréal et 1er prairial an XII", "le 17
+// thermidor, le 13 fructidor an VI": a day of another month before the date or the list whose day
+// is token `debut`, in its year or the year before.
 bool Alentours::AutreMois(Trouve& trouve, int debut) const {
     int k = debut - 1;
     k -= Mot(k, "le");
     const int m = k - 1;
     if (!(Mot(k, "et") || Signe(k, ",")) || !Dans(m) || j_[m].sorte != Fragment::Lettres ||
         LesMois().De(j_[m].plie) != Calendrier::Republicain || !JourEnChiffres(m - 1) ||
-        !(Mot(m - 2, "le") || DebutDeLigne(m - 1)) || j_[k].alinea || j_[debut].alinea)
+        !(Mot(m - 2, "le") || Mot(m - 2, "les") || Mot(m - 2, "des") || Mot(m - 2, "du") ||
+          Mot(m - 2, "aux") || DebutDeLigne(m - 1)) ||
+        j_[k].alinea || j_[debut].alinea)
         return false;
     trouve.liste.push_back({j_[m - 1].debut, j_[m].fin, std::string(Texte(m - 1, m)), false});
     return true;
