@@ -73,6 +73,13 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
                 kCoquille + "I JOUR » ; 17 Septembre 1797 – 23 Septembre 1797", A}}},
              {"Il JOUR COMPLÉMENTAIRE AN 5",
               {{"COMPLÉMENTAIRE AN 5", "17 Septembre 1797 – 21 Septembre 1797", Issue::Convertie}}},
+             // OCR's "o" for the sign of an ordinal month
+             {"le 3° jour du 2o mois de l'an II",
+              {{"3° jour du 2o mois de l'an II", kCoquille + "2o mois » ; 24 Octobre 1793", A}}},
+             {"le 2o mois de l'an II",
+              {{"2o mois de l'an II", kCoquille + "2o mois » ; 22 Octobre 1793 – 20 Novembre 1793",
+                A}}},
+             {"le 3° jour du 2o mois", {}},
              // two days in a row whose sign OCR lost: their span
              {"1920 BRUMAIRE an 2. Décret",
               {{"1920 BRUMAIRE an 2",

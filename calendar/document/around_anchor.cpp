@@ -21,6 +21,8 @@ constexpr std::string_view kNomsDesJours[] = {
 std::optional<Trouve> Alentours::Autour(int a) {
     if (auto coupe = MoisCoupe(a))
         return coupe;
+    if (auto o = MoisEnO(a))
+        return o;
     const auto mois = Ancre(a);
     if (!mois)
         return std::nullopt;

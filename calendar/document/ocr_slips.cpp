@@ -123,4 +123,28 @@ std::optional<Trouve> Alentours::JourRomain(int mois) const {
     return Trouve{j_[un].debut, j_[fin].fin, std::move(*lue)};
 }
 
+// "3° jour du 2o mois de l'an II": OCR's "o" for the sign of an ordinal before "mois", token
+// `mois`, read as "2°" with a warning.
+std::optional<Trouve> Alentours::MoisEnO(int mois) const {
+    const int o = mois - 1;
+    if (!Mot(mois, "mois") || !Dans(o) || j_[o].sorte != Fragment::Chiffres || j_[o].plie != "o" ||
+        j_[o].chiffres > 2 || j_[o].valeur < 1 || j_[o].valeur > 12)
+        return std::nullopt;
+    const int debut = Gauche(o);
+    const Fins fins = Droite(mois, Calendrier::Republicain);
+    if (debut < 0 || !fins.annee)
+        return std::nullopt;
+    const int fin = fins.fins[static_cast<std::size_t>(fins.n - 1)]; // the year
+    std::string texte(t_.substr(j_[debut].debut, j_[o].debut - j_[debut].debut));
+    texte += std::to_string(j_[o].valeur) + "°";
+    texte += t_.substr(j_[o].fin, j_[fin].fin - j_[o].fin);
+    auto lue = LireDate(texte, format_);
+    if (!lue || !lue->jours || lue->issue != Issue::Convertie)
+        return std::nullopt;
+    lue->issue = Issue::Avertissement;
+    lue->reponse = "Avertissement : lu malgré une coquille : « " + std::string(Texte(o, mois)) +
+                   " » ; " + lue->reponse;
+    return Trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
+}
+
 } // namespace calendar::recherche
