@@ -4,6 +4,8 @@
     menu: Fichier › Ouvrir… [Ctrl+O]
                                 each entry of the menu bar, with its key
     sans nom: ROLE              each control that takes the focus and has no name
+    texte: N caractères         the length of the window's text of several lines
+    ligne: …                    each of its first lines, one at a time, its line break left out
 Usage: atspi_read.py PID TITLE [ROWS], for the frame TITLE of the program PID; waits 10 s for it.
 ROWS: only the table's first rows, as many."""
 
@@ -86,6 +88,28 @@ def read_unnamed(window):
             print("sans nom: " + accessible.get_role_name())
 
 
+def read_text(window, most=8):
+    for accessible in descendants(window):
+        multi_line = accessible.get_state_set().contains(Atspi.StateType.MULTI_LINE)
+        if "Text" in accessible.get_interfaces() and multi_line:
+            text = accessible  # an accessible is also each of its interfaces
+            break
+    else:
+        return
+    count = Atspi.Text.get_character_count(text)
+    print(f"texte: {count} caractères")
+    offset = 0
+    for _ in range(most):
+        if offset >= count:
+            break
+        # Qt answers the boundary types, not the newer granularities.
+        line = Atspi.Text.get_text_at_offset(text, offset, Atspi.TextBoundaryType.LINE_START)
+        print("ligne: " + line.content.removesuffix("\n"))
+        if line.end_offset <= offset:
+            break
+        offset = line.end_offset
+
+
 def main():
     window, table = wait_for_table(int(sys.argv[1]), sys.argv[2])
     read_table(table, int(sys.argv[3]) if len(sys.argv) > 3 else sys.maxsize)
@@ -93,6 +117,7 @@ def main():
         if accessible.get_role() == Atspi.Role.MENU_BAR:
             read_menus(accessible, [])
     read_unnamed(window)
+    read_text(window)
 
 
 main()

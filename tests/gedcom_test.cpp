@@ -12,6 +12,7 @@
 
 #include "document/gedcom_document.h"
 #include "gedcom/ansel.h"
+#include "gedcom/fichier.h"
 #include "gedcom_support.h"
 #include "gedcom_values.h"
 
@@ -668,3 +669,34 @@ TEST(GedcomPartage, EachSharedFileComesBackByteForByte) {
 }
 
 } // namespace
+
+// A value the file repeats, near or far after thousands of others, is answered as it is alone,
+// and each time said where it stands.
+TEST(GedcomFichier, ARepeatedValueIsAnsweredAsAlone) {
+    std::vector<std::string> valeurs;
+    for (const char* qualificatif : {"", "ABT "})
+        for (int an = 1; an <= 14; ++an)
+            for (const std::string_view mois : gedcom::kMoisRep)
+                for (int jour = 1; jour <= 30; ++jour)
+                    valeurs.push_back(std::string(qualificatif) + "@#DFRENCH R@ " +
+                                      std::to_string(jour) + " " + std::string(mois) + " " +
+                                      std::to_string(an));
+    for (std::size_t i = 0; i < 50; ++i)
+        valeurs.push_back(valeurs[i * 97]);
+    valeurs.push_back(valeurs.back());
+    std::string octets = "0 HEAD\n1 GEDC\n2 VERS 5.5.1\n";
+    for (std::size_t i = 0; i < valeurs.size(); ++i)
+        octets += "0 @I" + std::to_string(i) + "@ INDI\n1 DEAT\n2 DATE " + valeurs[i] + "\n";
+    const GedcomLu lu = Lu(octets + "0 TRLR\n", Format::Prose);
+    ASSERT_EQ(lu.trouvailles.size(), valeurs.size());
+    for (std::size_t i = 0; i < valeurs.size(); i += i < 10'000 ? 61 : 1) {
+        const Trouvaille& t = lu.trouvailles[i];
+        const std::optional<Reponse> seule = RepondreValeur(valeurs[i], Format::Prose);
+        ASSERT_TRUE(seule) << valeurs[i];
+        EXPECT_EQ(t.reponse, seule->texte) << valeurs[i];
+        EXPECT_EQ(t.issue, seule->issue) << valeurs[i];
+        EXPECT_EQ(t.jours.has_value(), seule->jours.has_value()) << valeurs[i];
+        EXPECT_EQ(t.ou, "Décès (@I" + std::to_string(i) + "@)") << valeurs[i];
+        EXPECT_EQ(t.ligne, int(3 * i + 6));
+    }
+}

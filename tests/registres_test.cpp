@@ -280,6 +280,12 @@ TEST_F(Fenetre, SaysAWarningOnceAndAnswersIt) {
          "grégorienne"},
         {"coquille.txt", "vu 18 brumaire an Il\n", "8 novembre 1793",
          "Avertissement : lu malgré une coquille : « an Il »"},
+        {"environ.ged",
+         "0 HEAD\n1 GEDC\n2 VERS 7.0\n0 @I1@ INDI\n1 RETI\n2 DATE ABT @#DFRENCH R@ 11 NIVO 6\n"
+         "0 TRLR\n",
+         "vers 31 décembre 1797",
+         "Avertissement : « @#DFRENCH R@ » est l'écriture de GEDCOM 5 ; un fichier GEDCOM 7.0 "
+         "écrit « FRENCH_R »"},
     };
     for (const Cas& c : cas) {
         const QString chemin = Temporaire(c.nom);
@@ -639,16 +645,31 @@ TEST_F(Fenetre, SavesTheAnnotatedCopyAsTheCommandWritesIt) {
         std::string attendu;
     };
     const std::string acte = Octets(kActe), arbre = Octets(kArbre);
-    for (const Cas& cas : {Cas{kActe, AnnoterTexte(acte, Format::Prose)},
-                           Cas{kArbre, std::get<std::string>(AnnoterGedcom(arbre))}}) {
+    // Files whose text shown is not their bytes: line ends of two bytes, a byte-order mark, a
+    // byte that is not UTF-8.
+    std::string crlf;
+    for (const char c : arbre)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string bom = "\xEF\xBB\xBF" + acte, latin = acte + "vu le 3 nivo\xF4se an II\n";
+    std::vector<Cas> cas = {{kActe, AnnoterTexte(acte, Format::Prose)},
+                            {kArbre, std::get<std::string>(AnnoterGedcom(arbre))}};
+    for (const auto& [nom, octets] :
+         {std::pair("crlf.ged", crlf), std::pair("bom.txt", bom), std::pair("latin.txt", latin)}) {
+        EcrireFichier(dossier.filePath(nom), octets);
+        cas.push_back({dossier.filePath(nom), QString(nom).endsWith(".ged")
+                                                  ? std::get<std::string>(AnnoterGedcom(octets))
+                                                  : AnnoterTexte(octets, Format::Prose)});
+    }
+    for (const Cas& cas : cas) {
         ASSERT_TRUE(Ouvrir(cas.chemin));
         const QString copie = Temporaire("copie");
         EcrireFichier(copie, "un autre fichier, que le dialogue a permis de remplacer");
         Boites boites([&] { EXPECT_TRUE(Ecrit([&] { fenetre->EnregistrerCopie(copie); })); });
         EXPECT_TRUE(boites.textes.isEmpty());
         EXPECT_EQ(Octets(copie), cas.attendu);
-        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"copie"})
+        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files).filter("copie"), QStringList{"copie"})
             << "nothing left beside it";
+        QFile::remove(copie);
     }
 }
 

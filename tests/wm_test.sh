@@ -353,6 +353,7 @@ PY
         "registre.txt — Ovantel Registres" 12) || fail "AT-SPI: ${read:-nothing read}"
     expect "the first row" "$(grep -m 1 '^rangée: ' <<<"$read" | cut -d'|' -f2-4)" \
         " 1er vendémiaire an I | 22 septembre 1792 | Converti"
+    expect "the text's first line" "$(grep -m 1 '^ligne: ' <<<"$read")" "ligne: $(head -n 1 "$big")"
     /usr/bin/python3 -c '
 import sys
 mois = "janvier février mars avril mai juin juillet août septembre octobre novembre décembre"
@@ -366,8 +367,9 @@ sys.exit(len(days) < 12 or days != sorted(days))' <<<"$read" || fail "rows out o
 }
 
 # What a screen reader reads, through AT-SPI on a bus of the case's own: the list cell by cell
-# under its column headers, each menu entry with its key, and no control that takes the focus
-# without a name. The expected rows are the fixture's lines read by hand.
+# under its column headers, each menu entry with its key, no control that takes the focus
+# without a name, and the text line by line. The expected rows and lines are the fixture's
+# lines read by hand.
 case_registres_read_through_atspi() {
     [[ -n ${WM_TEST_OWN_BUS:-} ]] ||
         exec dbus-run-session -- env WM_TEST_OWN_BUS=1 bash "$0" "$command" "$state" "$program" \
@@ -392,6 +394,14 @@ case_registres_read_through_atspi() {
     done
     expect "the menu entries without a key" "$(grep '^menu: .* \[\]$' <<<"$read")" ""
     expect "the controls without a name" "$(grep '^sans nom: ' <<<"$read")" ""
+    expect "the text's length" "$(grep '^texte: ' <<<"$read")" \
+        "texte: $(/usr/bin/python3 -c 'import sys; print(len(open(sys.argv[1], encoding="utf-8").read()))' \
+            "$fixtures/acte.txt") caractères"
+    expect "the text's lines" "$(grep '^ligne: ' <<<"$read" | sed -n '1p;2p;3p;4p')" \
+        "ligne: Registre des actes de naissance de la commune de Saint-Cloud
+ligne: 
+ligne: 26 messidor an II
+ligne: Acte de naissance de Marie Françoise Lefèvre, née ce jour à dix heures du matin,"
     running
 }
 

@@ -23,6 +23,7 @@ struct Trouvaille {
     std::string texte;          // as written, each run of blanks as one space
     std::string reponse;        // the answer in the format asked for, or the refusal or warning
     std::optional<Plage> jours; // the days it names (one day: premier == dernier); none if refused
+    Qualificatif qualificatif = Qualificatif::Aucun; // "vers" and the like, written before a day
     // Convertie: `reponse` is its equivalent; Refusee: the refusal; Avertissement: why, then the
     // reading. Never Illisible: a text that names no date is no finding.
     Issue issue = Issue::Convertie;
@@ -48,13 +49,14 @@ inline PartsAvertissement CouperAvertissement(std::string_view reponse) {
 }
 
 // The answer a list of findings shows: a converted date's `reponse`; a warning's, the days it
-// names as `format` writes them; none for a refusal.
+// names as `format` writes them, a day with its qualifier as a converted one has it; none for a
+// refusal.
 inline std::string ReponseMontree(const Trouvaille& t, Format format) {
     if (t.issue == Issue::Convertie)
         return t.reponse;
     if (t.issue != Issue::Avertissement || !t.jours)
         return {};
-    return t.jours->premier == t.jours->dernier ? Ecrire(t.jours->premier, format)
+    return t.jours->premier == t.jours->dernier ? Ecrire(t.jours->premier, format, t.qualificatif)
                                                 : Ecrire(*t.jours, format);
 }
 

@@ -4,6 +4,21 @@
 
 namespace calendar {
 
+namespace {
+
+// The UTF-16 units of utf8[debut, fin), each CR LF as one line break.
+int Unites(std::string_view utf8, std::size_t debut, std::size_t fin) {
+    int unites = 0;
+    for (std::size_t i = debut; i < fin; ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        unites += ((c & 0xC0) != 0x80) + (c >= 0xF0);
+        unites -= c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n';
+    }
+    return unites;
+}
+
+} // namespace
+
 std::vector<std::pair<int, int>> PlacesUtf16(std::string_view utf8,
                                              const std::vector<Trouvaille>& trouvailles,
                                              const Progression& progression) {
@@ -17,19 +32,18 @@ std::vector<std::pair<int, int>> PlacesUtf16(std::string_view utf8,
     std::sort(reperes.begin(), reperes.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     int unites = 0;
-    std::size_t r = 0;
-    for (std::size_t i = 0; i <= utf8.size(); ++i) {
-        if (progression && i % (1 << 20) == 0 && !progression(i, utf8.size()))
-            return {};
-        for (; r < reperes.size() && reperes[r].first <= i; ++r)
+    std::size_t fait = 0; // bytes counted
+    for (std::size_t r = 0; r <= reperes.size(); ++r) {
+        if (r < reperes.size() && reperes[r].first > utf8.size())
+            break; // past the text: none
+        const std::size_t jusque = r < reperes.size() ? reperes[r].first : utf8.size();
+        for (; fait < jusque; fait = std::min(jusque, fait + (1 << 20))) {
+            if (progression && !progression(fait, utf8.size()))
+                return {};
+            unites += Unites(utf8, fait, std::min(jusque, fait + (1 << 20)));
+        }
+        if (r < reperes.size())
             *reperes[r].second = unites;
-        if (i == utf8.size())
-            break;
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n')
-            continue;
-        if ((c & 0xC0) != 0x80)
-            unites += c >= 0xF0 ? 2 : 1;
     }
     return places;
 }

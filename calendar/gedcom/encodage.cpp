@@ -68,24 +68,24 @@ std::string Utf8VersUtf16(std::string_view utf8, bool grosBout) {
     return out;
 }
 
-// UTF-8 as it is, each byte that does not belong to a valid sequence as U+FFFD.
+// UTF-8 as it is, each byte that does not belong to a valid sequence as U+FFFD. The valid runs
+// are copied whole.
 std::string Utf8Valide(std::string_view octets) {
     std::string out;
     out.reserve(octets.size());
-    std::size_t pos = 0;
+    std::size_t pos = 0, copie = 0; // the bytes from `copie` to `pos` are valid, not yet copied
     while (pos < octets.size()) {
-        const std::size_t debut = pos;
         if (static_cast<unsigned char>(octets[pos]) < 0x80) {
             ++pos;
-            out += octets[debut];
-        } else if (NextUtf8(octets, pos)) {
-            out.append(octets.substr(debut, pos - debut));
-        } else {
-            pos = debut + 1;
-            out += kRemplacement;
+            continue;
         }
+        const std::size_t debut = pos;
+        if (NextUtf8(octets, pos))
+            continue;
+        out.append(octets.substr(copie, debut - copie)).append(kRemplacement);
+        pos = copie = debut + 1;
     }
-    return out;
+    return out.append(octets.substr(copie));
 }
 
 std::string AsciiVersUtf8(std::string_view octets) {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "gedcom/evenements.h"
+#include "gedcom/ou.h"
 #include "gedcom/reponse.h"
 #include "gedcom/valeur_date.h"
 #include "text/codage.h"
@@ -15,9 +15,6 @@ namespace calendar {
 
 namespace {
 
-// The names of the persons read so far, by their xrefs.
-using Noms = std::unordered_map<std::string, std::string>;
-
 // One DATE line of a record, and the CONC and CONT lines that continue it.
 struct LigneDate {
     std::size_t ligne = 0;    // index in the record's lines
@@ -25,23 +22,6 @@ struct LigneDate {
     std::string valeur;       // UTF-8, each run of blanks as one space
     std::string chemin;       // "INDI.BIRT.DATE"
 };
-
-std::string Utf8(const Entete& t, std::string_view texte) {
-    return Largeur(t.encodage) == 2 ? std::string(texte) : VersUtf8(t.encodage, texte);
-}
-
-std::string Resserrer(std::string_view texte) {
-    std::string out;
-    for (const char c : texte) {
-        if (!EspaceGedcom(c))
-            out += c;
-        else if (!out.empty() && out.back() != ' ')
-            out += ' ';
-    }
-    if (!out.empty() && out.back() == ' ')
-        out.pop_back();
-    return out;
-}
 
 bool Suite(const Enregistrement& e, const LigneGedcom& l, int niveau) {
     const std::string_view tag = e.Partie(l, l.etiquette);
@@ -78,97 +58,6 @@ std::vector<LigneDate> Dates(const Enregistrement& e, const Entete& t) {
     return dates;
 }
 
-struct Qui {
-    std::string xref;
-    std::string nom;                    // the first NAME, without its surname's slashes
-    std::vector<std::string> conjoints; // a family's HUSB and WIFE, by their xrefs
-};
-
-Qui DuRecord(const Enregistrement& e, const Entete& t) {
-    Qui qui;
-    for (const LigneGedcom& l : e.lignes) {
-        if (l.vide)
-            continue;
-        if (l.niveau == 0)
-            qui.xref = Utf8(t, e.Partie(l, l.xref));
-        if (l.niveau != 1)
-            continue;
-        const std::string_view tag = e.Partie(l, l.etiquette);
-        if (tag == "HUSB" || tag == "WIFE")
-            qui.conjoints.push_back(Resserrer(Utf8(t, e.Partie(l, l.valeur))));
-        if (tag != "NAME" || !qui.nom.empty())
-            continue;
-        qui.nom = Utf8(t, e.Partie(l, l.valeur));
-        std::erase(qui.nom, '/');
-        qui.nom = Resserrer(qui.nom);
-    }
-    return qui;
-}
-
-// "de Louis Capet", "d'Élisabeth Vigée".
-std::string De(const std::string& nom) {
-    const bool voyelle = std::string_view("AEIOUaeiou").find(nom.front()) != std::string::npos ||
-                         nom.starts_with("\xC3\x89") || nom.starts_with("\xC3\x88");
-    return std::string(voyelle ? "d'" : "de ").append(nom);
-}
-
-// The French name of the event a date's path "INDI.BIRT.DATE" stands under, if any.
-const gedcom::Evenement* EvenementDe(std::string_view chemin) {
-    const auto point = chemin.find('.');
-    if (point == std::string_view::npos || !chemin.ends_with(".DATE"))
-        return nullptr;
-    const std::string_view tag = chemin.substr(point + 1, chemin.size() - point - 1 - 5);
-    const auto e = std::find_if(gedcom::kEvenements.begin(), gedcom::kEvenements.end(),
-                                [tag](const gedcom::Evenement& x) { return x.tag == tag; });
-    return e == gedcom::kEvenements.end() ? nullptr : &*e;
-}
-
-// "Décès de Louis Capet (@I18@)", "Mariage de Jean Roux et Marie Martin (@F1@)": an event's
-// date, the person or the spouses by the names read so far (a spouse not yet read, by xref);
-// any other date as its path, "@I1@ INDI.BIRT.SOUR.DATA.DATE Louis de Bourbon".
-std::string Ou(const Qui& qui, const std::string& chemin, const Noms& noms) {
-    std::string ou;
-    if (const gedcom::Evenement* e = EvenementDe(chemin)) {
-        std::vector<std::string> personnes;
-        if (!qui.nom.empty())
-            personnes.push_back(qui.nom);
-        for (const std::string& x : qui.conjoints) {
-            const auto nom = noms.find(x);
-            personnes.push_back(nom != noms.end() && !nom->second.empty() ? nom->second : x);
-        }
-        ou = e->nom;
-        for (std::size_t i = 0; i < personnes.size(); ++i)
-            ou.append(i == 0 ? " " : " et ").append(i == 0 ? De(personnes[i]) : personnes[i]);
-        if (!qui.xref.empty())
-            ou.append(" (").append(qui.xref).append(")");
-    } else {
-        ou = qui.xref;
-        ou.append(ou.empty() ? "" : " ").append(chemin);
-        ou.append(qui.nom.empty() ? "" : " ").append(qui.nom);
-    }
-    // A tab in a tag or an xref would end the listing's field; a byte of a tag that is not
-    // UTF-8 is shown as U+FFFD, as in any text read.
-    return VersUtf8(Encodage::Utf8, Resserrer(ou));
-}
-
-// A person's name, kept for the families read after it.
-void Retenir(const Enregistrement& e, const Entete& t, Noms& noms) {
-    if (e.lignes.empty() || e.lignes.front().vide ||
-        e.Partie(e.lignes.front(), e.lignes.front().etiquette) != "INDI")
-        return;
-    Qui qui = DuRecord(e, t);
-    if (!qui.xref.empty() && !qui.nom.empty())
-        noms.emplace(std::move(qui.xref), std::move(qui.nom));
-}
-
-// The warning, with the reading it would have as a French date.
-void Juger(const ValeurFrancaise& v, Format format, Trouvaille& f) {
-    Reponse r = Listee(v, format);
-    f.issue = r.issue;
-    f.reponse = std::move(r.texte);
-    f.jours = r.jours;
-}
-
 // Where the DATE value begins and how long it is on its line, in the UTF-8 text.
 void Placer(const Enregistrement& e, const Entete& t, const LigneGedcom& l, std::size_t ligne0,
             Trouvaille& f) {
@@ -185,8 +74,8 @@ void Placer(const Enregistrement& e, const Entete& t, const LigneGedcom& l, std:
     f.longueur = Utf8(t, texte.substr(debut, fin - debut)).size();
 }
 
-void Trouver(const Enregistrement& e, const Entete& t, Format format, const Chaque& chaque,
-             std::string* utf8, Noms& noms) {
+void Trouver(const Enregistrement& e, const Entete& t, const Chaque& chaque, std::string* utf8,
+             Noms& noms, Reponses& reponses) {
     std::vector<std::size_t> debuts; // each line's offset in `utf8`
     if (utf8) {
         for (const LigneGedcom& l : e.lignes) {
@@ -194,20 +83,21 @@ void Trouver(const Enregistrement& e, const Entete& t, Format format, const Chaq
             utf8->append(Utf8(t, e.Texte(l))).append("\n");
         }
     }
-    Retenir(e, t, noms);
-    std::optional<Qui> qui;
+    const Qui qui = DuRecord(e, t);
+    Retenir(e, qui, noms);
     for (const LigneDate& d : Dates(e, t)) {
-        const std::optional<ValeurFrancaise> v = AnalyserDate(d.valeur, t);
-        if (!v)
+        const std::optional<Jugement>& j = reponses.De(d.valeur, t);
+        if (!j)
             continue;
-        if (!qui)
-            qui = DuRecord(e, t);
         const LigneGedcom& l = e.lignes[d.ligne];
         Trouvaille f;
         f.ligne = l.numero;
         f.texte = d.valeur;
-        Juger(*v, format, f);
-        f.ou = Ou(*qui, d.chemin, noms);
+        f.issue = j->reponse.issue;
+        f.reponse = j->reponse.texte;
+        f.jours = j->reponse.jours;
+        f.qualificatif = j->qualificatif;
+        f.ou = Ou(qui, d.chemin, noms);
         if (utf8)
             Placer(e, t, l, debuts[d.ligne], f);
         chaque(std::move(f));
@@ -273,8 +163,9 @@ std::optional<ErreurGedcom> ParcourirGedcom(Source source, Format format, const 
     LecteurGedcom lecteur(std::move(source));
     Enregistrement e;
     Noms noms;
+    Reponses reponses(format);
     while (lecteur.Suivant(e)) {
-        Trouver(e, lecteur.Tete(), format, chaque, utf8, noms);
+        Trouver(e, lecteur.Tete(), chaque, utf8, noms, reponses);
         if (progression && !progression(lecteur.Lus(), total))
             return kInterrompu;
     }
@@ -286,13 +177,14 @@ std::optional<ErreurGedcom> AnnoterFlux(Source source, const Ecrivain& ecrire,
     LecteurGedcom lecteur(std::move(source));
     Enregistrement e;
     Noms noms;
+    Reponses reponses(Format::Prose);
     bool premier = true;
     while (lecteur.Suivant(e)) {
         if (premier && !ecrire(lecteur.Tete().marque))
             return kEcriture;
         premier = false;
         if (chaque)
-            Trouver(e, lecteur.Tete(), Format::Prose, chaque, nullptr, noms);
+            Trouver(e, lecteur.Tete(), chaque, nullptr, noms, reponses);
         if (!Copier(e, lecteur.Tete(), ecrire))
             return kEcriture;
     }
@@ -314,7 +206,7 @@ std::variant<GedcomLu, ErreurGedcom> LireGedcom(std::string_view octets, Format 
                                                 const Progression& progression) {
     GedcomLu lu;
     const auto erreur = ParcourirGedcom(
-        SourceDe(octets), format, [&lu](Trouvaille&& f) { lu.trouvailles.push_back(f); },
+        SourceDe(octets), format, [&lu](Trouvaille&& f) { lu.trouvailles.push_back(std::move(f)); },
         progression, octets.size(), &lu.utf8);
     if (erreur)
         return *erreur;

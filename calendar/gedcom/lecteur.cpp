@@ -52,6 +52,16 @@ bool Analyser(std::string_view t, LigneGedcom& l) {
     return true;
 }
 
+// Whether `texte` has no blank at either end, no tab and no two spaces running.
+bool Serre(std::string_view texte) {
+    if (!texte.empty() && (EspaceGedcom(texte.front()) || EspaceGedcom(texte.back())))
+        return false;
+    for (std::size_t i = 0; i < texte.size(); ++i)
+        if (texte[i] == '\t' || (texte[i] == ' ' && texte[i + 1] == ' '))
+            return false;
+    return true;
+}
+
 // "https://gedcom.io/terms/v7/month-COMP" names the month COMP of the French calendar.
 constexpr std::string_view kTermes = "https://gedcom.io/terms/v7/";
 
@@ -64,6 +74,25 @@ Source SourceDe(std::string_view octets) {
         pos += n;
         return n;
     };
+}
+
+std::string Utf8(const Entete& entete, std::string_view texte) {
+    return Largeur(entete.encodage) == 2 ? std::string(texte) : VersUtf8(entete.encodage, texte);
+}
+
+std::string Resserrer(std::string_view texte) {
+    if (Serre(texte))
+        return std::string(texte);
+    std::string out;
+    for (const char c : texte) {
+        if (!EspaceGedcom(c))
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += ' ';
+    }
+    if (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
 }
 
 bool Decoupeur::Remplir() {

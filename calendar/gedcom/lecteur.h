@@ -89,6 +89,11 @@ struct Entete {
     std::vector<std::string> phrases; // HEAD.SCHMA extension tags for PHRASE
 };
 
+// A part of a line's text as UTF-8 (a UTF-16 file's text is UTF-8 already).
+std::string Utf8(const Entete& entete, std::string_view texte);
+// `texte` with each run of blanks as one space, and none at either end.
+std::string Resserrer(std::string_view texte);
+
 // Reads a GEDCOM file record by record.
 class LecteurGedcom {
 public:

@@ -188,6 +188,17 @@ Reponse Mixte(const ValeurFrancaise& v, Format format) {
     return r;
 }
 
+// "ABT" as Qualificatif::Vers; Aucun for none.
+Qualificatif QualificatifDe(std::string_view mot) {
+    const auto q = std::find_if(gedcom::kQualificatifs.begin() + 1, gedcom::kQualificatifs.end(),
+                                [mot](const gedcom::Mot& x) { return x.gedcom == mot; });
+    return q == gedcom::kQualificatifs.end()
+               ? Qualificatif::Aucun
+               : static_cast<Qualificatif>(q - gedcom::kQualificatifs.begin());
+}
+
+constexpr std::size_t kReponsesMax = 8192; // values kept answered
+
 } // namespace
 
 Reponse Repondre(const ValeurFrancaise& v, Format format) {
@@ -217,6 +228,17 @@ Reponse Listee(const ValeurFrancaise& v, Format format) {
         r.texte = "Avertissement : " + avertissement + " ; lue en républicain : " + r.texte;
     }
     return r;
+}
+
+const std::optional<Jugement>& Reponses::De(const std::string& valeur, const Entete& entete) {
+    if (const auto lue = lues_.find(valeur); lue != lues_.end())
+        return lue->second;
+    if (lues_.size() >= kReponsesMax)
+        lues_.clear();
+    std::optional<Jugement> j;
+    if (const std::optional<ValeurFrancaise> v = AnalyserDate(valeur, entete))
+        j = Jugement{Listee(*v, format_), QualificatifDe(v->qualificatif)};
+    return lues_.emplace(valeur, std::move(j)).first->second;
 }
 
 } // namespace calendar

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "command/issue.h"
 #include "gedcom/valeur_date.h"
@@ -28,5 +29,24 @@ Reponse Repondre(const ValeurFrancaise& valeur, Format format);
 // The answer the listing of a GEDCOM file gives for a value: Repondre's, a refusal for one it
 // cannot read, and for a warning "Avertissement : why ; lue en républicain : " and the answer.
 Reponse Listee(const ValeurFrancaise& valeur, Format format);
+
+// A DATE value as the listing answers it, and its qualifier ("ABT": Vers), written before a day.
+struct Jugement {
+    Reponse reponse;
+    Qualificatif qualificatif = Qualificatif::Aucun;
+};
+
+// The listing's answers to a file's DATE values: a value the file repeats is read and answered
+// once, as long as no more than a few thousand others come between.
+class Reponses {
+public:
+    explicit Reponses(Format format) : format_(format) {}
+    // None when `valeur` (its runs of blanks as single spaces) names no French date.
+    const std::optional<Jugement>& De(const std::string& valeur, const Entete& entete);
+
+private:
+    Format format_;
+    std::unordered_map<std::string, std::optional<Jugement>> lues_;
+};
 
 } // namespace calendar

@@ -68,6 +68,28 @@ bool Montre(std::string_view utf8, const std::vector<Trouvaille>& trouvailles, D
     return !avancement.annule;
 }
 
+// Gives its memory back: `s = {}` would keep it.
+void Liberer(std::string& s) {
+    std::string().swap(s);
+}
+
+// Whether `texte` in UTF-8 is `octets`, compared a piece at a time.
+bool EnUtf8(const QString& texte, std::string_view octets) {
+    std::size_t o = 0;
+    for (qsizetype fait = 0; fait < texte.size();) {
+        qsizetype n = std::min<qsizetype>(1 << 20, texte.size() - fait);
+        if (fait + n < texte.size() && texte[fait + n - 1].isHighSurrogate())
+            --n;
+        const QByteArray morceau = QStringView(texte).mid(fait, n).toUtf8();
+        if (octets.substr(o, std::size_t(morceau.size())) !=
+            std::string_view(morceau.data(), std::size_t(morceau.size())))
+            return false;
+        o += std::size_t(morceau.size());
+        fait += n;
+    }
+    return o == octets.size();
+}
+
 // The marks of the text, by where they start.
 std::vector<VueTexte::Repere> Reperes(const Document& document) {
     std::vector<VueTexte::Repere> reperes;
@@ -123,11 +145,17 @@ Ouverture LireDocument(std::string octets, const QString& nom, Avancement& avanc
     if (const auto* raison = std::get_if<QString>(&lu))
         return *raison;
     auto& [utf8, trouvailles] = std::get<0>(lu);
-    if (!Montre(utf8, trouvailles, document, avancement))
+    const bool memes = utf8 == octets; // then the text is shown from the file's own bytes
+    if (memes)
+        Liberer(utf8);
+    if (!Montre(memes ? octets : utf8, trouvailles, document, avancement))
         return Annulation{};
-    utf8 = {};
+    Liberer(utf8);
     document.trouvailles = std::move(trouvailles);
-    document.octets = std::move(octets);
+    // A file of UTF-8 and line breaks alone, as most are, is kept once: as its text.
+    document.octetsDuTexte = memes && EnUtf8(document.texte, octets);
+    document.octets = document.octetsDuTexte ? std::string() : std::move(octets);
+    Liberer(octets);
     document.paragraphes = VueTexte::Paragraphes(document.texte, avancement.annule);
     if (avancement.annule)
         return Annulation{};
@@ -155,14 +183,22 @@ std::variant<std::string, QString> LireFichier(const QString& chemin) {
     return octets;
 }
 
+std::string OctetsDe(const Document& document) {
+    if (!document.octetsDuTexte)
+        return document.octets;
+    const QByteArray utf8 = document.texte.toUtf8();
+    return std::string(utf8.constData(), std::size_t(utf8.size()));
+}
+
 std::variant<std::string, QString> CopieAnnotee(const Document& document, Avancement& avancement,
                                                 int fin) {
     const Progression progression = [&avancement, fin](std::size_t fait, std::size_t total) {
         return Avancer(avancement, 0, fin, fait, total);
     };
+    const std::string octets = OctetsDe(document);
     if (!document.gedcom)
-        return AnnoterTexte(document.octets, Format::Prose, nullptr, progression);
-    auto copie = AnnoterGedcom(document.octets, progression);
+        return AnnoterTexte(octets, Format::Prose, nullptr, progression);
+    auto copie = AnnoterGedcom(octets, progression);
     if (const auto* erreur = std::get_if<ErreurGedcom>(&copie))
         return DeUtf8(erreur->raison);
     return std::get<std::string>(std::move(copie));

@@ -25,7 +25,8 @@ struct Document {
     QString nom;    // the file's name, for the title
     QString chemin; // empty for a pasted text
     std::optional<Identite> identite;
-    std::string octets; // as opened, for the annotated copy
+    std::string octets;         // as opened, for the annotated copy; empty when `texte` holds them
+    bool octetsDuTexte = false; // the file's bytes are `texte` in UTF-8, as OctetsDe gives them
     bool gedcom = false;
     std::vector<calendar::Trouvaille> trouvailles;
     // Where each finding stands in `texte`, in its characters (UTF-16 units): 0..
@@ -52,6 +53,9 @@ Ouverture LireDocument(std::string octets, const QString& nom, Avancement& avanc
 
 // The bytes of a file, or why they cannot be read.
 std::variant<std::string, QString> LireFichier(const QString& chemin);
+
+// The bytes of the document as opened.
+std::string OctetsDe(const Document& document);
 
 // The annotated copy's bytes, as the command line writes them, or why there is none; the
 // progress from 0 to `fin`. Cut short once cancelled.

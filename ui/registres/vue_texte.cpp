@@ -7,26 +7,15 @@
 #include <algorithm>
 #include <tuple>
 
+#include "vue_texte_accessible.h"
+
 using namespace calendar;
 
 namespace {
 
-constexpr int kParagrapheMax = 8000;  // characters: a longer line is cut, at a blank if it can be
+constexpr int kLongue = 8000;         // characters: a longer line is not wrapped
+constexpr int kMorceau = 2000;        // characters of a long line laid out, from the first shown
 constexpr int kDispositionsMax = 512; // paragraphs laid out and kept
-
-bool Blanc(QChar c) {
-    return c == ' ' || c == '\t';
-}
-
-// Where to cut a long line that starts at `debut`: after its last blank in reach, or else
-// between two whole characters.
-qsizetype Coupure(const QString& texte, qsizetype debut) {
-    const qsizetype max = debut + kParagrapheMax;
-    for (qsizetype i = max; i > debut + kParagrapheMax / 2; --i)
-        if (Blanc(texte[i - 1]))
-            return i;
-    return texte[max - 1].isHighSurrogate() ? max - 1 : max;
-}
 
 } // namespace
 
@@ -56,27 +45,24 @@ QTextCharFormat Marque(Issue issue) {
 }
 
 VueTexte::VueTexte(QWidget* parent) : QAbstractScrollArea(parent) {
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     viewport()->setCursor(Qt::IBeamCursor);
+    VueTexteAccessible::Installer();
+    connect(this, &VueTexte::cursorPositionChanged, this,
+            [this] { VueTexteAccessible::Annoncer(this); });
     Retoucher();
 }
 
 std::vector<int> VueTexte::Paragraphes(const QString& texte, const std::atomic<bool>& annule) {
     std::vector<int> debuts{0};
-    qsizetype debut = 0;
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        if (i % (1 << 20) == 0 && annule)
+    const QStringView vue(texte);
+    for (qsizetype i = vue.indexOf('\n'); i >= 0; i = vue.indexOf('\n', i + 1)) {
+        if (debuts.size() % 65536 == 0 && annule)
             return {};
-        if (texte[i] == '\n') {
-            debut = i + 1;
-            debuts.push_back(int(debut));
-        } else if (i - debut >= kParagrapheMax) {
-            debut = Coupure(texte, debut);
-            debuts.push_back(int(debut));
-        }
+        debuts.push_back(int(i + 1));
     }
     return debuts;
 }
@@ -87,7 +73,10 @@ void VueTexte::Montrer(const QString* texte, const std::vector<int>* paragraphes
     paragraphes_ = paragraphes;
     reperes_ = reperes;
     dispositions_.clear();
-    haut_ = ligneHaut_ = curseur_ = ancre_ = 0;
+    haut_ = ligneHaut_ = curseur_ = ancre_ = colonne_ = longueMax_ = 0;
+    for (int p = 0; p < Nombre(); ++p)
+        if (Longue(p))
+            longueMax_ = std::max(longueMax_, Fin(p) - Debut(p));
     Retoucher();
     viewport()->update();
 }
@@ -110,6 +99,35 @@ int VueTexte::Fin(int p) const {
     return fin > Debut(p) && (*texte_)[fin - 1] == '\n' ? fin - 1 : fin;
 }
 
+bool VueTexte::Longue(int p) const {
+    return Fin(p) - Debut(p) > kLongue;
+}
+
+int VueTexte::Origine(int p) const {
+    if (!Longue(p))
+        return Debut(p);
+    const int o = Debut(p) + std::min(colonne_, Fin(p) - Debut(p));
+    return o > Debut(p) && o < Fin(p) && (*texte_)[o].isLowSurrogate() ? o - 1 : o;
+}
+
+int VueTexte::Bout(int p) const {
+    if (!Longue(p))
+        return Fin(p);
+    const int b = std::min(Fin(p), Origine(p) + kMorceau);
+    return b < Fin(p) && (*texte_)[b - 1].isHighSurrogate() ? b + 1 : b;
+}
+
+void VueTexte::Decaler(int colonne) {
+    colonne = std::clamp(colonne, 0, std::max(0, longueMax_));
+    if (colonne == colonne_)
+        return;
+    colonne_ = colonne;
+    for (auto it = dispositions_.begin(); it != dispositions_.end();)
+        it = Longue(it.key()) ? dispositions_.erase(it) : std::next(it);
+    Retoucher();
+    viewport()->update();
+}
+
 int VueTexte::ParagrapheDe(int position) const {
     const auto apres = std::upper_bound(paragraphes_->begin(), paragraphes_->end(), position);
     return std::max(0, int(apres - paragraphes_->begin()) - 1);
@@ -120,10 +138,10 @@ QTextLayout& VueTexte::Disposition(int p) const {
         return **it;
     if (dispositions_.size() >= kDispositionsMax)
         dispositions_.clear();
-    const int debut = Debut(p), fin = Fin(p);
+    const int debut = Origine(p), fin = Bout(p);
     auto d = std::make_shared<QTextLayout>(texte_->mid(debut, fin - debut), font());
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(Longue(p) ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     d->setTextOption(option);
     if (reperes_) {
         QList<QTextLayout::FormatRange> marques;
@@ -149,6 +167,8 @@ QTextLayout& VueTexte::Disposition(int p) const {
 }
 
 int VueTexte::LigneDe(int p, int position) const {
+    if (Longue(p))
+        return 0;
     const QTextLayout& d = Disposition(p);
     const QTextLine ligne = d.lineForTextPosition(position - Debut(p));
     return ligne.isValid() ? ligne.lineNumber() : std::max(0, d.lineCount() - 1);
@@ -198,12 +218,19 @@ void VueTexte::Retoucher() {
     verticalScrollBar()->setRange(0, max.first);
     verticalScrollBar()->setPageStep(std::max(1, viewport()->height() / fontMetrics().height()));
     verticalScrollBar()->setValue(haut_);
+    const int colonnes = std::max(1, viewport()->width() / fontMetrics().averageCharWidth());
+    horizontalScrollBar()->setRange(0, std::max(0, longueMax_ - colonnes / 2));
+    horizontalScrollBar()->setPageStep(colonnes);
+    horizontalScrollBar()->setSingleStep(4);
+    horizontalScrollBar()->setValue(colonne_);
     ajuste_ = false;
 }
 
-void VueTexte::scrollContentsBy(int, int) {
+void VueTexte::scrollContentsBy(int dx, int) {
     if (ajuste_)
         return;
+    if (dx != 0)
+        return Decaler(horizontalScrollBar()->value());
     haut_ = verticalScrollBar()->value();
     ligneHaut_ = 0;
     Retoucher();
@@ -239,13 +266,12 @@ void VueTexte::paintEvent(QPaintEvent*) {
     qreal y = kMarge - Disposition(haut_).lineAt(ligneHaut_).y();
     for (int p = haut_; p < Nombre() && y < viewport()->height(); ++p) {
         const QTextLayout& d = Disposition(p);
-        const int debut = Debut(p);
+        const int debut = Origine(p), fin = Bout(p);
         QList<QTextLayout::FormatRange> choisi;
-        if (a > debut && de < Fin(p) + 1)
-            choisi.append(
-                {std::max(de - debut, 0), std::min(a, Fin(p)) - std::max(de, debut), choix});
+        if (a > debut && de < fin + 1)
+            choisi.append({std::max(de - debut, 0), std::min(a, fin) - std::max(de, debut), choix});
         d.draw(&peintre, QPointF(kMarge, y), choisi);
-        if (hasFocus() && curseur_ >= debut && curseur_ <= Fin(p) && ParagrapheDe(curseur_) == p)
+        if (hasFocus() && curseur_ >= debut && curseur_ <= fin && ParagrapheDe(curseur_) == p)
             d.drawCursor(&peintre, QPointF(kMarge, y), curseur_ - debut);
         y += d.boundingRect().height();
     }
@@ -262,13 +288,12 @@ void VueTexte::focusOutEvent(QFocusEvent* event) {
 }
 
 QTextCharFormat VueTexte::FormatA(int position) const {
-    if (Nombre() == 0)
+    if (Nombre() == 0 || !reperes_ || position >= Fin(ParagrapheDe(position)))
         return {};
-    const int p = ParagrapheDe(position), i = position - Debut(p);
-    for (const QTextLayout::FormatRange& f : Disposition(p).formats())
-        if (i >= f.start && i < f.start + f.length)
-            return f.format;
-    return {};
+    const auto r = std::partition_point(reperes_->begin(), reperes_->end(), [&](const Repere& x) {
+        return x.debut + x.longueur <= position;
+    });
+    return r != reperes_->end() && r->debut <= position ? Marque(r->issue) : QTextCharFormat();
 }
 
 QString VueTexte::Choisi() const {

@@ -15,9 +15,10 @@
 // How a date found is marked in the text: each state by its own underline, not by colour alone.
 QTextCharFormat Marque(calendar::Issue issue);
 
-// A document's text, read-only, as paragraphs: each line of the text, a long one cut into pieces
-// of a few thousand characters. Only the paragraphs on screen are laid out, so a text of any size
-// or a line of any length shows at once; the dates are drawn from their places in the text.
+// A document's text, read-only, as paragraphs: each line of the text, wrapped to the view's
+// width, and a long line on one line of its own, scrolled sideways. Only the paragraphs on
+// screen are laid out, and of a long line the characters in view, so a text of any size or a
+// line of any length shows at once; the dates are drawn from their places in the text.
 class VueTexte : public QAbstractScrollArea {
     Q_OBJECT
     Q_PROPERTY(QString placeholderText READ placeholderText WRITE setPlaceholderText)
@@ -31,8 +32,8 @@ public:
 
     explicit VueTexte(QWidget* parent = nullptr);
 
-    // Where each paragraph of `texte` starts: at 0, after each line break, and where a long line
-    // is cut. Runs on any thread; empty once `annule` is set.
+    // Where each paragraph of `texte` starts: at 0 and after each line break. Runs on any
+    // thread; empty once `annule` is set.
     static std::vector<int> Paragraphes(const QString& texte, const std::atomic<bool>& annule);
 
     // Shows `texte`, cut at `paragraphes`, with `reperes` (sorted by `debut`) marked; all three
@@ -77,14 +78,23 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    friend class VueTexteAccessible;
+
     int Nombre() const; // of paragraphs
     int Debut(int p) const;
     int Fin(int p) const; // its line break left out
     int ParagrapheDe(int position) const;
+    bool Longue(int p) const; // shown on one line, scrolled sideways
+    // Where its layout starts in the text and ends: a long line's characters in view, or all.
+    int Origine(int p) const;
+    int Bout(int p) const;
+    int Voisin(int p, int position, bool droite) const; // the next place to the right or left
+    void Decaler(int colonne);                          // a long line's first character shown
     QTextLayout& Disposition(int p) const;
     int LigneDe(int p, int position) const; // the visual line of `position` in its paragraph
     void Defiler(int lignes);               // the view moves down by `lignes` visual lines
     void Amener(int position);              // scrolls just enough to show it
+    void Rapprocher(int position);          // a long line scrolled sideways to show it
     void Aller(int position, bool etendre);
     int Vertical(int position, int lignes) const; // the place `lignes` visual lines below
     int PositionA(QPoint point) const;            // the nearest gap
@@ -103,6 +113,8 @@ private:
     QString invite_;
     int haut_ = 0;      // the paragraph at the top of the view
     int ligneHaut_ = 0; // and its first visual line shown
+    int colonne_ = 0;   // a long line's first character shown
+    int longueMax_ = 0; // the longest long line's characters; 0 for none
     int curseur_ = 0, ancre_ = 0;
     bool ajuste_ = false; // the scroll bar is being set from haut_
     mutable QHash<int, std::shared_ptr<QTextLayout>> dispositions_;

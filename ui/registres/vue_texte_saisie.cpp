@@ -36,7 +36,7 @@ int VueTexte::PositionA(QPoint point) const {
         return 0;
     int trouvee = -1, derniere = 0;
     Parcourir([&](int p, const QTextLine& ligne, qreal y) {
-        derniere = Debut(p) + ligne.xToCursor(point.x() - kMarge);
+        derniere = Origine(p) + ligne.xToCursor(point.x() - kMarge);
         if (point.y() >= y + ligne.height())
             return false;
         trouvee = derniere;
@@ -52,7 +52,7 @@ int VueTexte::CaractereA(QPoint point) const {
             return false;
         const qreal x = point.x() - kMarge;
         if (x >= 0 && x < ligne.naturalTextWidth())
-            trouve = Debut(p) + ligne.xToCursor(x, QTextLine::CursorOnCharacter);
+            trouve = Origine(p) + ligne.xToCursor(x, QTextLine::CursorOnCharacter);
         return true;
     });
     return trouve;
@@ -62,18 +62,31 @@ QRect VueTexte::RectDe(int position) const {
     if (Nombre() == 0)
         return {};
     const int p = ParagrapheDe(position), l = LigneDe(p, position);
+    if (position < Origine(p) || position > Bout(p))
+        return {}; // a long line's character out of view
     QRect rect;
     Parcourir([&](int q, const QTextLine& ligne, qreal y) {
         if (q != p || ligne.lineNumber() != l)
             return false;
-        const int x = int(ligne.cursorToX(position - Debut(p)));
+        const int x = int(ligne.cursorToX(position - Origine(p)));
         rect = QRect(kMarge + x, int(y), 1, int(ligne.height()));
         return true;
     });
     return rect;
 }
 
+void VueTexte::Rapprocher(int position) {
+    const int p = ParagrapheDe(position);
+    if (!Longue(p))
+        return;
+    const int o = Origine(p);
+    const int vus = Disposition(p).lineAt(0).xToCursor(viewport()->width() - 2 * kMarge);
+    if (position < o || position > o + vus)
+        Decaler(position - Debut(p) - vus / 2);
+}
+
 void VueTexte::Amener(int position) {
+    Rapprocher(position);
     const int p = ParagrapheDe(position), l = LigneDe(p, position);
     if (std::pair(p, l) < std::pair(haut_, ligneHaut_)) {
         haut_ = p, ligneHaut_ = l;
@@ -105,6 +118,7 @@ void VueTexte::Choisir(int debut, int fin) {
     curseur_ = std::clamp(fin, ancre_, int(texte_->size()));
     haut_ = ParagrapheDe(ancre_);
     ligneHaut_ = LigneDe(haut_, ancre_);
+    Rapprocher(ancre_);
     Defiler(-LignesVisibles() / 2);
     emit cursorPositionChanged();
 }
@@ -119,7 +133,7 @@ void VueTexte::Aller(int position, bool etendre) {
 
 int VueTexte::Vertical(int position, int lignes) const {
     int p = ParagrapheDe(position), l = LigneDe(p, position);
-    const qreal x = Disposition(p).lineAt(l).cursorToX(position - Debut(p));
+    const qreal x = Disposition(p).lineAt(l).cursorToX(position - Origine(p));
     for (; lignes > 0; --lignes) {
         if (l + 1 < Disposition(p).lineCount())
             ++l;
@@ -136,19 +150,27 @@ int VueTexte::Vertical(int position, int lignes) const {
         else
             return 0;
     }
-    return Debut(p) + Disposition(p).lineAt(l).xToCursor(x);
+    return Origine(p) + Disposition(p).lineAt(l).xToCursor(x);
 }
 
-namespace {
-
-// One character, or one grapheme, to the right or the left of `position` in a paragraph.
-int Cote(const QTextLayout& d, int debut, int fin, int position, bool droite) {
-    if (droite)
-        return position < fin ? debut + d.nextCursorPosition(position - debut) : position + 1;
-    return position > debut ? debut + d.previousCursorPosition(position - debut) : position - 1;
+// One character, or one grapheme, to the right or the left of `position` in a paragraph; past
+// its end or its start, the next paragraph's start or the previous one's end. A long line's
+// characters out of view go by code points.
+int VueTexte::Voisin(int p, int position, bool droite) const {
+    const int o = Origine(p), b = Bout(p);
+    if (droite && position >= Fin(p))
+        return position + 1;
+    if (!droite && position <= Debut(p))
+        return position - 1;
+    if (droite ? position >= o && position < b : position > o && position <= b) {
+        const QTextLayout& d = Disposition(p);
+        return o + (droite ? d.nextCursorPosition(position - o)
+                           : d.previousCursorPosition(position - o));
+    }
+    const int pas = droite ? ((*texte_)[position].isHighSurrogate() ? 2 : 1)
+                           : ((*texte_)[position - 1].isLowSurrogate() ? -2 : -1);
+    return std::clamp(position + pas, Debut(p), Fin(p));
 }
-
-} // namespace
 
 void VueTexte::keyPressEvent(QKeyEvent* event) {
     if (Nombre() == 0)
@@ -162,13 +184,8 @@ void VueTexte::keyPressEvent(QKeyEvent* event) {
     const QTextLine ligne = d.lineAt(LigneDe(p, curseur_));
     switch (event->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Right: {
-        const bool droite = event->key() == Qt::Key_Right;
-        int q = p;
-        if (!droite && curseur_ == Debut(p) && p > 0 && Fin(p - 1) == curseur_)
-            --q; // a long line's cut: the previous piece goes on from here
-        return Aller(Cote(Disposition(q), Debut(q), Fin(q), curseur_, droite), etendre);
-    }
+    case Qt::Key_Right:
+        return Aller(Voisin(p, curseur_, event->key() == Qt::Key_Right), etendre);
     case Qt::Key_Up:
     case Qt::Key_Down:
         return Aller(Vertical(curseur_, event->key() == Qt::Key_Up ? -1 : 1), etendre);
@@ -179,11 +196,12 @@ void VueTexte::keyPressEvent(QKeyEvent* event) {
         return Aller(Vertical(curseur_, n), etendre);
     }
     case Qt::Key_Home:
-        return Aller(controle ? 0 : Debut(p) + ligne.textStart(), etendre);
+        return Aller(controle ? 0 : Debut(p) + (Longue(p) ? 0 : ligne.textStart()), etendre);
     case Qt::Key_End:
-        return Aller(controle ? int(texte_->size())
-                              : Debut(p) + ligne.textStart() + ligne.textLength() -
-                                    (ligne.lineNumber() + 1 < d.lineCount() ? 1 : 0),
+        return Aller(controle    ? int(texte_->size())
+                     : Longue(p) ? Fin(p)
+                                 : Debut(p) + ligne.textStart() + ligne.textLength() -
+                                       (ligne.lineNumber() + 1 < d.lineCount() ? 1 : 0),
                      etendre);
     default:
         QAbstractScrollArea::keyPressEvent(event);
@@ -194,6 +212,8 @@ void VueTexte::wheelEvent(QWheelEvent* event) {
     const int lignes = -event->angleDelta().y() / 40; // three lines a notch
     if (lignes != 0)
         Defiler(lignes);
+    if (event->angleDelta().x() != 0) // a long line, by a dozen characters a notch
+        Decaler(colonne_ - event->angleDelta().x() / 10);
     event->accept();
 }
 
