@@ -73,6 +73,12 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
                 kCoquille + "I JOUR » ; 17 Septembre 1797 – 23 Septembre 1797", A}}},
              {"Il JOUR COMPLÉMENTAIRE AN 5",
               {{"COMPLÉMENTAIRE AN 5", "17 Septembre 1797 – 21 Septembre 1797", Issue::Convertie}}},
+             // a Gregorian year joined to the day of the Republican date after it
+             {"3 OCTOBRE 179315 VENDÉMIAIRE an 2. — Décret",
+              {{"3 OCTOBRE 1793", kCoquille + "179315 » ; 12 Vendémiaire II", A},
+               {"15 VENDÉMIAIRE an 2", "6 Octobre 1793", Issue::Convertie}}},
+             {"3 OCTOBRE 179345 VENDÉMIAIRE an 2", {}},
+             {"3 OCTOBRE 179315 hommes", {}},
              // OCR's "o" for the sign of an ordinal month
              {"le 3° jour du 2o mois de l'an II",
               {{"3° jour du 2o mois de l'an II", kCoquille + "2o mois » ; 24 Octobre 1793", A}}},

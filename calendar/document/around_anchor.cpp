@@ -51,6 +51,8 @@ std::optional<Trouve> Alentours::Autour(int a) {
     if (!fins.annee) {
         if (auto ouverture = AnneeDevant(debut, a))
             return ouverture;
+        if (mois->calendrier == Calendrier::Gregorien && !mois->figures)
+            return AnColle(debut, a);
         return mois->calendrier == Calendrier::Republicain && !mois->figures ? SansAnnee(debut, a)
                                                                              : std::nullopt;
     }

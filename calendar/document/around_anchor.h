@@ -176,6 +176,7 @@ private:
     std::optional<Trouve> JoursColles(int mois) const;
     std::optional<Trouve> JourRomain(int mois) const;
     std::optional<Trouve> MoisEnO(int mois) const;
+    std::optional<Trouve> AnColle(int debut, int mois) const;
     int RangDeDecade(int k, int& fin, bool& coquille) const;
     std::optional<Trouve> Decade(int mois) const;
     std::optional<Trouve> JourIllisible(int mois) const;

@@ -147,4 +147,26 @@ std::optional<Trouve> Alentours::MoisEnO(int mois) const {
     return Trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
 }
 
+// "3 OCTOBRE 179315 VENDÉMIAIRE an 2": a Gregorian year that OCR joined to the day of the
+// Republican date after it, read up to its four figures, with a warning; the month at token
+// `mois`. The Republican date is read after them as written.
+std::optional<Trouve> Alentours::AnColle(int debut, int mois) const {
+    const int y = mois + 1;
+    if (!Dans(y + 1) || j_[y].sorte != Fragment::Chiffres || j_[y].chiffres != 6 ||
+        !j_[y].plie.empty() || j_[y].alinea || j_[y + 1].sorte != Fragment::Lettres ||
+        LesMois().De(j_[y + 1].plie) != Calendrier::Republicain)
+        return std::nullopt;
+    const int an = j_[y].valeur / 100;
+    const int jour = j_[y].valeur % 100;
+    if (an < kAnneeDeLAnI || an > kAnneeDeLAnI + 13 || jour < 1 || jour > 30 || debut == mois)
+        return std::nullopt;
+    auto lue = LireDate(std::string(Texte(debut, mois)) + " " + std::to_string(an), format_);
+    if (!lue || !lue->jours || lue->issue != Issue::Convertie)
+        return std::nullopt;
+    lue->issue = Issue::Avertissement;
+    lue->reponse = "Avertissement : lu malgré une coquille : « " + std::string(Texte(y, y)) +
+                   " » ; " + lue->reponse;
+    return Trouve{j_[debut].debut, j_[y].debut + 4, std::move(*lue)};
+}
+
 } // namespace calendar::recherche
