@@ -31,7 +31,7 @@ extern char** environ;
 namespace {
 
 template <typename Date>
-std::string Line(const char* calendar, const Date& d, const ItemList (&items)[3]) {
+std::string Line(const char* calendar, const Date& d, const Liste (&items)[3]) {
     return std::string(calendar) + ' ' + Cp1252ToUtf8(items[0][d.jour]) + ' ' +
            Cp1252ToUtf8(items[1][d.mois]) + ' ' + Cp1252ToUtf8(items[2][d.an]);
 }
@@ -39,8 +39,8 @@ std::string Line(const char* calendar, const Date& d, const ItemList (&items)[3]
 // Every day of the calendar as a "rep" line, then every day as a "greg" line.
 std::vector<std::string> EveryDayBothWays() {
     using namespace std::chrono;
-    const ItemList rep[3] = {items::JourRep, items::MoisRep, items::AnRep};
-    const ItemList greg[3] = {items::JourGreg, items::MoisGreg, items::AnGreg};
+    const Liste rep[3] = {items::JourRep, items::MoisRep, items::AnRep};
+    const Liste greg[3] = {items::JourGreg, items::MoisGreg, items::AnGreg};
     std::vector<std::string> lines, gregLines;
     for (sys_days day = histoire::kPremierJour; day <= histoire::kDernierJour; day += days{1}) {
         lines.push_back(Line("rep", histoire::RepOf(day), rep));

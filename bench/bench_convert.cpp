@@ -24,9 +24,9 @@ void AllDays(std::vector<Date>& rep, std::vector<Date>& greg) {
         for (int mois = 0; mois < 13; ++mois)
             for (int jour = 0; jour < 30; ++jour) {
                 ListForm f;
-                Select(f.JourRep, jour);
-                Select(f.MoisRep, mois);
-                Select(f.AnRep, an);
+                Choisir(f.JourRep, jour);
+                Choisir(f.MoisRep, mois);
+                Choisir(f.AnRep, an);
                 MessageLog log;
                 Valider(f.Fields(), log.Box());
                 if (!log.entries.empty())
@@ -43,21 +43,21 @@ void Run(benchmark::State& state, bool fromRep, bool convert) {
     AllDays(rep, greg);
     const std::vector<Date>& input = fromRep ? rep : greg;
     ListForm f;
-    ListField& jour = fromRep ? f.JourRep : f.JourGreg;
-    ListField& mois = fromRep ? f.MoisRep : f.MoisGreg;
-    ListField& an = fromRep ? f.AnRep : f.AnGreg;
-    ListField* out[] = {fromRep ? &f.JourGreg : &f.JourRep, fromRep ? &f.MoisGreg : &f.MoisRep,
-                        fromRep ? &f.AnGreg : &f.AnRep};
+    ChampListe& jour = fromRep ? f.JourRep : f.JourGreg;
+    ChampListe& mois = fromRep ? f.MoisRep : f.MoisGreg;
+    ChampListe& an = fromRep ? f.AnRep : f.AnGreg;
+    ChampListe* out[] = {fromRep ? &f.JourGreg : &f.JourRep, fromRep ? &f.MoisGreg : &f.MoisRep,
+                         fromRep ? &f.AnGreg : &f.AnRep};
     MessageLog log;
     const Montrer montrer = log.Box();
     const Formulaire fields = f.Fields();
     for (auto _ : state) {
         for (const Date& d : input) {
-            Select(jour, d.jour);
-            Select(mois, d.mois);
-            Select(an, d.an);
-            for (ListField* field : out)
-                field->SetText({});
+            Choisir(jour, d.jour);
+            Choisir(mois, d.mois);
+            Choisir(an, d.an);
+            for (ChampListe* field : out)
+                field->ChangerTexte({});
             if (convert)
                 Valider(fields, montrer);
         }

@@ -9,13 +9,13 @@ using namespace calendar;
 
 namespace {
 
-std::optional<Frappe> Frapper(ItemList items, std::string_view mot) {
+std::optional<Frappe> Frapper(Liste items, std::string_view mot) {
     const auto texte = Utf8ToCp1252(mot);
     if (!texte)
         return std::nullopt;
-    ListField field(items);
-    field.Type(*texte, Match::IgnoreCaseAndAccents);
-    return Frappe{field.Empty(), field.ItemIndex()};
+    ChampListe field(items);
+    field.Taper(*texte, Match::IgnoreCaseAndAccents);
+    return Frappe{field.Vide(), field.ItemIndex()};
 }
 
 } // namespace

@@ -44,7 +44,7 @@ struct Frappe {
 // different words come in.
 class Clavier {
 public:
-    explicit Clavier(calendar::ItemList items) : items_(items) {}
+    explicit Clavier(calendar::Liste items) : items_(items) {}
 
     // None when the word, UTF-8, has no Windows-1252 form.
     std::optional<Frappe> Taper(std::string_view mot);
@@ -65,7 +65,7 @@ private:
     };
     static bool Est(const Vu& vu, std::string_view mot);
 
-    calendar::ItemList items_;
+    calendar::Liste items_;
     std::unique_ptr<Vu[]> vus_; // kPlaces, made at the first word kept
     std::size_t gardes_ = 0;
     const Vu* dernier_ = nullptr; // a month and a year come many lines in a row

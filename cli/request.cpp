@@ -57,7 +57,7 @@ std::optional<Calendrier> CalendrierNomme(std::string_view word) {
     const auto text = Utf8ToCp1252(word);
     if (!text)
         return std::nullopt;
-    const ItemList names{kCalendriers};
+    const Liste names{kCalendriers};
     const int found = CompleteItem(names, *text, Match::IgnoreCaseAndAccents);
     if (found == -1)
         return std::nullopt;

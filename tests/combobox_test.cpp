@@ -22,7 +22,7 @@ namespace {
 
 std::unique_ptr<TComboBox> MoisRep() {
     auto field = std::make_unique<TComboBox>();
-    field->SetItems(items::MoisRep);
+    field->Remplir(items::MoisRep);
     return field;
 }
 
@@ -34,10 +34,10 @@ TEST(TComboBox, AnswersTheFieldTable) {
 TEST(TComboBox, ProgramWritesRaiseNoSelect) {
     auto field = MoisRep();
     QSignalSpy selects(field.get(), &TComboBox::OnSelect);
-    field->SetItemIndex(3);
-    Select(*field, 5);
-    field->SetText("x");
-    field->SetItemIndex(-1);
+    field->Selectionner(3);
+    Choisir(*field, 5);
+    field->ChangerTexte("x");
+    field->Selectionner(-1);
     EXPECT_EQ(selects.count(), 0);
 }
 
@@ -50,8 +50,8 @@ struct Typing : ::testing::Test {
     std::unique_ptr<QSignalSpy> jourSelects, moisSelects;
 
     void SetUp() override {
-        jour->SetItems(items::JourRep);
-        mois->SetItems(items::MoisRep);
+        jour->Remplir(items::JourRep);
+        mois->Remplir(items::MoisRep);
         jourSelects = std::make_unique<QSignalSpy>(jour, &TComboBox::OnSelect);
         moisSelects = std::make_unique<QSignalSpy>(mois, &TComboBox::OnSelect);
         window.show();
@@ -68,7 +68,7 @@ struct Typing : ::testing::Test {
 struct ComboTypist : Typing {
     void TestBody() override {}
     TComboBox* Field(bool m) { return m ? mois : jour; }
-    void Type(bool m, std::string_view keys) {
+    void Taper(bool m, std::string_view keys) {
         Field(m)->setFocus();
         for (char c : keys) {
             if (c == '\b')
@@ -102,7 +102,7 @@ TEST_F(Typing, AccentedLettersByKeyAndByInputMethod) {
     EXPECT_EQ(mois->lineEdit()->selectedText(), "iaire");
     EXPECT_EQ(moisSelects->count(), 1);
 
-    mois->SetText({});
+    mois->ChangerTexte({});
     QInputMethodEvent accent;
     accent.setCommitString("É");
     QApplication::sendEvent(mois, &accent);
@@ -138,7 +138,7 @@ TEST_F(Typing, EnterAndFocusChangeKeepItemsAndSelection) {
     EXPECT_EQ(mois->count(), 13);
     EXPECT_EQ(StateOf(*mois), (FieldState{-1, "Messidorx"}));
     // A text that is an item's, written by the program, is still no selection after focus leaves.
-    mois->SetText("Brumaire");
+    mois->ChangerTexte("Brumaire");
     other->setFocus();
     QTest::keyClick(mois, Qt::Key_Enter);
     EXPECT_EQ(StateOf(*mois), (FieldState{-1, "Brumaire"}));
@@ -184,7 +184,7 @@ void Paste(TComboBox* field, Way way, const QString& text) {
 }
 
 // A paste or drop whose result is exactly an item's text selects it as a pick from the list
-// does; any other text, and a paste with no text, select nothing. OnPaste sees the text first.
+// does; any other text, and a paste with no text, select nothing. AuCollage sees the text first.
 TEST_F(Typing, PasteTable) {
     enum Hook { None, Declines, Takes };
     struct Case {
@@ -203,18 +203,18 @@ TEST_F(Typing, PasteTable) {
         {"a beginning is not completed", "", "Juil", None, {-1, "Juil"}, 0},
         {"text past an item", "Juillet", " 1794", None, {-1, "Juillet 1794"}, 0},
         {"no text changes nothing", "Jui", "", None, {-1, "Jui"}, 0},
-        {"OnPaste declining leaves it to the field", "", "Juillet", Declines, {6, "Juillet"}, 1},
-        {"OnPaste taking it leaves the field as it was", "Jui", "Juillet", Takes, {-1, "Jui"}, 0},
+        {"AuCollage declining leaves it to the field", "", "Juillet", Declines, {6, "Juillet"}, 1},
+        {"AuCollage taking it leaves the field as it was", "Jui", "Juillet", Takes, {-1, "Jui"}, 0},
     };
     for (const Way way : {Way::CtrlV, Way::ShiftInsert, Way::Menu, Way::Drop}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + ", way " + std::to_string(int(way)));
             TComboBox field(&window);
-            field.SetItems(items::MoisGreg);
-            field.SetText(W(c.before));
+            field.Remplir(items::MoisGreg);
+            field.ChangerTexte(W(c.before));
             QStringList offered;
             if (c.hook != None)
-                field.OnPaste = [&](const QString& text) {
+                field.AuCollage = [&](const QString& text) {
                     offered << text;
                     return c.hook == Takes;
                 };

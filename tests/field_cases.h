@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support.h"
 #include "date/tables.h"
+#include "support.h"
 
 struct FieldStep {
-    enum Op { SetText, SetItemIndex, Select } op;
-    int index = 0;              // SetItemIndex, Select
-    std::string_view text = {}; // SetText, UTF-8
+    enum Op { ChangerTexte, Selectionner, Select } op;
+    int index = 0;              // Selectionner, Select
+    std::string_view text = {}; // ChangerTexte, UTF-8
 };
 
 struct FieldCase {
@@ -28,57 +28,60 @@ inline const std::vector<FieldCase>& FieldCases() {
     using S = FieldStep;
     static const std::vector<FieldCase> cases = {
         {"starts empty", {}, -1, ""},
-        {"index shows its item", {{S::SetItemIndex, 3}}, 3, "Nivôse"},
-        {"last item", {{S::SetItemIndex, 12}}, 12, "Complémentaire"},
-        {"index -1 empties", {{S::SetItemIndex, 3}, {S::SetItemIndex, -1}}, -1, ""},
+        {"index shows its item", {{S::Selectionner, 3}}, 3, "Nivôse"},
+        {"last item", {{S::Selectionner, 12}}, 12, "Complémentaire"},
+        {"index -1 empties", {{S::Selectionner, 3}, {S::Selectionner, -1}}, -1, ""},
         {"index past the end drops the selection only",
-         {{S::SetItemIndex, 3}, {S::SetItemIndex, 13}},
+         {{S::Selectionner, 3}, {S::Selectionner, 13}},
          -1,
          "Nivôse"},
         {"negative index drops the selection only",
-         {{S::SetItemIndex, 3}, {S::SetItemIndex, -7}},
+         {{S::Selectionner, 3}, {S::Selectionner, -7}},
          -1,
          "Nivôse"},
-        {"same index changes nothing", {{S::SetItemIndex, 3}, {S::SetItemIndex, 3}}, 3, "Nivôse"},
+        {"same index changes nothing", {{S::Selectionner, 3}, {S::Selectionner, 3}}, 3, "Nivôse"},
         {"index -1 on no selection keeps a typed text",
-         {{S::SetText, 0, "abc"}, {S::SetItemIndex, -1}},
+         {{S::ChangerTexte, 0, "abc"}, {S::Selectionner, -1}},
          -1,
          "abc"},
         {"another index replaces the text",
-         {{S::SetText, 0, "abc"}, {S::SetItemIndex, 0}},
+         {{S::ChangerTexte, 0, "abc"}, {S::Selectionner, 0}},
          0,
          "Vendémiaire"},
         {"text of the selected item keeps it",
-         {{S::SetItemIndex, 3}, {S::SetText, 0, "Nivôse"}},
+         {{S::Selectionner, 3}, {S::ChangerTexte, 0, "Nivôse"}},
          3,
          "Nivôse"},
-        {"emptied text drops the selection", {{S::SetItemIndex, 3}, {S::SetText, 0, ""}}, -1, ""},
+        {"emptied text drops the selection",
+         {{S::Selectionner, 3}, {S::ChangerTexte, 0, ""}},
+         -1,
+         ""},
         {"other text drops the selection",
-         {{S::SetItemIndex, 3}, {S::SetText, 0, "Brumaire"}},
+         {{S::Selectionner, 3}, {S::ChangerTexte, 0, "Brumaire"}},
          -1,
          "Brumaire"},
-        {"item text alone selects nothing", {{S::SetText, 0, "Brumaire"}}, -1, "Brumaire"},
+        {"item text alone selects nothing", {{S::ChangerTexte, 0, "Brumaire"}}, -1, "Brumaire"},
         {"select shows the item", {{S::Select, 9}}, 9, "Messidor"},
         {"select restores an emptied item",
-         {{S::SetItemIndex, 9}, {S::SetText, 0, ""}, {S::Select, 9}},
+         {{S::Selectionner, 9}, {S::ChangerTexte, 0, ""}, {S::Select, 9}},
          9,
          "Messidor"},
-        {"select past the end empties", {{S::SetItemIndex, 9}, {S::Select, 13}}, -1, ""},
-        {"select -1 empties", {{S::SetItemIndex, 9}, {S::Select, -1}}, -1, ""},
+        {"select past the end empties", {{S::Selectionner, 9}, {S::Select, 13}}, -1, ""},
+        {"select -1 empties", {{S::Selectionner, 9}, {S::Select, -1}}, -1, ""},
     };
     return cases;
 }
 
-inline void Apply(calendar::DateField& field, const FieldStep& step) {
+inline void Apply(calendar::ChampDate& field, const FieldStep& step) {
     switch (step.op) {
-    case FieldStep::SetText:
-        field.SetText(W(step.text));
+    case FieldStep::ChangerTexte:
+        field.ChangerTexte(W(step.text));
         break;
-    case FieldStep::SetItemIndex:
-        field.SetItemIndex(step.index);
+    case FieldStep::Selectionner:
+        field.Selectionner(step.index);
         break;
     case FieldStep::Select:
-        calendar::Select(field, step.index);
+        calendar::Choisir(field, step.index);
         break;
     }
 }
@@ -91,13 +94,13 @@ template <typename MakeField> void RunFieldCases(MakeField make) {
         for (const FieldStep& step : c.steps)
             Apply(*field, step);
         EXPECT_EQ(StateOf(*field), (FieldState{c.wantIndex, W(c.wantText)}));
-        EXPECT_EQ(field->Empty(), c.wantText.empty());
+        EXPECT_EQ(field->Vide(), c.wantText.empty());
     }
 }
 
-inline void ExpectItemReads(const calendar::DateField& field) {
-    const calendar::ItemList items = field.Items();
-    EXPECT_EQ(items.Count(), 13);
+inline void ExpectItemReads(const calendar::ChampDate& field) {
+    const calendar::Liste items = field.Items();
+    EXPECT_EQ(items.Nombre(), 13);
     EXPECT_EQ(items[0], W("Vendémiaire"));
     EXPECT_EQ(items[12], W("Complémentaire"));
     EXPECT_EQ(items[-1], "");

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "document/gedcom_document.h"
-#include "gedcom/ansel.h"
 #include "gedcom/fichier.h"
 #include "gedcom_support.h"
 #include "gedcom_values.h"
+#include "text/ansel.h"
+#include "text/codage.h"
 
 using namespace calendar;
 
@@ -253,7 +254,7 @@ TEST(GedcomAnsel, BothWays) {
     };
     for (const Paire& p : kPaires) {
         EXPECT_EQ(AnselVersUtf8(p.ansel), p.utf8);
-        EXPECT_EQ(Utf8VersAnsel(p.utf8), p.ansel);
+        EXPECT_EQ(EnCodage(p.utf8, Codage::Ansel), p.ansel);
     }
     // A letter Windows-1252 has no single form of keeps its combining accent, after it.
     EXPECT_EQ(AnselVersUtf8("\xE2"
@@ -264,10 +265,10 @@ TEST(GedcomAnsel, BothWays) {
                             "e"),
               "a\u0304e\u0300\u0302");
     EXPECT_EQ(AnselVersUtf8("Date \x80\xFC"), "Date \uFFFD\uFFFD");
-    EXPECT_EQ(Utf8VersAnsel("Date grégorienne : 14 août 1794"), "Date gr\xE2"
-                                                                "egorienne : 14 ao\xE3"
-                                                                "ut 1794");
-    EXPECT_EQ(Utf8VersAnsel("€ ✓"), "\xC8 ?");
+    EXPECT_EQ(EnCodage("Date grégorienne : 14 août 1794", Codage::Ansel), "Date gr\xE2"
+                                                                          "egorienne : 14 ao\xE3"
+                                                                          "ut 1794");
+    EXPECT_EQ(EnCodage("€ ✓", Codage::Ansel), "\xC8 ?");
 }
 
 TEST(GedcomFichier, LastLineWithoutEnd) {

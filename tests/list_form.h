@@ -9,12 +9,12 @@
 #include "date/tables.h"
 
 struct ListForm {
-    calendar::ListField JourRep{calendar::items::JourRep};
-    calendar::ListField MoisRep{calendar::items::MoisRep};
-    calendar::ListField AnRep{calendar::items::AnRep};
-    calendar::ListField JourGreg{calendar::items::JourGreg};
-    calendar::ListField MoisGreg{calendar::items::MoisGreg};
-    calendar::ListField AnGreg{calendar::items::AnGreg};
+    calendar::ChampListe JourRep{calendar::items::JourRep};
+    calendar::ChampListe MoisRep{calendar::items::MoisRep};
+    calendar::ChampListe AnRep{calendar::items::AnRep};
+    calendar::ChampListe JourGreg{calendar::items::JourGreg};
+    calendar::ChampListe MoisGreg{calendar::items::MoisGreg};
+    calendar::ChampListe AnGreg{calendar::items::AnGreg};
 
     calendar::Formulaire Fields() { return {JourRep, MoisRep, AnRep, JourGreg, MoisGreg, AnGreg}; }
 };

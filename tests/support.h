@@ -21,7 +21,7 @@ struct FieldState {
     bool operator==(const FieldState&) const = default;
 };
 
-inline FieldState StateOf(const calendar::DateField& field) {
+inline FieldState StateOf(const calendar::ChampDate& field) {
     return {field.ItemIndex(), field.Text()};
 }
 

@@ -19,54 +19,54 @@ namespace {
 
 // A field that starts in any state it is given, even one no real field reaches; writes behave
 // as in every field.
-class RawField : public DateField {
+class RawField : public ChampDate {
 public:
-    RawField(ItemList items, int index, std::string text)
+    RawField(Liste items, int index, std::string text)
         : items_(items), index_(index), text_(std::move(text)) {}
 
     std::string Text() const override { return text_; }
-    bool Empty() const override { return text_.empty(); }
-    void SetText(std::string_view text) override {
+    bool Vide() const override { return text_.empty(); }
+    void ChangerTexte(std::string_view text) override {
         text_ = text;
         if (text_ != items_[index_])
             index_ = -1;
     }
     int ItemIndex() const override { return index_; }
-    void SetItemIndex(int i) override {
+    void Selectionner(int i) override {
         if (i == index_)
             return;
-        const bool valid = i >= 0 && i < items_.Count();
+        const bool valid = i >= 0 && i < items_.Nombre();
         index_ = valid ? i : -1;
         if (valid || i == -1)
             text_ = items_[i];
     }
-    ItemList Items() const override { return items_; }
+    Liste Items() const override { return items_; }
 
 private:
-    ItemList items_;
+    Liste items_;
     int index_;
     std::string text_;
 };
 
-bool ShowsAnItemOrNothing(const DateField& f) {
+bool ShowsAnItemOrNothing(const ChampDate& f) {
     const int i = f.ItemIndex();
     if (i == -1)
         return f.Text().empty() || f.Text() == "x";
-    return i >= 0 && i < f.Items().Count() && f.Text() == f.Items()[i];
+    return i >= 0 && i < f.Items().Nombre() && f.Text() == f.Items()[i];
 }
 
 // `first` selects which calendar the raw fields stand for: 0 Republican, 3 Gregorian.
 void Sweep(int first) {
-    const std::array<ItemList, 6> lists = {items::JourRep,  items::MoisRep,  items::AnRep,
-                                           items::JourGreg, items::MoisGreg, items::AnGreg};
-    const ItemList a = lists[first], b = lists[first + 1], c = lists[first + 2];
+    const std::array<Liste, 6> lists = {items::JourRep,  items::MoisRep,  items::AnRep,
+                                        items::JourGreg, items::MoisGreg, items::AnGreg};
+    const Liste a = lists[first], b = lists[first + 1], c = lists[first + 2];
     long runs = 0;
-    for (int ia = -1; ia <= a.Count(); ++ia)
-        for (int ib = -1; ib <= b.Count(); ++ib)
-            for (int ic = -1; ic <= c.Count(); ++ic)
+    for (int ia = -1; ia <= a.Nombre(); ++ia)
+        for (int ib = -1; ib <= b.Nombre(); ++ib)
+            for (int ic = -1; ic <= c.Nombre(); ++ic)
                 for (unsigned texts = 0; texts < 8; ++texts) {
                     // A non-empty text is the item's, or "x" where there is none.
-                    auto text = [&](ItemList l, int i, unsigned bit) {
+                    auto text = [&](Liste l, int i, unsigned bit) {
                         return (texts & bit) == 0 ? std::string()
                                : l[i].empty()     ? "x"
                                                   : std::string(l[i]);
@@ -82,12 +82,12 @@ void Sweep(int first) {
                     Valider(fields, log.Box());
                     ++runs;
                     ASSERT_LE(log.entries.size(), 1u);
-                    for (const DateField* out : {&other.JourRep, &other.MoisRep, &other.AnRep,
+                    for (const ChampDate* out : {&other.JourRep, &other.MoisRep, &other.AnRep,
                                                  &other.JourGreg, &other.MoisGreg, &other.AnGreg})
                         ASSERT_TRUE(ShowsAnItemOrNothing(*out))
                             << ia << ' ' << ib << ' ' << ic << ' ' << texts;
                 }
-    EXPECT_EQ(runs, (a.Count() + 2L) * (b.Count() + 2) * (c.Count() + 2) * 8);
+    EXPECT_EQ(runs, (a.Nombre() + 2L) * (b.Nombre() + 2) * (c.Nombre() + 2) * 8);
 }
 
 TEST(Sweep, RepublicanFieldStates) {

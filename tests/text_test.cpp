@@ -7,6 +7,7 @@
 #include "date/tables.h"
 #include "message_texts.h"
 #include "support.h"
+#include "text/codage.h"
 #include "text/text.h"
 
 using namespace calendar;
@@ -113,20 +114,20 @@ TEST(Texts, ItemsAsWritten) {
     constexpr std::array<std::string_view, 14> romains = {
         "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII", "XIII", "XIV"};
 
-    ASSERT_EQ(items::MoisRep.Count(), 13);
+    ASSERT_EQ(items::MoisRep.Nombre(), 13);
     for (int i = 0; i < 13; ++i)
         EXPECT_EQ(Cp1252ToUtf8(items::MoisRep[i]), moisRep[i]);
-    ASSERT_EQ(items::MoisGreg.Count(), 12);
+    ASSERT_EQ(items::MoisGreg.Nombre(), 12);
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(Cp1252ToUtf8(items::MoisGreg[i]), moisGreg[i]);
-    ASSERT_EQ(items::AnRep.Count(), 14);
+    ASSERT_EQ(items::AnRep.Nombre(), 14);
     for (int i = 0; i < 14; ++i)
         EXPECT_EQ(items::AnRep[i], romains[i]);
-    ASSERT_EQ(items::AnGreg.Count(), 14);
+    ASSERT_EQ(items::AnGreg.Nombre(), 14);
     for (int i = 0; i < 14; ++i)
         EXPECT_EQ(items::AnGreg[i], std::to_string(1792 + i));
-    ASSERT_EQ(items::JourRep.Count(), 30);
-    ASSERT_EQ(items::JourGreg.Count(), 31);
+    ASSERT_EQ(items::JourRep.Nombre(), 30);
+    ASSERT_EQ(items::JourGreg.Nombre(), 31);
     for (int i = 0; i < 31; ++i) {
         EXPECT_EQ(items::JourGreg[i], std::to_string(i + 1));
         EXPECT_EQ(items::JourRep[i], i < 30 ? std::to_string(i + 1) : "");
@@ -153,6 +154,42 @@ TEST(Texts, MessagesAsWritten) {
     };
     for (const auto& [cp1252, utf8] : texts)
         EXPECT_EQ(Cp1252ToUtf8(cp1252), utf8);
+}
+
+// The program's own text in each encoding of a copy: exactly where the encoding has the
+// character, else its nearest ASCII form, else "?".
+TEST(Codage, OwnTextInEachEncoding) {
+    using namespace std::string_view_literals;
+    struct Case {
+        std::string_view utf8;
+        Codage codage;
+        std::string_view octets;
+    };
+    for (const auto& [utf8, codage, octets] : std::initializer_list<Case>{
+             {"14 août 1794 – œuvre", Codage::Cp1252, "14 ao\xFBt 1794 \x96 \x9Cuvre"},
+             {"é ✓ Ł ’ ő", Codage::Cp1252, "\xE9 ? L \x92 o"},
+             {"a\xFF"
+              "b",
+              Codage::Cp1252, "a?b"},
+             {"Date grégorienne : 14 août 1794 – « Œuvre »", Codage::Ascii,
+              "Date gregorienne : 14 aout 1794 - \" OEuvre \""},
+             {"1792 – 1794 …", Codage::Ansel, "1792 - 1794 ..."},
+             {"ŵ", Codage::Ansel, "w"},
+             {"é✓", Codage::Utf8, "é✓"},
+             {"é𝄞", Codage::Utf16Le, "\xE9\x00\x34\xD8\x1E\xDD"sv},
+             {"é", Codage::Utf16Be, "\x00\xE9"sv},
+         })
+        EXPECT_EQ(EnCodage(utf8, codage), octets) << utf8;
+}
+
+// What a copy writes reads back the same in each encoding that has its characters.
+TEST(Codage, OwnTextReadsBack) {
+    const std::string_view texte = "Date grégorienne : 14 août 1794, « Ventôse » – Œuvre";
+    for (Codage codage :
+         {Codage::Utf8, Codage::Utf8Bom, Codage::Utf16Le, Codage::Utf16Be, Codage::Cp1252})
+        EXPECT_EQ(EnUtf8(EnCodage(texte, codage), codage), texte) << static_cast<int>(codage);
+    EXPECT_EQ(EnUtf8(EnCodage("grégorienne, août, ventôse", Codage::Ansel), Codage::Ansel),
+              "grégorienne, août, ventôse");
 }
 
 } // namespace

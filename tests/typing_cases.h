@@ -12,7 +12,7 @@
 #include "support.h"
 
 struct TypingStep {
-    std::string_view keys; // typed one by one, ASCII; '\b' is the Backspace key
+    std::string_view keys; // typed one by one, ASCII; '\b' is the RetourArriere key
     int wantIndex;
     std::string_view wantText;    // UTF-8
     int selects;                  // the field's OnSelect so far
@@ -45,14 +45,14 @@ inline const std::vector<TypingCase>& TypingCases() {
 }
 
 // `Typist` holds a day field over items::JourRep and a month field over items::MoisRep, both
-// empty: Type(month, keys), State(month), Highlighted(month) and Selects(month).
+// empty: Taper(month, keys), State(month), Highlighted(month) and Selects(month).
 template <typename MakeTypist> void RunTypingCases(MakeTypist make) {
     for (const TypingCase& c : TypingCases()) {
         SCOPED_TRACE(std::string(c.name));
         auto typist = make();
         for (const auto& [mois, step] : c.steps) {
             SCOPED_TRACE("after " + std::string(step.keys));
-            typist->Type(mois, step.keys);
+            typist->Taper(mois, step.keys);
             EXPECT_EQ(typist->State(mois), (FieldState{step.wantIndex, W(step.wantText)}));
             EXPECT_EQ(typist->Selects(mois), step.selects);
             EXPECT_EQ(typist->Highlighted(mois), step.highlighted);

@@ -34,20 +34,20 @@ std::array<FieldState, 3> RepublicanFields(const ListForm& f) {
     return {StateOf(f.JourRep), StateOf(f.MoisRep), StateOf(f.AnRep)};
 }
 
-FieldState Item(ItemList items, int i) {
+FieldState Item(Liste items, int i) {
     return {i, std::string(items[i])};
 }
 
 void SelectRep(ListForm& f, Rep r) {
-    Select(f.JourRep, r.jour - 1);
-    Select(f.MoisRep, r.mois - 1);
-    Select(f.AnRep, r.an - 1);
+    Choisir(f.JourRep, r.jour - 1);
+    Choisir(f.MoisRep, r.mois - 1);
+    Choisir(f.AnRep, r.an - 1);
 }
 
 void SelectGreg(ListForm& f, year_month_day ymd) {
-    Select(f.JourGreg, static_cast<int>(unsigned(ymd.day())) - 1);
-    Select(f.MoisGreg, static_cast<int>(unsigned(ymd.month())) - 1);
-    Select(f.AnGreg, int(ymd.year()) - 1792);
+    Choisir(f.JourGreg, static_cast<int>(unsigned(ymd.day())) - 1);
+    Choisir(f.MoisGreg, static_cast<int>(unsigned(ymd.month())) - 1);
+    Choisir(f.AnGreg, int(ymd.year()) - 1792);
 }
 
 TEST(Valider, EveryDayBothWaysAndBack) {
@@ -89,13 +89,13 @@ struct Saisie {
     std::array<std::string_view, 6> words; // UTF-8: JourRep .. AnGreg
 };
 
-void Type(ListForm& f, const Saisie& s) {
-    ListField* fields[] = {&f.JourRep, &f.MoisRep, &f.AnRep, &f.JourGreg, &f.MoisGreg, &f.AnGreg};
+void Taper(ListForm& f, const Saisie& s) {
+    ChampListe* fields[] = {&f.JourRep, &f.MoisRep, &f.AnRep, &f.JourGreg, &f.MoisGreg, &f.AnGreg};
     for (int i = 0; i < 6; ++i)
-        fields[i]->Type(W(s.words[i]));
+        fields[i]->Taper(W(s.words[i]));
 }
 
-std::string Texts(const ListField& a, const ListField& b, const ListField& c) {
+std::string Texts(const ChampListe& a, const ChampListe& b, const ChampListe& c) {
     return Cp1252ToUtf8(a.Text() + ' ' + b.Text() + ' ' + c.Text());
 }
 
@@ -130,7 +130,7 @@ TEST(Valider, DatesOfTheRecord) {
              {{"", "", "", "31", "Déc", "1805"}, "10 Nivôse XIV"},
          }) {
         ListForm f;
-        Type(f, typed);
+        Taper(f, typed);
         MessageLog log;
         Valider(f.Fields(), log.Box());
         const bool fromRep = !typed.words[0].empty();
@@ -200,7 +200,7 @@ TEST(Valider, Refusals) {
                      << typed.words[2] << " / " << typed.words[3] << ' ' << typed.words[4] << ' '
                      << typed.words[5]);
         ListForm f;
-        Type(f, typed);
+        Taper(f, typed);
         auto want = Snapshot(f);
         for (int i = 0; i < 6; ++i)
             if (emptied & (1u << i))
@@ -215,7 +215,7 @@ TEST(Valider, Refusals) {
 
 TEST(Valider, DateLimitShowsTheDateBehindItsBox) {
     ListForm f;
-    Type(f, {{"11", "Niv", "XIV"}});
+    Taper(f, {{"11", "Niv", "XIV"}});
     std::array<FieldState, 6> behind{}; // what the fields showed while the box was up
     Valider(f.Fields(), [&](const Refus&) { behind = Snapshot(f); });
     EXPECT_EQ(behind[3], (FieldState{0, "1"}));
@@ -227,7 +227,7 @@ TEST(Valider, NothingToDo) {
     for (const Saisie& typed : {Saisie{}, Saisie{{"26", "Mess", "II", "14", "Juil", "1794"}},
                                 Saisie{{"31", "Mess", "II", "14", "Juil", "1794"}}}) {
         ListForm f;
-        Type(f, typed);
+        Taper(f, typed);
         const auto before = Snapshot(f);
         MessageLog log;
         Valider(f.Fields(), log.Box());
@@ -238,7 +238,7 @@ TEST(Valider, NothingToDo) {
 
 TEST(Valider, RepublicanTextWinsOverGregorian) {
     ListForm f;
-    Type(f, {{"26", "Mess", "II", "1", "Jan"}});
+    Taper(f, {{"26", "Mess", "II", "1", "Jan"}});
     MessageLog log;
     Valider(f.Fields(), log.Box());
     EXPECT_EQ(Texts(f.JourGreg, f.MoisGreg, f.AnGreg), "14 Juillet 1794");
@@ -248,10 +248,10 @@ TEST(Valider, RepublicanTextWinsOverGregorian) {
 // unselected, not judged on the day it no longer shows.
 TEST(Valider, EmptiedGregorianFieldCountsAsUnselected) {
     ListForm f;
-    Type(f, {{"", "", "", "31", "Janv", "1794"}});
-    f.MoisGreg.SetText({});
-    f.MoisGreg.Type('A'); // Avril: day 31 would be too many
-    f.AnGreg.SetText({});
+    Taper(f, {{"", "", "", "31", "Janv", "1794"}});
+    f.MoisGreg.ChangerTexte({});
+    f.MoisGreg.Taper('A'); // Avril: day 31 would be too many
+    f.AnGreg.ChangerTexte({});
     MessageLog log;
     Valider(f.Fields(), log.Box());
     ASSERT_EQ(log.entries.size(), 1u);
@@ -260,21 +260,21 @@ TEST(Valider, EmptiedGregorianFieldCountsAsUnselected) {
 
 TEST(Valider, FebruaryFollowsTheYearAtHand) {
     ListForm f;
-    Type(f, {{"", "", "", "29", "Fév", "1804"}});
+    Taper(f, {{"", "", "", "29", "Fév", "1804"}});
     MessageLog log;
     Valider(f.Fields(), log.Box());
     EXPECT_EQ(Texts(f.JourRep, f.MoisRep, f.AnRep), "9 Ventôse XII");
     EXPECT_EQ(JoursDuMois(2, 1804), 29);
 
     ListForm g;
-    Type(g, {{"", "", "", "29", "Fév", "1805"}});
+    Taper(g, {{"", "", "", "29", "Fév", "1805"}});
     Valider(g.Fields(), log.Box());
     EXPECT_EQ(JoursDuMois(2, 1805), 28);
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_EQ(log.entries[0].titre, W(texte::kDateInvalide));
 
     ListForm h;
-    Type(h, {{"10", "Ventô", "XII"}});
+    Taper(h, {{"10", "Ventô", "XII"}});
     Valider(h.Fields(), log.Box());
     EXPECT_EQ(Texts(h.JourGreg, h.MoisGreg, h.AnGreg), "1 Mars 1804");
 }

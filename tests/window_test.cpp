@@ -53,7 +53,7 @@ struct ConverterWindow : ::testing::Test {
 
     void SetUp() override {
         for (TComboBox* f : Fields())
-            f->SetItemIndex(-1), f->SetText({});
+            f->Selectionner(-1), f->ChangerTexte({});
         Converter()->Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Converter()));
     }
@@ -70,7 +70,7 @@ struct ConverterWindow : ::testing::Test {
     }
 
     // Types ASCII text into a field, as at the keyboard.
-    static void Type(TComboBox* field, const char* text) {
+    static void Taper(TComboBox* field, const char* text) {
         QTest::mouseClick(field->lineEdit(), Qt::LeftButton, {});
         field->lineEdit()->selectAll(); // what is typed replaces the text
         QTest::keyClicks(field, text);
@@ -131,7 +131,7 @@ struct ConverterWindow : ::testing::Test {
 TEST_F(ConverterWindow, TypicalConversionBothWays) {
     Pick(MoisGreg, 6);
     Pick(JourGreg, 13);
-    Type(AnGreg, "1794");
+    Taper(AnGreg, "1794");
     EXPECT_EQ(Texts(3), "14 Juillet 1794");
     EXPECT_FALSE(Press(Valider));
     EXPECT_EQ(Snapshot()[0], (FieldState{25, "26"}));
@@ -147,18 +147,18 @@ TEST_F(ConverterWindow, TypicalConversionBothWays) {
     EXPECT_FALSE(Press(Valider));
     EXPECT_EQ(Texts(0), "26 Messidor III");
 
-    Type(JourRep, "11");
+    Taper(JourRep, "11");
     EXPECT_EQ(Texts(3), "  ");
-    Type(MoisRep, "niv");
-    Type(AnRep, "III");
+    Taper(MoisRep, "niv");
+    Taper(AnRep, "III");
     EXPECT_FALSE(Press(Valider));
     EXPECT_EQ(Texts(3), "31 Décembre 1794");
 }
 
 TEST_F(ConverterWindow, EffacerEmptiesAllAndValiderThenDoesNothing) {
-    Type(JourRep, "26");
-    Type(MoisRep, "mess");
-    Type(AnRep, "II");
+    Taper(JourRep, "26");
+    Taper(MoisRep, "mess");
+    Taper(AnRep, "II");
     Press(Valider);
     ASSERT_EQ(Texts(3), "14 Juillet 1794");
     Press(Effacer);
@@ -189,7 +189,7 @@ TEST_F(ConverterWindow, EachMessageBox) {
         Press(Effacer);
         for (int i = 0; i < 6; ++i)
             if (c.typed[i] && *c.typed[i])
-                Type(Fields()[i], c.typed[i]);
+                Taper(Fields()[i], c.typed[i]);
         const auto seen = Press(Valider);
         ASSERT_TRUE(seen);
         EXPECT_EQ(seen->caption, QString::fromUtf8(c.caption));
@@ -203,9 +203,9 @@ TEST_F(ConverterWindow, EachMessageBox) {
 }
 
 TEST_F(ConverterWindow, DateLimitShowsTheDateUntilDismissed) {
-    Type(JourRep, "11");
-    Type(MoisRep, "niv");
-    Type(AnRep, "XIV");
+    Taper(JourRep, "11");
+    Taper(MoisRep, "niv");
+    Taper(AnRep, "XIV");
     const auto seen = Press(Valider);
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->caption, QString::fromUtf8(texte::kDateLimite));
@@ -217,9 +217,9 @@ TEST_F(ConverterWindow, DateLimitShowsTheDateUntilDismissed) {
 
 // Enter presses the focused button and nothing else; Escape does nothing.
 TEST_F(ConverterWindow, EnterPressesOnlyAFocusedButton) {
-    Type(JourRep, "26");
-    Type(MoisRep, "mess");
-    Type(AnRep, "II");
+    Taper(JourRep, "26");
+    Taper(MoisRep, "mess");
+    Taper(AnRep, "II");
     QTest::keyClick(AnRep, Qt::Key_Return);
     QTest::keyClick(AnRep, Qt::Key_Escape);
     EXPECT_EQ(Texts(3), "  ");
@@ -293,9 +293,9 @@ TEST_F(ConverterWindow, ToolTipsHoldTheWholeDateWhileTheFieldsHoldAConversion) {
         all("sextidi 26 messidor an II, jour de la sauge ; lundi 14 juillet 1794");
     EXPECT_EQ(tips(), none);
 
-    Type(JourRep, "26");
-    Type(MoisRep, "mess");
-    Type(AnRep, "II");
+    Taper(JourRep, "26");
+    Taper(MoisRep, "mess");
+    Taper(AnRep, "II");
     EXPECT_FALSE(Press(Valider));
     EXPECT_EQ(tips(), messidorII);
     EXPECT_FALSE(Press(Valider)); // does nothing, and the date is still the one converted
@@ -308,7 +308,7 @@ TEST_F(ConverterWindow, ToolTipsHoldTheWholeDateWhileTheFieldsHoldAConversion) {
 
     Pick(MoisGreg, 6);
     Pick(JourGreg, 13);
-    Type(AnGreg, "1794");
+    Taper(AnGreg, "1794");
     EXPECT_FALSE(Press(Valider));
     EXPECT_EQ(tips(), messidorII);
     Pick(AnGreg, 3); // 1795
@@ -316,11 +316,11 @@ TEST_F(ConverterWindow, ToolTipsHoldTheWholeDateWhileTheFieldsHoldAConversion) {
     EXPECT_FALSE(Press(Valider));
     EXPECT_EQ(tips(), all("sextidi 26 messidor an III, jour de la sauge ; mardi 14 juillet 1795"));
 
-    Type(JourRep, "1x"); // a typed change that completes no item
+    Taper(JourRep, "1x"); // a typed change that completes no item
     EXPECT_EQ(tips(), none);
-    Type(JourRep, "6");
-    Type(MoisRep, "compl");
-    Type(AnRep, "II");
+    Taper(JourRep, "6");
+    Taper(MoisRep, "compl");
+    Taper(AnRep, "II");
     EXPECT_TRUE(Press(Valider)); // only five complementary days in An II
     EXPECT_EQ(tips(), none);
 }
@@ -328,7 +328,7 @@ TEST_F(ConverterWindow, ToolTipsHoldTheWholeDateWhileTheFieldsHoldAConversion) {
 // A whole date pasted into any field fills the three fields of its own calendar as picks would,
 // and "Valider" converts it; a text the reader cannot read is pasted as any text is.
 TEST_F(ConverterWindow, PastingAWholeDateFillsItsCalendar) {
-    Type(MoisGreg, "juil");
+    Taper(MoisGreg, "juil");
     Paste(JourGreg, "le vingt-six messidor an deux");
     EXPECT_EQ(Snapshot()[0], (FieldState{25, "26"}));
     EXPECT_EQ(Snapshot()[1], (FieldState{9, "Messidor"}));

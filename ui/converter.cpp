@@ -14,19 +14,19 @@ using namespace calendar;
 
 ConverterForm::ConverterForm(QWidget* parent) : TForm(parent) {
     setupUi(this);
-    JourRep->SetItems(items::JourRep);
-    MoisRep->SetItems(items::MoisRep);
-    AnRep->SetItems(items::AnRep);
-    JourGreg->SetItems(items::JourGreg);
-    MoisGreg->SetItems(items::MoisGreg);
-    AnGreg->SetItems(items::AnGreg);
+    JourRep->Remplir(items::JourRep);
+    MoisRep->Remplir(items::MoisRep);
+    AnRep->Remplir(items::AnRep);
+    JourGreg->Remplir(items::JourGreg);
+    MoisGreg->Remplir(items::MoisGreg);
+    AnGreg->Remplir(items::AnGreg);
     setWindowIcon(QPixmap(window_xpm));
     // Any change of a text, typed, picked or written by a handler, may leave the six fields
     // holding something other than the date a conversion gave them.
     for (TComboBox* field : Combos())
         connect(field, &QComboBox::editTextChanged, this, &ConverterForm::HideWholeDate);
     for (TComboBox* field : Combos())
-        field->OnPaste = [this](const QString& text) { return Paste(text); };
+        field->AuCollage = [this](const QString& text) { return Paste(text); };
     connect(Utilisation, &QAction::triggered, this, &ConverterForm::UsageAsked);
     connect(Historique, &QAction::triggered, this, &ConverterForm::HistoryAsked);
     connect(Vocabulaire, &QAction::triggered, this, &ConverterForm::GlossaryAsked);
@@ -43,15 +43,15 @@ Formulaire ConverterForm::Fields() {
 }
 
 void ConverterForm::EmptyRepublican() {
-    JourRep->SetText({});
-    MoisRep->SetText({});
-    AnRep->SetText({});
+    JourRep->ChangerTexte({});
+    MoisRep->ChangerTexte({});
+    AnRep->ChangerTexte({});
 }
 
 void ConverterForm::EmptyGregorian() {
-    JourGreg->SetText({});
-    MoisGreg->SetText({});
-    AnGreg->SetText({});
+    JourGreg->ChangerTexte({});
+    MoisGreg->ChangerTexte({});
+    AnGreg->ChangerTexte({});
 }
 
 bool ConverterForm::AllFilled() const {
@@ -91,9 +91,9 @@ bool ConverterForm::Paste(const QString& text) {
         EmptyGregorian();
     else
         EmptyRepublican();
-    Select(rep ? *JourRep : *JourGreg, RangDe(*date->jour));
-    Select(rep ? *MoisRep : *MoisGreg, RangDe(*date->mois));
-    Select(rep ? *AnRep : *AnGreg, RangAn(date->calendrier, date->an));
+    Choisir(rep ? *JourRep : *JourGreg, RangDe(*date->jour));
+    Choisir(rep ? *MoisRep : *MoisGreg, RangDe(*date->mois));
+    Choisir(rep ? *AnRep : *AnGreg, RangAn(date->calendrier, date->an));
     return true;
 }
 

@@ -25,9 +25,9 @@ void Save(QWidget* form, const QString& folder, const char* name) {
 
 // The converter as a user leaves it after converting 14 Juillet 1794.
 void Convert(ConverterForm& converter) {
-    converter.findChild<TComboBox*>("JourGreg")->TypeText("14");
-    converter.findChild<TComboBox*>("MoisGreg")->TypeText("Juil");
-    converter.findChild<TComboBox*>("AnGreg")->TypeText("1794");
+    converter.findChild<TComboBox*>("JourGreg")->TaperTexte("14");
+    converter.findChild<TComboBox*>("MoisGreg")->TaperTexte("Juil");
+    converter.findChild<TComboBox*>("AnGreg")->TaperTexte("1794");
     converter.Convert();
     for (TComboBox* field : converter.findChildren<TComboBox*>())
         field->lineEdit()->deselect();

@@ -19,28 +19,28 @@ namespace {
 
 // The fields, with the window's select handlers: a pick in one calendar empties the other's.
 struct Fenetre {
-    ListField JourRep{items::JourRep};
-    ListField MoisRep{items::MoisRep};
-    ListField AnRep{items::AnRep};
-    ListField JourGreg{items::JourGreg};
-    ListField MoisGreg{items::MoisGreg};
-    ListField AnGreg{items::AnGreg};
+    ChampListe JourRep{items::JourRep};
+    ChampListe MoisRep{items::MoisRep};
+    ChampListe AnRep{items::AnRep};
+    ChampListe JourGreg{items::JourGreg};
+    ChampListe MoisGreg{items::MoisGreg};
+    ChampListe AnGreg{items::AnGreg};
 
     Fenetre() {
-        for (ListField* f : Rep())
+        for (ChampListe* f : Rep())
             f->OnSelect = [this] { Vider(Greg()); };
-        for (ListField* f : Greg())
+        for (ChampListe* f : Greg())
             f->OnSelect = [this] { Vider(Rep()); };
     }
-    std::array<ListField*, 3> Rep() { return {&JourRep, &MoisRep, &AnRep}; }
-    std::array<ListField*, 3> Greg() { return {&JourGreg, &MoisGreg, &AnGreg}; }
-    std::array<ListField*, 6> Tous() {
+    std::array<ChampListe*, 3> Rep() { return {&JourRep, &MoisRep, &AnRep}; }
+    std::array<ChampListe*, 3> Greg() { return {&JourGreg, &MoisGreg, &AnGreg}; }
+    std::array<ChampListe*, 6> Tous() {
         return {&JourRep, &MoisRep, &AnRep, &JourGreg, &MoisGreg, &AnGreg};
     }
     Formulaire Champs() { return {JourRep, MoisRep, AnRep, JourGreg, MoisGreg, AnGreg}; }
-    static void Vider(const std::array<ListField*, 3>& champs) {
-        for (ListField* f : champs)
-            f->SetText({});
+    static void Vider(const std::array<ChampListe*, 3>& champs) {
+        for (ChampListe* f : champs)
+            f->ChangerTexte({});
     }
 };
 
@@ -49,7 +49,7 @@ Fenetre& LaFenetre() {
     return f;
 }
 
-ListField* Champ(int i) { // 0..5, in the window's tab order
+ChampListe* Champ(int i) { // 0..5, in the window's tab order
     return i >= 0 && i < 6 ? LaFenetre().Tous()[static_cast<std::size_t>(i)] : nullptr;
 }
 
@@ -57,11 +57,11 @@ ListField* Champ(int i) { // 0..5, in the window's tab order
 // of the text being the highlighted completion.
 std::string EtatDesChamps() {
     std::string out = "[";
-    for (ListField* f : LaFenetre().Tous()) {
+    for (ChampListe* f : LaFenetre().Tous()) {
         if (out.size() > 1)
             out += ',';
         const std::string texte = Cp1252ToUtf8(f->Text());
-        const std::string tape = Cp1252ToUtf8(f->Typed());
+        const std::string tape = Cp1252ToUtf8(f->Saisie());
         out += "{\"texte\":";
         Json(out, texte);
         out += ",\"tape\":";
@@ -82,7 +82,7 @@ std::string Boite(const Refus& refus) {
 
 // The whole date, as -f complet writes it, when all six fields hold their items.
 std::string Complet() {
-    for (ListField* f : LaFenetre().Tous())
+    for (ChampListe* f : LaFenetre().Tous())
         if (f->ItemIndex() == -1 || f->Text() != f->Items()[f->ItemIndex()])
             return {};
     const Fenetre& w = LaFenetre();
@@ -106,8 +106,8 @@ extern "C" {
 // A field's items, one a line.
 const char* ovantel_items(int champ) {
     std::string out;
-    if (ListField* f = Champ(champ))
-        for (int i = 0; i < f->Items().Count(); ++i)
+    if (ChampListe* f = Champ(champ))
+        for (int i = 0; i < f->Items().Nombre(); ++i)
             out += Cp1252ToUtf8(f->Items()[i]) + '\n';
     return Rendre(std::move(out));
 }
@@ -119,23 +119,23 @@ const char* ovantel_etat() {
 // Characters typed at the end of a field, each completed as at the keyboard. A character with
 // no Windows-1252 form is typed as "?", which begins no item, as the window's list would.
 const char* ovantel_taper(int champ, const char* utf8) {
-    if (ListField* f = Champ(champ))
-        f->Type(Utf8ToCp1252(utf8).value_or("?"));
+    if (ChampListe* f = Champ(champ))
+        f->Taper(Utf8ToCp1252(utf8).value_or("?"));
     return ovantel_etat();
 }
 
 const char* ovantel_arriere(int champ) {
-    if (ListField* f = Champ(champ))
-        f->Backspace();
+    if (ChampListe* f = Champ(champ))
+        f->RetourArriere();
     return ovantel_etat();
 }
 
 // An item picked from the list: selected, shown, and its select event.
 const char* ovantel_choisir(int champ, int index) {
-    ListField* f = Champ(champ);
-    if (f && index >= 0 && index < f->Items().Count()) {
+    ChampListe* f = Champ(champ);
+    if (f && index >= 0 && index < f->Items().Nombre()) {
         const bool change = f->ItemIndex() != index;
-        Select(*f, index);
+        Choisir(*f, index);
         if (change && f->OnSelect)
             f->OnSelect();
     }
@@ -144,8 +144,8 @@ const char* ovantel_choisir(int champ, int index) {
 
 // Any other edit: the field's new text, which raises no select event.
 const char* ovantel_ecrire(int champ, const char* utf8) {
-    if (ListField* f = Champ(champ))
-        f->SetText(Utf8ToCp1252(utf8).value_or(""));
+    if (ChampListe* f = Champ(champ))
+        f->ChangerTexte(Utf8ToCp1252(utf8).value_or(""));
     return ovantel_etat();
 }
 
@@ -153,8 +153,8 @@ const char* ovantel_ecrire(int champ, const char* utf8) {
 // once the command wrote one}.
 const char* ovantel_valider() {
     bool plein = true;
-    for (ListField* f : LaFenetre().Tous())
-        plein = plein && !f->Empty();
+    for (ChampListe* f : LaFenetre().Tous())
+        plein = plein && !f->Vide();
     std::string boite = "null";
     Valider(LaFenetre().Champs(), [&boite](const Refus& refus) { boite = Boite(refus); });
     std::string out = "{\"boite\":" + boite + ",\"champs\":" + EtatDesChamps() + ",\"complet\":";
@@ -173,9 +173,9 @@ const char* ovantel_coller(const char* utf8) {
     const bool rep = date->calendrier == Calendrier::Republicain;
     Fenetre::Vider(rep ? w.Greg() : w.Rep());
     const auto champs = rep ? w.Rep() : w.Greg();
-    Select(*champs[0], RangDe(*date->jour));
-    Select(*champs[1], RangDe(*date->mois));
-    Select(*champs[2], RangAn(date->calendrier, date->an));
+    Choisir(*champs[0], RangDe(*date->jour));
+    Choisir(*champs[1], RangDe(*date->mois));
+    Choisir(*champs[2], RangAn(date->calendrier, date->an));
     return ovantel_etat();
 }
 

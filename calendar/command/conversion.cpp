@@ -13,7 +13,7 @@ Resultat Valider(const Releve& releve) {
     return *d.jour;
 }
 
-EtatChamp Choisi(ItemList items, int i) {
+EtatChamp Choisi(Liste items, int i) {
     if (!items.Contient(i))
         return {};
     return {false, i};

@@ -21,8 +21,8 @@ Resultat Convertir(Calendrier donne, const Rangs& rangs);
 Resultat Convertir(const DateRep& date);
 Resultat Convertir(const DateGreg& date);
 
-// The state Select(field, i) leaves in a field of `items` that was empty.
-EtatChamp Choisi(ItemList items, int i);
+// The state Choisir(field, i) leaves in a field of `items` that was empty.
+EtatChamp Choisi(Liste items, int i);
 
 // The three fields of `donne` in `releve`.
 struct Champs {

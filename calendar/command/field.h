@@ -9,29 +9,29 @@ namespace calendar {
 
 // One drop-down date field as the conversion sees it. Texts are Windows-1252.
 // Program writes never raise an event.
-class DateField {
+class ChampDate {
 public:
-    virtual ~DateField() = default;
+    virtual ~ChampDate() = default;
 
     virtual std::string Text() const = 0;
     // Whether Text() is empty, without copying it: all the conversion asks of a text.
-    virtual bool Empty() const = 0;
-    virtual void SetText(std::string_view text) = 0;
+    virtual bool Vide() const = 0;
+    virtual void ChangerTexte(std::string_view texte) = 0;
 
     // -1 when no item is selected.
     virtual int ItemIndex() const = 0;
     // -1 clears the selection and the text; any other index outside the list only clears the
     // selection; the index already held changes nothing.
-    virtual void SetItemIndex(int i) = 0;
+    virtual void Selectionner(int i) = 0;
 
-    virtual ItemList Items() const = 0;
+    virtual Liste Items() const = 0;
 };
 
 // Selects item i and shows its text. The text write matters when the field already held item i
 // under another text.
-inline void Select(DateField& field, int i) {
-    field.SetItemIndex(i);
-    field.SetText(field.Items()[i]);
+inline void Choisir(ChampDate& champ, int i) {
+    champ.Selectionner(i);
+    champ.ChangerTexte(champ.Items()[i]);
 }
 
 } // namespace calendar

@@ -5,63 +5,63 @@ namespace calendar {
 namespace {
 
 // Select passes the item itself, which needs no comparing.
-bool Reads(std::string_view text, std::string_view item) {
-    return (text.data() == item.data() && text.size() == item.size()) || text == item;
+bool Lit(std::string_view texte, std::string_view item) {
+    return (texte.data() == item.data() && texte.size() == item.size()) || texte == item;
 }
 
 } // namespace
 
-void ListField::SetText(std::string_view text) {
-    typed_ = text.size();
+void ChampListe::ChangerTexte(std::string_view texte) {
+    saisis_ = texte.size();
     // With a selection the text is its item's: the item again changes nothing, and any other
     // text drops the selection.
-    if (index_ != -1 && Reads(text, items_[index_]))
+    if (index_ != -1 && Lit(texte, items_[index_]))
         return;
     index_ = -1;
-    text_ = text;
+    texte_ = texte;
 }
 
-void ListField::SetItemIndex(int i) {
+void ChampListe::Selectionner(int i) {
     if (i == index_)
         return;
     if (!items_.Contient(i)) {
         index_ = -1;
         if (i == -1)
-            SetText({});
+            ChangerTexte({});
         return;
     }
     index_ = i;
-    text_ = items_[i];
-    typed_ = text_.size();
+    texte_ = items_[i];
+    saisis_ = texte_.size();
 }
 
-void ListField::Type(char c, Match match) {
+void ChampListe::Taper(char c, Match match) {
     // The character replaces the highlighted completion. Past the longest item nothing can be
     // completed, so typing costs the same however long the text already is.
-    text_.resize(typed_);
-    text_.push_back(c);
-    typed_ = text_.size();
-    const int found = typed_ <= items_.Longest() ? CompleteItem(items_, text_, match) : -1;
-    const bool changed = found != index_;
-    index_ = found;
-    if (found == -1)
+    texte_.resize(saisis_);
+    texte_.push_back(c);
+    saisis_ = texte_.size();
+    const int trouve = saisis_ <= items_.PlusLong() ? CompleteItem(items_, texte_, match) : -1;
+    const bool change = trouve != index_;
+    index_ = trouve;
+    if (trouve == -1)
         return;
-    text_ = items_[found];
-    if (changed && OnSelect)
+    texte_ = items_[trouve];
+    if (change && OnSelect)
         OnSelect();
 }
 
-void ListField::Type(std::string_view text, Match match) {
-    for (char c : text)
-        Type(c, match);
+void ChampListe::Taper(std::string_view texte, Match match) {
+    for (char c : texte)
+        Taper(c, match);
 }
 
-void ListField::Backspace() {
-    if (typed_ < text_.size())
-        text_.resize(typed_); // the highlighted completion
-    else if (!text_.empty())
-        text_.pop_back();
-    typed_ = text_.size();
+void ChampListe::RetourArriere() {
+    if (saisis_ < texte_.size())
+        texte_.resize(saisis_); // the highlighted completion
+    else if (!texte_.empty())
+        texte_.pop_back();
+    saisis_ = texte_.size();
     index_ = -1;
 }
 

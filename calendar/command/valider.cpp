@@ -75,7 +75,7 @@ inline Decision Decide(const Releve& r) {
 
 // The item of a field, when the decision reads it. An index a field reports outside its own
 // list counts as none, so that no table is ever read out of bounds.
-int IndexDe(const DateField& champ) {
+int IndexDe(const ChampDate& champ) {
     const int i = champ.ItemIndex();
     return champ.Items().Contient(i) ? i : -1;
 }
@@ -83,8 +83,8 @@ int IndexDe(const DateField& champ) {
 // Every text, then the items of the one calendar the decision converts from: it reads no other,
 // so the other calendar's are left at -1.
 Releve Relever(const Formulaire& f) {
-    Releve r{{f.JourRep.Empty(), -1},  {f.MoisRep.Empty(), -1},  {f.AnRep.Empty(), -1},
-             {f.JourGreg.Empty(), -1}, {f.MoisGreg.Empty(), -1}, {f.AnGreg.Empty(), -1}};
+    Releve r{{f.JourRep.Vide(), -1},  {f.MoisRep.Vide(), -1},  {f.AnRep.Vide(), -1},
+             {f.JourGreg.Vide(), -1}, {f.MoisGreg.Vide(), -1}, {f.AnGreg.Vide(), -1}};
     const bool repEntier = !UnVide(r.jourRep, r.moisRep, r.anRep);
     const bool gregEntier = !UnVide(r.jourGreg, r.moisGreg, r.anGreg);
     if (repEntier && gregEntier)
@@ -102,22 +102,22 @@ Releve Relever(const Formulaire& f) {
 }
 
 // Writes a field's selected item as its text.
-void MontrerChoix(DateField& champ) {
-    champ.SetText(champ.Items()[champ.ItemIndex()]);
+void MontrerChoix(ChampDate& champ) {
+    champ.ChangerTexte(champ.Items()[champ.ItemIndex()]);
 }
 
 void Afficher(const Formulaire& f, const Jour& jour) {
     if (jour.donne == Calendrier::Republicain) {
         const Rangs greg = RangsDe(jour.greg);
-        Select(f.AnGreg, greg.an); // past 1805 this leaves no year
-        Select(f.JourGreg, greg.jour);
-        Select(f.MoisGreg, greg.mois);
+        Choisir(f.AnGreg, greg.an); // past 1805 this leaves no year
+        Choisir(f.JourGreg, greg.jour);
+        Choisir(f.MoisGreg, greg.mois);
         return;
     }
     const Rangs rep = RangsDe(jour.rep);
-    f.AnRep.SetItemIndex(rep.an);
-    f.MoisRep.SetItemIndex(rep.mois);
-    f.JourRep.SetItemIndex(rep.jour);
+    f.AnRep.Selectionner(rep.an);
+    f.MoisRep.Selectionner(rep.mois);
+    f.JourRep.Selectionner(rep.jour);
     MontrerChoix(f.MoisRep);
     MontrerChoix(f.JourRep);
     MontrerChoix(f.AnRep);
@@ -128,15 +128,15 @@ void Vider(const Formulaire& f, Apres apres) {
     case Apres::Rien:
         break;
     case Apres::EffacerJourRep:
-        f.JourRep.SetText({});
+        f.JourRep.ChangerTexte({});
         break;
     case Apres::EffacerJourGreg:
-        f.JourGreg.SetText({});
+        f.JourGreg.ChangerTexte({});
         break;
     case Apres::DeselectionnerGreg:
-        f.JourGreg.SetItemIndex(-1);
-        f.MoisGreg.SetItemIndex(-1);
-        f.AnGreg.SetItemIndex(-1);
+        f.JourGreg.Selectionner(-1);
+        f.MoisGreg.Selectionner(-1);
+        f.AnGreg.Selectionner(-1);
         break;
     }
 }

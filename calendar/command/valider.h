@@ -12,12 +12,12 @@ namespace calendar {
 
 // The converter window's six date fields.
 struct Formulaire {
-    DateField& JourRep;
-    DateField& MoisRep;
-    DateField& AnRep;
-    DateField& JourGreg;
-    DateField& MoisGreg;
-    DateField& AnGreg;
+    ChampDate& JourRep;
+    ChampDate& MoisRep;
+    ChampDate& AnRep;
+    ChampDate& JourGreg;
+    ChampDate& MoisGreg;
+    ChampDate& AnGreg;
 };
 
 // What the command reads of one field: whether its text is empty, and its item index, -1 for

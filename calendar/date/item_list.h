@@ -7,23 +7,23 @@
 namespace calendar {
 
 // A field's fixed item list. Reading outside the list gives the empty text, never an error.
-class ItemList {
+class Liste {
 public:
-    constexpr ItemList() = default;
-    constexpr ItemList(std::span<const std::string_view> items)
-        : items_(items), longest_(LongestOf(items)) {}
+    constexpr Liste() = default;
+    constexpr Liste(std::span<const std::string_view> items)
+        : items_(items), longest_(PlusLongDe(items)) {}
 
     constexpr std::string_view operator[](int i) const {
-        return i >= 0 && i < Count() ? items_[static_cast<std::size_t>(i)] : std::string_view{};
+        return i >= 0 && i < Nombre() ? items_[static_cast<std::size_t>(i)] : std::string_view{};
     }
-    constexpr int Count() const { return static_cast<int>(items_.size()); }
+    constexpr int Nombre() const { return static_cast<int>(items_.size()); }
     // Whether `i` is the index of one of the items.
-    constexpr bool Contient(int i) const { return i >= 0 && i < Count(); }
+    constexpr bool Contient(int i) const { return i >= 0 && i < Nombre(); }
     // The byte length of the longest item: a longer text begins none.
-    constexpr std::size_t Longest() const { return longest_; }
+    constexpr std::size_t PlusLong() const { return longest_; }
 
 private:
-    static constexpr std::size_t LongestOf(std::span<const std::string_view> items) {
+    static constexpr std::size_t PlusLongDe(std::span<const std::string_view> items) {
         std::size_t longest = 0;
         for (std::string_view item : items)
             longest = std::max(longest, item.size());

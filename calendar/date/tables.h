@@ -59,12 +59,12 @@ inline constexpr std::array<std::string_view, 14> kAnGreg = {
     "1799", "1800", "1801", "1802", "1803", "1804", "1805",
 };
 
-inline constexpr ItemList JourRep{std::span(kJours).first<30>()};
-inline constexpr ItemList MoisRep{kMoisRep};
-inline constexpr ItemList AnRep{kAnRep};
-inline constexpr ItemList JourGreg{kJours};
-inline constexpr ItemList MoisGreg{kMoisGreg};
-inline constexpr ItemList AnGreg{kAnGreg};
+inline constexpr Liste JourRep{std::span(kJours).first<30>()};
+inline constexpr Liste MoisRep{kMoisRep};
+inline constexpr Liste AnRep{kAnRep};
+inline constexpr Liste JourGreg{kJours};
+inline constexpr Liste MoisGreg{kMoisGreg};
+inline constexpr Liste AnGreg{kAnGreg};
 
 } // namespace items
 

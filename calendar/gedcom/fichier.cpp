@@ -132,8 +132,8 @@ std::string Ajout(const Enregistrement& e, const Entete& t, const LigneDate& d) 
     const std::string_view fin(e.brut.data() + derniere.brut + derniere.brutTaille -
                                    derniere.finTaille,
                                derniere.finTaille);
-    return std::string(brut.substr(0, l.marge * Largeur(t.encodage))) +
-           DepuisUtf8(t.encodage, std::to_string(l.niveau + 1) + " " + tag + " " + texte) +
+    return std::string(brut.substr(0, l.marge * Largeur(t.codage))) +
+           EnCodage(std::to_string(l.niveau + 1) + " " + tag + " " + texte, t.codage) +
            std::string(fin);
 }
 
@@ -193,8 +193,8 @@ std::optional<ErreurGedcom> AnnoterFlux(Source source, const Ecrivain& ecrire,
 
 bool EstGedcom(std::string_view octets) {
     const Debut debut = LireDebut(octets.substr(0, 4));
-    const Encodage encodage = debut.encodage.value_or(Encodage::Utf8);
-    const std::string texte = VersUtf8(encodage, octets.substr(debut.marque, 64));
+    const Codage codage = debut.codage.value_or(Codage::Utf8);
+    const std::string texte = EnUtf8(octets.substr(debut.marque, 64), codage);
     const std::size_t i = texte.find_first_not_of(" \t\r\n");
     if (i == std::string::npos || texte.compare(i, 6, "0 HEAD") != 0)
         return false;

@@ -77,7 +77,7 @@ Source SourceDe(std::string_view octets) {
 }
 
 std::string Utf8(const Entete& entete, std::string_view texte) {
-    return Largeur(entete.encodage) == 2 ? std::string(texte) : VersUtf8(entete.encodage, texte);
+    return Largeur(entete.codage) == 2 ? std::string(texte) : EnUtf8(texte, entete.codage);
 }
 
 std::string Resserrer(std::string_view texte) {
@@ -200,11 +200,11 @@ bool LecteurGedcom::Echoue(int ligne, std::string raison) {
 bool LecteurGedcom::Commencer() {
     commence_ = true;
     const Debut debut = LireDebut(decoupeur_.Apercu(4));
-    if (debut.encodage) {
-        entete_.encodage = *debut.encodage;
+    if (debut.codage) {
+        entete_.codage = *debut.codage;
         entete_.marque = std::string(decoupeur_.Apercu(debut.marque));
         decoupeur_.Sauter(debut.marque);
-        decoupeur_.Unites(Largeur(*debut.encodage), *debut.encodage == Encodage::Utf16Be);
+        decoupeur_.Unites(Largeur(*debut.codage), *debut.codage == Codage::Utf16Be);
     }
     if (decoupeur_.Apercu(1).empty())
         return Echoue(0, "le fichier est vide");
@@ -222,8 +222,8 @@ bool LecteurGedcom::LireLigne(Enregistrement& e) {
     l.finTaille = fin.size();
     e.brut.append(contenu).append(fin);
     l.texte = e.texte.size();
-    if (Largeur(entete_.encodage) == 2)
-        e.texte += VersUtf8(entete_.encodage, contenu);
+    if (Largeur(entete_.codage) == 2)
+        e.texte += EnUtf8(contenu, entete_.codage);
     else
         e.texte.append(contenu);
     l.texteTaille = e.texte.size() - l.texte;
@@ -288,13 +288,13 @@ bool LecteurGedcom::LireEntete(const Enregistrement& tete) {
 // The bytes' own mark or pattern comes before what HEAD.CHAR says; "UNICODE" in a file of
 // 8-bit units is taken for UTF-8, the only 8-bit form of Unicode.
 bool LecteurGedcom::Choisir(std::string_view jeu, int ligne) {
-    if (!entete_.marque.empty() || Largeur(entete_.encodage) == 2 || jeu.empty())
+    if (!entete_.marque.empty() || Largeur(entete_.codage) == 2 || jeu.empty())
         return true;
-    const std::optional<Encodage> nomme = EncodageNomme(jeu);
+    const std::optional<Codage> nomme = CodageNomme(jeu);
     if (!nomme)
         return Echoue(ligne, "jeu de caractères « " + Citation(jeu) +
                                  " » inconnu (UTF-8, UNICODE, ASCII, ANSEL ou ANSI attendu)");
-    entete_.encodage = *nomme == Encodage::Utf16Le ? Encodage::Utf8 : *nomme;
+    entete_.codage = *nomme == Codage::Utf16Le ? Codage::Utf8 : *nomme;
     return true;
 }
 

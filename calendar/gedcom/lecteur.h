@@ -82,7 +82,7 @@ struct Enregistrement {
 struct Entete {
     bool version7 = false; // HEAD.GEDC.VERS 7.x
     std::string version = "5.5.1";
-    Encodage encodage = Encodage::Utf8;
+    Codage codage = Codage::Utf8;
     std::string marque;                           // the byte-order mark, as the file writes it
     std::vector<std::string> calendriersFrancais; // HEAD.SCHMA extension tags for FRENCH_R
     std::vector<std::pair<std::string, std::string>> moisFrancais; // extension tag, month code

@@ -72,7 +72,7 @@ std::string Ou(const Qui& qui, const std::string& chemin, const Noms& noms) {
     }
     // A tab in a tag or an xref would end the listing's field; a byte of a tag that is not
     // UTF-8 is shown as U+FFFD, as in any text read.
-    return VersUtf8(Encodage::Utf8, Resserrer(ou));
+    return EnUtf8(Resserrer(ou), Codage::Utf8);
 }
 
 void Retenir(const Enregistrement& e, const Qui& qui, Noms& noms) {

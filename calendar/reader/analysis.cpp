@@ -326,8 +326,7 @@ std::variant<Lecture, Echec> Analyser(const Texte& texte, std::span<const Elemen
 }
 
 std::string NomMois(const DateLue& d) {
-    const ItemList items =
-        d.calendrier == Calendrier::Republicain ? items::MoisRep : items::MoisGreg;
+    const Liste items = d.calendrier == Calendrier::Republicain ? items::MoisRep : items::MoisGreg;
     std::string nom = Cp1252ToUtf8(items[RangDe(*d.mois)]);
     if (!nom.empty())
         nom[0] = static_cast<char>(PlierOctet(nom[0], Match::IgnoreCase));

@@ -17,7 +17,7 @@ bool Entiere(const DateLue& d) {
 
 // Item i selected, or, for an i outside the list, the number it stands for shown as a text no
 // item begins with: the state that typing that number leaves.
-EtatChamp Saisi(ItemList items, int i) {
+EtatChamp Saisi(Liste items, int i) {
     return items.Contient(i) ? EtatChamp{false, i} : EtatChamp{false, -1};
 }
 
@@ -97,8 +97,8 @@ ResultatPlage PlageDe(const DateLue& d) {
 
 ResultatPlage CouvrirLue(const DateLue& d) {
     const bool rep = d.calendrier == Calendrier::Republicain;
-    const ItemList mois = rep ? items::MoisRep : items::MoisGreg;
-    const ItemList ans = rep ? items::AnRep : items::AnGreg;
+    const Liste mois = rep ? items::MoisRep : items::MoisGreg;
+    const Liste ans = rep ? items::AnRep : items::AnGreg;
     if (ans.Contient(RangAn(d.calendrier, d.an)) && mois.Contient(RangDe(d.mois.value_or(1))))
         return Couvrir(d.calendrier, d.mois, d.an);
     return std::get<Refus>(ConvertirLue({d.calendrier, 1, d.mois.value_or(1), d.an}));

@@ -119,7 +119,7 @@ std::optional<DateLue> JourEntier(std::string_view texte) {
         return std::nullopt;
     const DateLue& d = l->date;
     const bool rep = d.calendrier == Calendrier::Republicain;
-    const std::array<ItemList, 3> listes =
+    const std::array<Liste, 3> listes =
         rep ? std::array{items::JourRep, items::MoisRep, items::AnRep}
             : std::array{items::JourGreg, items::MoisGreg, items::AnGreg};
     const std::array<int, 3> rangs = {RangDe(*d.jour), RangDe(*d.mois), RangAn(d.calendrier, d.an)};

@@ -17,13 +17,13 @@ std::string PlierItem(std::string_view cp1252) {
 
 std::vector<MotDuMois> TousLesMots() {
     std::vector<MotDuMois> mots;
-    for (int i = 0; i < items::MoisRep.Count(); ++i) {
+    for (int i = 0; i < items::MoisRep.Nombre(); ++i) {
         const std::string nom = PlierItem(items::MoisRep[i]);
         mots.push_back({nom, i, R, true});
         mots.push_back({nom.substr(0, 4), i, R});
         mots.push_back({PlierItem(gedcom::kMoisRep[static_cast<std::size_t>(i)]), i, R});
     }
-    for (int i = 0; i < items::MoisGreg.Count(); ++i) {
+    for (int i = 0; i < items::MoisGreg.Nombre(); ++i) {
         mots.push_back({PlierItem(items::MoisGreg[i]), i, G, true});
         mots.push_back({PlierItem(gedcom::kMoisGreg[static_cast<std::size_t>(i)]), i, G});
     }

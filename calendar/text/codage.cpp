@@ -1,8 +1,126 @@
 #include "text/codage.h"
 
+#include <optional>
+
+#include "text/ansel.h"
+#include "text/approche.h"
 #include "text/text.h"
 
 namespace calendar {
+
+namespace {
+
+constexpr std::string_view kRemplacement = "\xEF\xBF\xBD"; // U+FFFD
+
+char32_t Unite(std::string_view octets, std::size_t i, bool grosBout) {
+    const auto a = static_cast<unsigned char>(octets[i]);
+    const auto b = static_cast<unsigned char>(octets[i + 1]);
+    return grosBout ? (a << 8 | b) : (b << 8 | a);
+}
+
+std::string Utf16VersUtf8(std::string_view octets, bool grosBout) {
+    std::string out;
+    out.reserve(octets.size() / 2);
+    std::size_t i = 0;
+    for (; i + 1 < octets.size(); i += 2) {
+        const char32_t u = Unite(octets, i, grosBout);
+        if (u >= 0xD800 && u < 0xDC00 && i + 3 < octets.size()) {
+            const char32_t v = Unite(octets, i + 2, grosBout);
+            if (v >= 0xDC00 && v < 0xE000) {
+                AjouterUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        if (u >= 0xD800 && u < 0xE000)
+            out += kRemplacement;
+        else
+            AjouterUtf8(out, u);
+    }
+    if (i < octets.size())
+        out += kRemplacement; // half a code unit
+    return out;
+}
+
+void AjouterUnite(std::string& out, char32_t u, bool grosBout) {
+    const char haut = static_cast<char>(u >> 8);
+    const char bas = static_cast<char>(u & 0xFF);
+    out += grosBout ? haut : bas;
+    out += grosBout ? bas : haut;
+}
+
+std::string Utf8VersUtf16(std::string_view utf8, bool grosBout) {
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const char32_t cp = NextUtf8(utf8, pos).value_or(0xFFFD);
+        if (cp >= 0x10000) {
+            AjouterUnite(out, 0xD800 + ((cp - 0x10000) >> 10), grosBout);
+            AjouterUnite(out, 0xDC00 + ((cp - 0x10000) & 0x3FF), grosBout);
+        } else {
+            AjouterUnite(out, cp, grosBout);
+        }
+    }
+    return out;
+}
+
+// UTF-8 as it is, each byte that does not belong to a valid sequence as U+FFFD. The valid runs
+// are copied whole.
+std::string Utf8Valide(std::string_view octets) {
+    std::string out;
+    out.reserve(octets.size());
+    std::size_t pos = 0, copie = 0; // the bytes from `copie` to `pos` are valid, not yet copied
+    while (pos < octets.size()) {
+        if (static_cast<unsigned char>(octets[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        const std::size_t debut = pos;
+        if (NextUtf8(octets, pos))
+            continue;
+        out.append(octets.substr(copie, debut - copie)).append(kRemplacement);
+        pos = copie = debut + 1;
+    }
+    return out.append(octets.substr(copie));
+}
+
+std::string AsciiVersUtf8(std::string_view octets) {
+    std::string out(octets);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            c = '?';
+    return out;
+}
+
+// The bytes of `cp` in an 8-bit encoding; none when it lacks the character.
+std::optional<std::string> Exact(char32_t cp, Codage codage) {
+    if (cp < 0x80)
+        return std::string(1, static_cast<char>(cp));
+    if (codage == Codage::Ansel)
+        return EnAnsel(cp);
+    if (codage != Codage::Cp1252)
+        return std::nullopt;
+    std::string utf8;
+    AjouterUtf8(utf8, cp);
+    return Utf8ToCp1252(utf8);
+}
+
+std::string EnOctets(std::string_view utf8, Codage codage) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::optional<char32_t> cp = NextUtf8(utf8, pos);
+        if (!cp)
+            out += '?';
+        else if (auto octets = Exact(*cp, codage))
+            out += *octets;
+        else
+            out += Approche(*cp).value_or("?");
+    }
+    return out;
+}
+
+} // namespace
 
 void AjouterUtf8(std::string& out, char32_t cp) {
     char octets[4];
@@ -56,31 +174,48 @@ Codage CodageDe(std::string_view octets) {
     return EstUtf8(octets) ? Codage::Utf8 : Codage::Cp1252;
 }
 
+std::size_t Largeur(Codage codage) {
+    return codage == Codage::Utf16Le || codage == Codage::Utf16Be ? 2 : 1;
+}
+
 std::string EnUtf8(std::string_view octets, Codage codage) {
     switch (codage) {
     case Codage::Utf8:
-        return std::string(octets);
+        return Utf8Valide(octets);
     case Codage::Utf8Bom:
-        return std::string(octets.substr(kBom.size()));
+        return Utf8Valide(octets.substr(octets.starts_with(kBom) ? kBom.size() : 0));
+    case Codage::Utf16Le:
+        return Utf16VersUtf8(octets, false);
+    case Codage::Utf16Be:
+        return Utf16VersUtf8(octets, true);
     case Codage::Cp1252:
         return Cp1252ToUtf8(octets);
+    case Codage::Ansel:
+        return AnselVersUtf8(octets);
+    case Codage::Ascii:
+        return AsciiVersUtf8(octets);
     }
     return {};
 }
 
 std::string EnCodage(std::string_view utf8, Codage codage) {
-    if (codage != Codage::Cp1252)
+    switch (codage) {
+    case Codage::Utf8:
+    case Codage::Utf8Bom:
         return std::string(utf8);
-    if (auto cp1252 = Utf8ToCp1252(utf8))
-        return std::move(*cp1252);
-    std::string out;
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const std::size_t debut = pos;
-        const auto c = NextUtf8(utf8, pos);
-        const auto octet = c ? Utf8ToCp1252(utf8.substr(debut, pos - debut)) : std::nullopt;
-        out += octet ? *octet : "?";
+    case Codage::Utf16Le:
+        return Utf8VersUtf16(utf8, false);
+    case Codage::Utf16Be:
+        return Utf8VersUtf16(utf8, true);
+    case Codage::Cp1252:
+        if (auto cp1252 = Utf8ToCp1252(utf8))
+            return std::move(*cp1252);
+        return EnOctets(utf8, codage);
+    case Codage::Ansel:
+    case Codage::Ascii:
+        return EnOctets(utf8, codage);
     }
-    return out;
+    return {};
 }
 
 } // namespace calendar

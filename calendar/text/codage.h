@@ -7,9 +7,9 @@
 
 // How the bytes of a text are encoded: the one home of the byte-order mark, of strict UTF-8
 // checking, of the UTF-8 form of a character, of counting characters, and of the encodings of
-// text files, UTF-8 with or without a mark, or else Windows-1252, as French files of the
-// Revolution's transcriptions often are. The conversions of Windows-1252 are in text.h; GEDCOM's
-// own character sets in gedcom/encodage.h.
+// the files read and copied (text files, tables, GEDCOM files), with the one rule for writing
+// into them. The conversions of Windows-1252 are in text.h, ANSEL's in ansel.h; how a GEDCOM
+// file names its encoding in gedcom/encodage.h.
 namespace calendar {
 
 inline constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -61,17 +61,26 @@ private:
     bool utf8_ = true;
 };
 
-// The encodings of a text file.
-enum class Codage { Utf8, Utf8Bom, Cp1252 };
+// The encodings of the files the program reads and writes copies of. A text file or a table is
+// UTF-8, with or without a mark, or else Windows-1252, as French files of the Revolution's
+// transcriptions often are; a GEDCOM file may also be UTF-16, ANSEL or ASCII.
+enum class Codage { Utf8, Utf8Bom, Utf16Le, Utf16Be, Cp1252, Ansel, Ascii };
 
-// The encoding of the whole of `octets`: UTF-8 when every byte after a mark is strict UTF-8.
+// 1 or 2, the bytes of a code unit.
+std::size_t Largeur(Codage codage);
+
+// The encoding of the whole of `octets`, a text file's: UTF-8 when every byte after a mark is
+// strict UTF-8.
 Codage CodageDe(std::string_view octets);
 
-// The text as UTF-8, without its byte-order mark.
+// The text as UTF-8, without a UTF-8 mark (UTF-16's is the caller's). What is no character of
+// the encoding becomes U+FFFD ("?" in ASCII).
 std::string EnUtf8(std::string_view octets, Codage codage);
 
-// The file's bytes holding the UTF-8 text `utf8`, in `codage`, a mark left out; each character
-// Windows-1252 lacks is written as "?".
+// The bytes that write the program's own text (the answers, notes and column titles it adds to a
+// copy) in `codage`, a mark left out. A character the encoding lacks is written as its nearest
+// ASCII form ("œ" as "oe", "–" as "-"), and as "?" when it has none. The user's own text never
+// goes through here: a copy keeps its bytes as they are.
 std::string EnCodage(std::string_view utf8, Codage codage);
 
 } // namespace calendar

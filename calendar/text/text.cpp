@@ -191,8 +191,8 @@ std::string Citation(std::string_view text) {
     return out;
 }
 
-int CompleteItem(ItemList items, std::string_view typed, Match match) {
-    for (int i = 0; i < items.Count(); ++i)
+int CompleteItem(Liste items, std::string_view typed, Match match) {
+    for (int i = 0; i < items.Nombre(); ++i)
         if (StartsWith(items[i], typed, match))
             return i;
     return -1;

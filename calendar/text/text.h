@@ -27,6 +27,6 @@ std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& pos);
 std::string Citation(std::string_view text);
 
 // The first item, from item 0, that begins with `typed` under `match`; -1 for none.
-int CompleteItem(ItemList items, std::string_view typed, Match match = Match::IgnoreCase);
+int CompleteItem(Liste items, std::string_view typed, Match match = Match::IgnoreCase);
 
 } // namespace calendar

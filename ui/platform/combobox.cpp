@@ -13,10 +13,10 @@
 
 using namespace calendar;
 
-// The field's line edit: every way of pasting or dropping into it goes through the field's Paste.
-class TComboBox::Edit : public QLineEdit {
+// The field's line edit: every way of pasting or dropping into it goes through the field's Coller.
+class TComboBox::Edition : public QLineEdit {
 public:
-    explicit Edit(TComboBox* field) : QLineEdit(field), field_(field) {}
+    explicit Edition(TComboBox* field) : QLineEdit(field), field_(field) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -28,24 +28,24 @@ protected:
         const bool selection = event->key() == Qt::Key_Insert &&
                                event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
                                QGuiApplication::clipboard()->supportsSelection();
-        PasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        CollerDe(selection ? QClipboard::Selection : QClipboard::Clipboard);
     }
 
     // A middle click pastes X11's selection where the press put the cursor.
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::MiddleButton &&
             QGuiApplication::clipboard()->supportsSelection())
-            PasteFrom(QClipboard::Selection);
+            CollerDe(QClipboard::Selection);
         else
             QLineEdit::mouseReleaseEvent(event);
     }
 
     void dropEvent(QDropEvent* event) override {
         const bool taken =
-            field_->Paste(event->mimeData()->text(), [&] { QLineEdit::dropEvent(event); });
+            field_->Coller(event->mimeData()->text(), [&] { QLineEdit::dropEvent(event); });
         if (!taken) {
             event->ignore();
-        } else if (!event->isAccepted()) { // OnPaste took it: the source keeps its text
+        } else if (!event->isAccepted()) { // AuCollage took it: the source keeps its text
             event->setDropAction(Qt::CopyAction);
             event->accept();
         }
@@ -59,37 +59,37 @@ protected:
                 continue;
             action->disconnect(this);
             connect(action, &QAction::triggered, this,
-                    [this] { PasteFrom(QClipboard::Clipboard); });
+                    [this] { CollerDe(QClipboard::Clipboard); });
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
     }
 
 private:
-    void PasteFrom(QClipboard::Mode mode) {
+    void CollerDe(QClipboard::Mode mode) {
         const QString text = QGuiApplication::clipboard()->text(mode);
-        field_->Paste(text, [&] { insert(text); });
+        field_->Coller(text, [&] { insert(text); });
     }
 
     TComboBox* field_;
 };
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
-    setLineEdit(new Edit(this));
+    setLineEdit(new Edition(this));
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     // Qt would match the text against the items when editing ends or on Enter, and change the
     // selection behind the field's back: the field completes and selects by itself.
     disconnect(lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
     disconnect(lineEdit(), &QLineEdit::returnPressed, nullptr, nullptr);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::FollowText);
-    connect(this, &QComboBox::activated, this, &TComboBox::Picked);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::SuivreTexte);
+    connect(this, &QComboBox::activated, this, &TComboBox::AuChoix);
 }
 
-void TComboBox::SetItems(ItemList items) {
+void TComboBox::Remplir(Liste items) {
     items_ = items;
     clear();
-    for (int i = 0; i < items.Count(); ++i)
+    for (int i = 0; i < items.Nombre(); ++i)
         addItem(FromCp1252(items[i]));
     setCurrentIndex(-1); // adding the first item selected it
 }
@@ -98,12 +98,12 @@ std::string TComboBox::Text() const {
     return ToCp1252(lineEdit()->text());
 }
 
-void TComboBox::SetText(std::string_view text) {
+void TComboBox::ChangerTexte(std::string_view text) {
     lineEdit()->setText(FromCp1252(text));
-    FollowText();
+    SuivreTexte();
 }
 
-void TComboBox::SetItemIndex(int i) {
+void TComboBox::Selectionner(int i) {
     if (i == currentIndex())
         return;
     if (i >= 0 && i < count()) {
@@ -112,14 +112,14 @@ void TComboBox::SetItemIndex(int i) {
         setCurrentIndex(-1);
         lineEdit()->clear();
     } else {
-        Unselect();
+        Deselectionner();
     }
 }
 
-bool TComboBox::Paste(const QString& text, const std::function<void()>& insert) {
+bool TComboBox::Coller(const QString& text, const std::function<void()>& insert) {
     if (text.isEmpty())
         return false;
-    if (OnPaste && OnPaste(text))
+    if (AuCollage && AuCollage(text))
         return true;
     insert();
     // As a pick from the list, even of the item already selected.
@@ -131,12 +131,12 @@ bool TComboBox::Paste(const QString& text, const std::function<void()>& insert) 
     return true;
 }
 
-void TComboBox::TypeText(const QString& text) {
+void TComboBox::TaperTexte(const QString& text) {
     for (const QChar c : text)
-        TypeChar(c);
+        TaperCaractere(c);
 }
 
-void TComboBox::TypeChar(QChar c) {
+void TComboBox::TaperCaractere(QChar c) {
     QLineEdit* edit = lineEdit();
     const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     QString text = edit->text();
@@ -146,7 +146,7 @@ void TComboBox::TypeChar(QChar c) {
     const int found = atEnd ? CompleteItem(items_, ToCp1252(text)) : -1;
     if (found == -1) {
         edit->insert(QString(c));
-        FollowText();
+        SuivreTexte();
         return;
     }
     const bool changed = found != currentIndex();
@@ -158,7 +158,7 @@ void TComboBox::TypeChar(QChar c) {
         emit OnSelect();
 }
 
-void TComboBox::Unselect() {
+void TComboBox::Deselectionner() {
     QLineEdit* edit = lineEdit();
     const QString text = edit->text();
     const int cursor = edit->cursorPosition();
@@ -167,12 +167,12 @@ void TComboBox::Unselect() {
     edit->setCursorPosition(cursor);
 }
 
-void TComboBox::FollowText() {
+void TComboBox::SuivreTexte() {
     if (currentIndex() != -1 && lineEdit()->text() != itemText(currentIndex()))
-        Unselect();
+        Deselectionner();
 }
 
-void TComboBox::Step(int delta) {
+void TComboBox::Avancer(int delta) {
     const int i = currentIndex() == -1 ? 0 : std::clamp(currentIndex() + delta, 0, count() - 1);
     if (i == currentIndex())
         return;
@@ -181,7 +181,7 @@ void TComboBox::Step(int delta) {
     emit OnSelect();
 }
 
-void TComboBox::Picked(int) {
+void TComboBox::AuChoix(int) {
     emit OnSelect();
 }
 
@@ -194,12 +194,12 @@ void TComboBox::keyPressEvent(QKeyEvent* event) {
         return;
     case Qt::Key_Backspace:
         QComboBox::keyPressEvent(event);
-        Unselect();
+        Deselectionner();
         return;
     case Qt::Key_Up:
     case Qt::Key_Down:
         if (!alt) { // Alt+arrow drops the list
-            Step(event->key() == Qt::Key_Up ? -1 : 1);
+            Avancer(event->key() == Qt::Key_Up ? -1 : 1);
             return;
         }
         break;
@@ -210,7 +210,7 @@ void TComboBox::keyPressEvent(QKeyEvent* event) {
     const bool typing = !text.isEmpty() && !(event->modifiers() & Qt::ControlModifier) && !alt &&
                         std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
     if (typing)
-        TypeText(text);
+        TaperTexte(text);
     else
         QComboBox::keyPressEvent(event);
 }
@@ -218,7 +218,7 @@ void TComboBox::keyPressEvent(QKeyEvent* event) {
 void TComboBox::inputMethodEvent(QInputMethodEvent* event) {
     // An accented letter may come from an input method rather than as a key press.
     if (event->preeditString().isEmpty() && !event->commitString().isEmpty()) {
-        TypeText(event->commitString());
+        TaperTexte(event->commitString());
         event->accept();
         return;
     }

@@ -1,9 +1,8 @@
-#include "gedcom/ansel.h"
+#include "text/ansel.h"
 
 #include <array>
 #include <optional>
 
-#include "gedcom/encodage.h"
 #include "text/codage.h"
 #include "text/text.h"
 
@@ -75,16 +74,6 @@ std::optional<std::string> Decompose(char32_t cp) {
     return std::nullopt;
 }
 
-std::string Ecrire(char32_t cp) {
-    if (cp < 0x80)
-        return std::string(1, static_cast<char>(cp));
-    // From the top: ß is GEDCOM's 0xCF rather than MARC's 0xC7.
-    for (std::size_t i = 0x40; i-- > 0;)
-        if (kHaut[i] == cp && cp != kAucun)
-            return std::string(1, static_cast<char>(0xA0 + i));
-    return Decompose(cp).value_or("?");
-}
-
 } // namespace
 
 std::string AnselVersUtf8(std::string_view ansel) {
@@ -106,14 +95,14 @@ std::string AnselVersUtf8(std::string_view ansel) {
     return out;
 }
 
-std::string Utf8VersAnsel(std::string_view utf8) {
-    std::string out;
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        const std::optional<char32_t> cp = NextUtf8(utf8, pos);
-        out += cp ? Ecrire(*cp) : "?";
-    }
-    return out;
+std::optional<std::string> EnAnsel(char32_t cp) {
+    if (cp < 0x80)
+        return std::string(1, static_cast<char>(cp));
+    // From the top: ß is GEDCOM's 0xCF rather than MARC's 0xC7.
+    for (std::size_t i = 0x40; i-- > 0;)
+        if (kHaut[i] == cp && cp != kAucun)
+            return std::string(1, static_cast<char>(0xA0 + i));
+    return Decompose(cp);
 }
 
 } // namespace calendar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,7 @@ namespace calendar {
 // accent.
 std::string AnselVersUtf8(std::string_view ansel);
 
-// A character ANSEL cannot write becomes '?'. `utf8` is valid UTF-8.
-std::string Utf8VersAnsel(std::string_view utf8);
+// The ANSEL bytes of one character; none for a character ANSEL cannot write.
+std::optional<std::string> EnAnsel(char32_t cp);
 
 } // namespace calendar
