@@ -6,6 +6,7 @@
 // hundred thousand dates in one line.
 //
 //   fuzz_convert PROGRAM [SEED [LINES]]      a failure prints its seed, to be given back here
+//   OVANTEL_FUZZ_SEED=SEED ctest -R fuzz     the same, through ctest
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,51 +15,27 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "calendar_days.h"
-
-using namespace calendar;
+#include "fuzz_inputs.h"
 
 extern char** environ;
 
 namespace {
 
 using namespace std::chrono;
-
-constexpr const char* kMoisRep[] = {
-    "Vendémiaire", "Brumaire", "Frimaire", "Nivôse",    "Pluviôse",  "Ventôse",       "Germinal",
-    "Floréal",     "Prairial", "Messidor", "Thermidor", "Fructidor", "Complémentaire"};
-constexpr const char* kMoisGreg[] = {"Janvier",   "Février", "Mars",     "Avril",
-                                     "Mai",       "Juin",    "Juillet",  "Août",
-                                     "Septembre", "Octobre", "Novembre", "Décembre"};
-constexpr const char* kAns[] = {"I",    "II", "III", "IV", "V",   "VI",   "VII",
-                                "VIII", "IX", "X",   "XI", "XII", "XIII", "XIV"};
-
-// One day of the period, written both ways ("26 Messidor II", "14 Juillet 1794").
-struct Day {
-    std::string rep, greg;
-    std::string repMonth, gregMonth;
-};
-
-Day DayAt(sys_days day) {
-    const DateRep r = histoire::RepOf(day);
-    const DateGreg g = histoire::GregOf(day);
-    Day d;
-    d.repMonth = kMoisRep[r.mois - 1];
-    d.gregMonth = kMoisGreg[g.mois - 1];
-    d.rep = std::to_string(r.jour) + " " + d.repMonth + " " + kAns[r.an - 1];
-    d.greg = std::to_string(g.jour) + " " + d.gregMonth + " " + std::to_string(g.an);
-    return d;
-}
 
 bool ValidUtf8(const std::string& s) {
     for (std::size_t i = 0; i < s.size();) {
@@ -85,133 +62,21 @@ bool ValidUtf8(const std::string& s) {
     return true;
 }
 
-class Generator {
-public:
-    explicit Generator(unsigned seed) : rng_(seed) {}
+// What replays this run, printed with its first failure and at its end.
+std::string replay;
+int failures = 0;
 
-    // A hostile line, without its newline. For a line that names a whole date, `answer` is what
-    // it converts to.
-    std::string Line(std::string& answer) {
-        answer.clear();
-        switch (Int(0, 11)) {
-        case 0:
-        case 1:
-            return RandomBytes(Int(0, 120));
-        case 2:
-        case 3:
-        case 4:
-            return WholeDate(answer);
-        case 5: {
-            std::string ignored;
-            return Mutated(WholeDate(ignored));
-        }
-        case 6: // a few longer than the 64 kB the batch reads at a time
-            return Pick({"rep ", "greg ", "", "r 1 "}) +
-                   std::string(Int(0, 49) ? Int(1000, 8000) : Int(60000, 70000), 'x') +
-                   Pick({" I", " 1794", ""});
-        case 7:
-            return ManyWords();
-        case 8:
-            return Pick({"rep", "greg", "\x1b[2J", "\xef\xbb\xbf", "-f", "--format", "\r"}) + " " +
-                   Pick({"1", "99999999999999999999999999", "-1", "0", "\t", "\x7f"}) + " " +
-                   Pick({"mess", "juil", "\xc3", "\xe2\x80\xae", "e\xcc\x81", "\xcc\x81"}) + " " +
-                   Pick({"II", "1794", "XIV", "\xff\xfe", ""});
-        case 9:
-            return Pick({"lire ", "LIRE ", "l "}) + RandomWords();
-        default:
-            return RandomWords();
-        }
-    }
-
-private:
-    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-
-    std::string Pick(std::initializer_list<const char*> choices) {
-        return *(choices.begin() + Int(0, static_cast<int>(choices.size()) - 1));
-    }
-
-    std::string RandomBytes(int n) {
-        std::string s;
-        for (int i = 0; i < n; ++i) {
-            char c = static_cast<char>(Int(0, 255));
-            s += c == '\n' ? '\0' : c;
-        }
-        return s;
-    }
-
-    std::string RandomWords() {
-        std::string s;
-        for (int n = Int(0, 8); n > 0; --n)
-            s += RandomBytes(Int(0, 12)) + Pick({" ", "  ", "\t", " \r "});
-        return s;
-    }
-
-    std::string ManyWords() {
-        std::string s = Pick({"", "rep ", "greg ", "lire "});
-        for (int n = Int(0, 9) ? Int(5, 2000) : Int(5, 20000); n > 0; --n)
-            s += "a ";
-        return s;
-    }
-
-    // A month name as a user may type it: cut to four letters, in any case, accents dropped or
-    // decomposed.
-    std::string Month(std::string name) {
-        if (Int(0, 2) == 0) {
-            const std::size_t cut = name.find_first_of("\xc3") < 4 ? 5 : 4; // an accent is 2 bytes
-            name = name.substr(0, std::min(name.size(), cut));
-        }
-        std::string out;
-        for (std::size_t i = 0; i < name.size(); ++i) {
-            if (name[i] == '\xc3' && i + 1 < name.size()) {
-                const char* plain = name[i + 1] == '\xa9'   ? "e"
-                                    : name[i + 1] == '\xb4' ? "o"
-                                    : name[i + 1] == '\xbb' ? "u"
-                                                            : nullptr;
-                const char* mark = name[i + 1] == '\xa9' ? "\xcc\x81" : "\xcc\x82";
-                if (plain && Int(0, 2) > 0) {
-                    out += plain;
-                    if (Int(0, 1))
-                        out += mark;
-                    ++i;
-                    continue;
-                }
-            }
-            const char c = name[i];
-            out += Int(0, 3) == 0 && c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-        }
-        return out;
-    }
-
-    std::string Space() { return Pick({" ", "  ", "\t", " \t "}); }
-
-    std::string WholeDate(std::string& answer) {
-        const int period = (histoire::kDernierJour - histoire::kPremierJour).count() + 1;
-        const Day d = DayAt(histoire::kPremierJour + days(Int(0, period - 1)));
-        const bool rep = Int(0, 1) == 0;
-        const std::string& date = rep ? d.rep : d.greg;
-        answer = rep ? d.greg : d.rep;
-        const std::string day = date.substr(0, date.find(' '));
-        const std::string year = date.substr(date.rfind(' ') + 1);
-        const std::string calendar =
-            rep ? Pick({"rep", "r", "REP", "Rép"}) : Pick({"greg", "g", "Greg"});
-        return Pick({"", " ", "\t"}) + calendar + Space() + day + Space() +
-               Month(rep ? d.repMonth : d.gregMonth) + Space() + year + Pick({"", " ", "\r"});
-    }
-
-    std::string Mutated(std::string line) {
-        const char byte = static_cast<char>(Int(0, 255));
-        line[static_cast<std::size_t>(Int(0, static_cast<int>(line.size()) - 1))] =
-            byte == '\n' ? '\0' : byte;
-        return line;
-    }
-
-    std::mt19937 rng_;
-};
+void Fail(const std::string& what) {
+    if (++failures == 1)
+        std::cout << "replay with: " << replay << '\n';
+    if (failures <= 10)
+        std::cout << "FAIL " << what << std::endl;
+}
 
 const std::string kMesurer = "--mesurer";
 
 struct Run {
-    int status = -1; // the exit status, -1 for none
+    int status = -1; // the exit status, -1 for none (not started, or ended by a signal)
     std::string out, err;
     long memoire = 0; // peak resident memory, kB, when measured
 };
@@ -233,9 +98,17 @@ int Mesurer(const char* fichier, char** argv) {
     return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
 }
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+// Starts argv[0]; a machine short of processes or memory for a moment is given a few tries.
+// The error, or 0.
+int Start(pid_t& pid, std::vector<char*>& argv, const posix_spawn_file_actions_t& files) {
+    int erreur = 0;
+    for (int essai = 0; essai < 6; ++essai) {
+        erreur = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+        if (erreur != EAGAIN && erreur != ENOMEM)
+            break;
+        std::this_thread::sleep_for(milliseconds(100 << essai));
+    }
+    return erreur;
 }
 
 // Runs `program args`, standard input from `input`; `mesure`: its peak memory too.
@@ -248,7 +121,8 @@ Run Spawn(const std::string& program, const std::vector<std::string>& args,
     posix_spawn_file_actions_addopen(&files, 0, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::filesystem::remove(pic);
+    for (const std::string* f : {&out, &err, &pic}) // none of a run before may pass for this one's
+        std::filesystem::remove(*f);
     std::vector<char*> argv;
     if (mesure)
         for (const std::string* a : {&self, &kMesurer, &pic})
@@ -259,14 +133,21 @@ Run Spawn(const std::string& program, const std::vector<std::string>& args,
     argv.push_back(nullptr);
     Run run;
     pid_t pid;
-    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
-        int wstatus;
-        waitpid(pid, &wstatus, 0);
-        run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-        if (mesure)
-            std::ifstream(pic) >> run.memoire;
-    }
+    const int erreur = Start(pid, argv, files);
     posix_spawn_file_actions_destroy(&files);
+    if (erreur != 0) {
+        Fail("cannot start " + program + ": " + std::strerror(erreur));
+        return run;
+    }
+    int wstatus = 0;
+    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFSIGNALED(wstatus))
+        Fail(program + " " + (args.empty() ? "" : args[0].substr(0, 40)) + ": ended by signal " +
+             std::to_string(WTERMSIG(wstatus)));
+    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    if (mesure)
+        std::ifstream(pic) >> run.memoire;
     run.out = Slurp(out);
     run.err = Slurp(err);
     return run;
@@ -294,30 +175,6 @@ int StatusOf(const std::string& answer) {
     return 0;
 }
 
-int failures = 0;
-
-void Fail(const std::string& what) {
-    if (++failures <= 10)
-        std::cout << "FAIL " << what << '\n';
-}
-
-// The reference GEDCOM files beside the project, if they are there, and a small one of our own.
-std::vector<std::string> GedcomFiles() {
-    std::vector<std::string> files = {
-        "0 HEAD\r\n1 GEDC\r\n2 VERS 5.5.1\r\n1 CHAR ANSEL\r\n0 @I1@ INDI\r\n1 NAME "
-        "\xE2"
-        "Elise /Vig\xE2"
-        "ee/\r\n1 BIRT\r\n2 DATE ABT @#DFRENCH R@ 26 MESS 2\r\n1 DEAT\r\n2 DATE BET "
-        "@#DFRENCH R@ 1 VEND 2 AND 1 JAN 1794\r\n1 NOTE a\r\n2 CONC b\r\n2 CONT c\r\n1 "
-        "BURI\r\n2 DATE @#DFRENCH R@ THER\r\n3 CONC  2\r\n0 TRLR\r\n"};
-    const std::filesystem::path shared = std::filesystem::path(OVANTEL_SHARED_DATA) / "gedcom";
-    std::error_code error;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(shared, error))
-        if (entry.path().extension() == ".ged")
-            files.push_back(Slurp(entry.path()));
-    return files;
-}
-
 // The copy without the lines the annotation adds.
 std::string WithoutAdded(const std::string& copy) {
     std::string out;
@@ -334,48 +191,6 @@ std::string WithoutAdded(const std::string& copy) {
         i = end;
     }
     return out;
-}
-
-std::vector<std::string> HostileGedcom(std::mt19937& random) {
-    const std::vector<std::string> files = GedcomFiles();
-    auto pick = [&] { return files[random() % files.size()]; };
-    auto at = [&](const std::string& s) { return s.empty() ? 0 : random() % s.size(); };
-    std::vector<std::string> inputs;
-    for (int i = 0; i < 4; ++i) {
-        std::string f = pick();
-        for (int k = 0; k < 8; ++k) {
-            const std::size_t p = at(f);
-            switch (random() % 4) {
-            case 0:
-                f[p] = static_cast<char>(random());
-                break;
-            case 1:
-                f.insert(p, 1, "\r\n @\0"[random() % 5]);
-                break;
-            case 2:
-                f.erase(p, random() % 16);
-                break;
-            default:
-                f.insert(p, f.substr(at(f), random() % 64));
-            }
-        }
-        inputs.push_back(f);
-    }
-    for (int i = 0; i < 2; ++i) {
-        const std::string f = pick();
-        inputs.push_back(f.substr(0, at(f)));
-    }
-    for (int i = 0; i < 2; ++i) {
-        std::string bytes(4096, '\0');
-        for (char& c : bytes)
-            c = static_cast<char>(random());
-        inputs.push_back((i == 0 ? "0 HEAD\n" : "") + bytes);
-    }
-    const std::string mega(1 << 20, '9');
-    inputs.push_back("0 HEAD\n0 @I1@ INDI\n1 BIRT\n2 DATE @#DFRENCH R@ 26 MESS " + mega +
-                     "\n0 TRLR\n");
-    inputs.push_back("0 HEAD\n1 NOTE " + mega);
-    return inputs;
 }
 
 void CheckGedcom(const std::string& program, const std::string& dir, unsigned seed) {
@@ -416,36 +231,8 @@ void Write(const std::string& path, const std::string& bytes) {
 
 // Hostile texts for `trouver` and `annoter`: no fault, nothing on standard error, one line of
 // UTF-8 and four fields for each date found, and memory that does not grow with the text.
-void HostileTexts(const std::string& program, const std::string& dir, std::mt19937& rng) {
-    auto bytes = [&rng](std::size_t n) {
-        std::string s(n, '\0');
-        for (char& c : s)
-            c = static_cast<char>(rng());
-        return s;
-    };
-    std::string registre;
-    while (registre.size() < (1 << 18))
-        registre += "Le 26 messidor an II, par-devant nous au Champ-de-Mars, " + bytes(40) +
-                    " l'an deux de la République, le 3 thermidor, 14/07/1794 (" + bytes(3) +
-                    ") 18 brumaire an VIII (9 novembre 1799)\r\n";
-    std::string nuls;
-    while (nuls.size() < (1 << 18))
-        nuls += "26 mess\0idor an II \0 18 brumaire\0 an VIII (9 novembre\0 1799)\n";
-    std::string ligne;
-    for (int i = 0; i < 100000; ++i)
-        ligne += "14/07/1794 ";
-    struct Texte {
-        const char* nom;
-        std::string octets;
-        long dates = -1;     // how many `trouver` finds, when the text says so
-        bool annoter = true; // annotated too; the longest are only searched, to keep this short
-    };
-    const Texte textes[] = {
-        {"binary", bytes(1 << 18)},
-        {"register", std::move(registre)},
-        {"nul", std::move(nuls)},
-        {"long-line", std::move(ligne), 100000, false},
-    };
+void CheckTexts(const std::string& program, const std::string& dir, std::mt19937& rng) {
+    const std::vector<HostileText> textes = HostileTexts(rng);
     const std::string empty = dir + "/empty";
     std::ofstream{empty};
     long memoireRegistre = 0;
@@ -455,7 +242,7 @@ void HostileTexts(const std::string& program, const std::string& dir, std::mt199
         "ASAN_OPTIONS",
         ((options ? std::string(options) + ":" : std::string()) + "quarantine_size_mb=4").c_str(),
         1);
-    for (const Texte& t : textes) {
+    for (const HostileText& t : textes) {
         const std::string path = dir + "/" + t.nom;
         Write(path, t.octets);
         for (const char* commande : {"trouver", "annoter"}) {
@@ -492,35 +279,17 @@ void HostileTexts(const std::string& program, const std::string& dir, std::mt199
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc > 3 && argv[1] == kMesurer)
-        return Mesurer(argv[2], argv + 3);
-    if (argc < 2) {
-        std::cerr << "usage: fuzz_convert PROGRAM [SEED [LINES]]\n";
-        return 2;
-    }
-    const std::string program = argv[1];
-    const unsigned seed = argc > 2 ? std::stoul(argv[2]) : std::random_device{}();
-    const int count = argc > 3 ? std::stoi(argv[3]) : 100000;
-    std::cout << "seed " << seed << ", " << count << " lines" << std::endl;
-
-    char dirTemplate[] = "/tmp/fuzz_convert.XXXXXX";
-    const std::string dir = mkdtemp(dirTemplate);
+// The batch of hostile lines: one answer of UTF-8 to each, the exit status the answers call for,
+// and each whole date's answer, in the batch and as a single call.
+void CheckBatch(const std::string& program, const std::string& dir, unsigned seed, int count) {
     const std::string input = dir + "/in";
-    Generator gen(seed);
-    std::vector<std::string> lines;
-    std::vector<std::pair<std::size_t, std::string>> whole; // a whole date's line, its answer
+    const auto [lines, whole] = HostileBatch(seed, count);
     {
         std::ofstream in(input, std::ios::binary);
-        for (int i = 0; i < count; ++i) {
-            std::string answer;
-            lines.push_back(gen.Line(answer));
-            if (!answer.empty())
-                whole.emplace_back(lines.size() - 1, answer);
-            in << lines.back() << '\n';
-        }
+        for (const std::string& line : lines)
+            in << line << '\n';
+        if (!in.flush())
+            throw std::runtime_error("cannot write " + input);
     }
 
     const Run batch = Spawn(program, {}, input, dir);
@@ -556,15 +325,52 @@ int main(int argc, char** argv) {
             Fail("line " + std::to_string(i + 1) + " [" + lines[i] + "]: batch [" + answers[i] +
                  "], single call [" + said + "]");
     }
+}
 
-    CheckGedcom(program, dir, seed);
+// The seed: the command line's, else OVANTEL_FUZZ_SEED's, else a new one.
+unsigned SeedOf(int argc, char** argv) {
+    const char* env = std::getenv("OVANTEL_FUZZ_SEED");
+    if (argc > 2)
+        return static_cast<unsigned>(std::stoul(argv[2]));
+    if (env && *env)
+        return static_cast<unsigned>(std::stoul(env));
+    return std::random_device{}();
+}
 
-    std::mt19937 rng(seed);
-    HostileTexts(program, dir, rng);
+} // namespace
 
-    std::filesystem::remove_all(dir);
+int main(int argc, char** argv) {
+    if (argc > 3 && argv[1] == kMesurer)
+        return Mesurer(argv[2], argv + 3);
+    if (argc < 2) {
+        std::cerr << "usage: fuzz_convert PROGRAM [SEED [LINES]]\n";
+        return 2;
+    }
+    const std::string program = argv[1];
+    const unsigned seed = SeedOf(argc, argv);
+    const int count = argc > 3 ? std::stoi(argv[3]) : 100000;
+    replay = "fuzz_convert PROGRAM " + std::to_string(seed) + " " + std::to_string(count);
+    if (count == 100000)
+        replay += ", or OVANTEL_FUZZ_SEED=" + std::to_string(seed) + " ctest -R fuzz_convert";
+    std::cout << "seed " << seed << ", " << count << " lines" << std::endl;
+
+    // A folder of this run's own: nothing in it is shared with another run.
+    std::string dir = (std::filesystem::temp_directory_path() / "fuzz_convert.XXXXXX").string();
+    if (!mkdtemp(dir.data())) {
+        std::cout << "cannot make " << dir << ": " << std::strerror(errno) << '\n';
+        return 2;
+    }
+    try {
+        CheckBatch(program, dir, seed, count);
+        CheckGedcom(program, dir, seed);
+        std::mt19937 rng(seed);
+        CheckTexts(program, dir, rng);
+    } catch (const std::exception& e) {
+        Fail(std::string("stopped: ") + e.what());
+    }
+    std::error_code error;
+    std::filesystem::remove_all(dir, error);
     if (failures)
-        std::cout << failures << " failures; replay with: fuzz_convert PROGRAM " << seed << ' '
-                  << count << '\n';
+        std::cout << failures << " failures; replay with: " << replay << std::endl;
     return failures ? 1 : 0;
 }

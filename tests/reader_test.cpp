@@ -295,3 +295,34 @@ TEST(Lire, WholeDayForTheFields) {
 }
 
 } // namespace
+
+// The tokens of a longer text, read where they lie: a date among other words reads as the date
+// alone does, its faults quoted from the text; pieces read one after the other, with the month
+// and year the text around implies, read as the whole date written out.
+TEST(Lire, TokensWhereTheyLie) {
+    const std::string_view texte =
+        "Fait à Paris le 26 messidor an XX, et le 3 et le 5 thermidor an II.";
+    const lecteur::Lexeur lexeur(texte);
+    const auto jetons = lexeur.Jetons();
+    const auto run = [&](std::string_view premier, std::string_view dernier,
+                         std::size_t apres = 0) {
+        std::size_t a = apres;
+        while (texte.substr(jetons[a].debut, jetons[a].fin - jetons[a].debut) != premier)
+            ++a;
+        std::size_t b = a;
+        while (texte.substr(jetons[b].debut, jetons[b].fin - jetons[b].debut) != dernier)
+            ++b;
+        return jetons.subspan(a, b - a + 1);
+    };
+    EXPECT_EQ(Lire(texte, run("26", "XX")), Lire("26 messidor an XX"));
+    EXPECT_EQ(Lire(texte, run("Paris", "XX")),
+              Lu(ErreurLecture{"« Paris » n'est ni un jour, ni un mois, ni une année"}));
+    EXPECT_EQ(Lire(texte, run("5", "thermidor", 12)), Lu(ErreurLecture{"il manque l'année"}));
+
+    const auto thermidor = run("thermidor", "II");
+    const auto trois = run("3", "3");
+    EXPECT_EQ(Lire(Morceaux{texte, {trois, thermidor}}), Lire("3 thermidor an II"));
+    EXPECT_EQ(Lire(Morceaux{texte, {trois, run("thermidor", "thermidor")}, {.an = 3}}),
+              Lire("3 thermidor an 3"));
+    EXPECT_EQ(Lire(Morceaux{texte, {trois}, {.mois = 11, .an = 2}}), Lire("3 THER an 2"));
+}

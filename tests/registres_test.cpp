@@ -53,6 +53,7 @@ namespace {
 const QString kFixtures = FIXTURES;
 const QString kActe = kFixtures + "/acte.txt";
 const QString kArbre = kFixtures + "/arbre.ged";
+const QString kFormules = kFixtures + "/formules.ged"; // dates and places a spreadsheet would run
 
 std::string Octets(const QString& chemin) {
     std::ifstream in(chemin.toStdString(), std::ios::binary);
@@ -743,7 +744,7 @@ TEST(DialogueDeFichiers, SpeaksFrench) {
     EXPECT_EQ(modele->headerData(1, Qt::Horizontal).toString(), "Taille");
 }
 
-TEST(Csv, QuotesWhatASpreadsheetWouldSplit) {
+TEST(Csv, QuotesWhatASpreadsheetWouldSplitOrRun) {
     struct Cas {
         QString cellule, ecrit;
     };
@@ -753,6 +754,14 @@ TEST(Csv, QuotesWhatASpreadsheetWouldSplit) {
         {"dit \"le jeune\"", "\"dit \"\"le jeune\"\"\""},
         {"deux\nlignes", "\"deux\nlignes\""},
         {"", ""},
+        {"=1+1", "'=1+1"},
+        {"+33 1 23", "'+33 1 23"},
+        {"-2", "'-2"},
+        {"@#DFRENCH R@ 26 MESS 2", "'@#DFRENCH R@ 26 MESS 2"},
+        {"\tvu", "'\tvu"},
+        {"\r=1", "\"'\r=1\""},
+        {"=SOMME(1;2)", "\"'=SOMME(1;2)\""},
+        {"a=b-c", "a=b-c"},
     };
     QStandardItemModel modele(0, 2);
     modele.setHorizontalHeaderLabels({"Ligne", "État"});
@@ -774,13 +783,28 @@ TEST_F(Fenetre, ExportsTheListAsShown) {
                                   "Ligne;Texte;R\xC3\xA9ponse;\xC3\x89tat;O\xC3\xB9\r\n"));
     const auto trouvailles = DuLecteur(kArbre);
     EXPECT_EQ(std::count(ecrit.begin(), ecrit.end(), '\n'), long(trouvailles.size() + 1));
-    EXPECT_NE(ecrit.find("\r\n11;@#DFRENCH R@ 26 MESS 2;14 juillet 1794;Converti;"),
+    EXPECT_NE(ecrit.find("\r\n11;'@#DFRENCH R@ 26 MESS 2;14 juillet 1794;Converti;"),
               std::string::npos);
     Action("actionProblemes")->trigger();
     ASSERT_TRUE(Ecrit([&] { fenetre->ExporterListe(csv); }));
     const std::string problemes = Octets(csv);
     EXPECT_EQ(std::count(problemes.begin(), problemes.end(), '\n'),
               long(std::count_if(trouvailles.begin(), trouvailles.end(), EstProbleme) + 1));
+}
+
+// The dates as written and the places come from the file: a spreadsheet must show them, never run
+// them.
+TEST_F(Fenetre, ExportsWhatLooksLikeAFormulaAsText) {
+    ASSERT_TRUE(Ouvrir(kFormules));
+    const QString csv = Temporaire("formules.csv");
+    ASSERT_TRUE(Ecrit([&] { fenetre->ExporterListe(csv); }));
+    const std::string ecrit = Octets(csv);
+    for (const char* attendu :
+         {"\r\n8;'@#DFRENCH R@ 26 MESS 2;14 juillet 1794;Converti;Naissance de Jean Roux "
+          "(@I1@)\r\n",
+          "\r\n10;'-@#DFRENCH R@ 31 VENT 2;;", "\r\n12;'+1 VEND 3;;", "\r\n14;'=1+1 MESS 2;;",
+          "\r\n16;'@#DFRENCH R@ 18 BRUM 8;9 novembre 1799;Converti;\"'=SOMME(1;2).DATE\"\r\n"})
+        EXPECT_NE(ecrit.find(attendu), std::string::npos) << attendu;
 }
 
 // What the command line does with the same file: a text holding NUL bytes is read as `trouver`

@@ -26,7 +26,8 @@ copies() { # NAME CODE IN OUT [ARGS...]
 }
 
 # Separators, quoting (RFC 4180) and line ends: each case a table and its copy, "\r\n" and the
-# like written as printf reads them.
+# like written as printf reads them. The table's own cells stay as they are, formulas too: the
+# table is the user's.
 while IFS='|' read -r name code table copy options; do
     printf '%b' "$table" >"$name.csv"
     printf '%b' "$copy" >"$name-attendu.csv"
@@ -48,6 +49,7 @@ warning-prose|1|Date\n18 brumaire an Il\n|Date,Date (grégorien),Date (remarque)
 gregorian|0|Naissance;Nom\n14/07/1794;Jean\n14 juillet 1794;Paul\n|Naissance;Naissance (républicain);Naissance (remarque);Nom\n14/07/1794;26 Messidor II;;Jean\n14 juillet 1794;26 Messidor II;;Paul\n
 months|0|Date\nmessidor an II\nan III\n|Date,Date (grégorien),Date (remarque)\nmessidor an II,1794-06-19/1794-07-18,\nan III,1794-09-22/1795-09-22,\n
 no-header|0|Jean;26 messidor an II\nPaul;18 brumaire an VIII (9 novembre 1799)\n|Jean;26 messidor an II;1794-07-14;\nPaul;18 brumaire an VIII (9 novembre 1799);1799-11-09;\n
+own-formulas|0|Nom;Date;Total\n=1+1;26 messidor an II;@SOMME(A1)\n-1;26 messidor an II;+2\n|Nom;Date;Date (grégorien);Date (remarque);Total\n=1+1;26 messidor an II;1794-07-14;;@SOMME(A1)\n-1;26 messidor an II;1794-07-14;;+2\n
 EOF
 
 # Encodings: UTF-8 with its byte-order mark, and Windows-1252, in which the added cells are

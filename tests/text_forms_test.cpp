@@ -50,6 +50,9 @@ TEST(TextForms, AMonthCutInTwo) {
               {{"12 ven- tôse an VII (2 mars 1799)", Rep1(12, 6, 7)}}},
              {"les 3 et 4 ger-\nminal an III",
               {{"3", Rep1(3, 7, 3)}, {"4 ger- minal an III", Rep1(4, 7, 3)}}},
+             {"les 3 et 4 sep-\ntembre 1793",
+              {{"3", Attendu{C::Gregorien, sys_days{1793y / 9 / 3}}.Texte()},
+               {"4 sep- tembre 1793", Attendu{C::Gregorien, sys_days{1793y / 9 / 4}}.Texte()}}},
              {"la loi du 3 sep-\ntembre 1793",
               {{"3 sep- tembre 1793", Attendu{C::Gregorien, sys_days{1793y / 9 / 3}}.Texte()}}},
              // OCR's blank inside a Republican name is a slip, warned of

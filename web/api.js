@@ -229,7 +229,26 @@ function ovantelSurMoteur(fabrique, wasm64) {
         return t.etat === "avertissement" ? jours + "\n" + t.reponse : jours;
     }
 
+    // The list of lireDocument's findings as the document window exports it, in CSV for a French
+    // spreadsheet: `lignes` its rows, titles first, each an array of its cells' texts; its bytes.
+    function listeCsv(lignes) {
+        pretOuErreur();
+        const cellules = lignes.flat().map((c) => encodeur.encode(String(c)));
+        const texte = joindre(cellules);
+        const p = M._malloc(Math.max(1, texte.length));
+        const tailles = M._malloc(4 * Math.max(1, cellules.length));
+        M.HEAPU8.set(texte, p);
+        cellules.forEach((c, i) => { M.HEAPU32[(tailles >> 2) + i] = c.length; });
+        try {
+            const r = M._ovantel_liste(p, tailles, cellules.length, lignes.length ? lignes[0].length : 0);
+            return M.HEAPU8.slice(r, r + M._ovantel_taille());
+        } finally {
+            M._free(p);
+            M._free(tailles);
+        }
+    }
+
     const api = { pret, convertir, lire, trouver, annoter, gedcom, annoterGedcom, convertisseur,
-        lireDocument, bulle };
+        lireDocument, bulle, listeCsv };
     return api;
 }

@@ -15,6 +15,7 @@
 #include "document/text_document.h"
 #include "json.h"
 #include "records/format.h"
+#include "table/csv.h"
 
 using namespace calendar;
 
@@ -156,6 +157,27 @@ const char* ovantel_jours(int an1, int mois1, int jour1, int an2, int mois2, int
     if (premier == dernier)
         return Rendre(Ecrire(premier, Format::Complet));
     return Rendre(Extremite(premier, "du ", "de l'") + "\n" + Extremite(dernier, "au ", "à l'"));
+}
+
+// The list as the document window exports it: `n` cells of `tailles[i]` bytes each, one after the
+// other in `octets`, `colonnes` to a row, its titles first. Its length is ovantel_taille()'s.
+const char* ovantel_liste(const char* octets, const int* tailles, int n, int colonnes) {
+    std::string csv(kDebutDeListe);
+    std::vector<std::string_view> ligne;
+    for (int i = 0; i < n; ++i) {
+        ligne.emplace_back(octets, static_cast<std::size_t>(tailles[i]));
+        octets += tailles[i];
+        if (static_cast<int>(ligne.size()) == colonnes) {
+            csv += LigneDeListe(ligne);
+            ligne.clear();
+        }
+    }
+    return Rendre(std::move(csv));
+}
+
+// The length of the last answer, in bytes.
+int ovantel_taille() {
+    return static_cast<int>(g_reponse.size());
 }
 
 } // extern "C"

@@ -32,9 +32,9 @@ std::optional<Trouve> Alentours::Autour(int a) {
     if (mois->memeMois) {
         if (debut == mois->premier || !JourEnChiffres(debut))
             return std::nullopt;
-        return Trouve{j_[debut].debut, j_[a].fin, DateDite{}, false,
-                      contexte::SansAn{std::string(Texte(debut, mois->premier - 1)),
-                                       contexte::Indice::MemeMois}};
+        return Trouve{
+            j_[debut].debut, j_[a].fin, DateDite{}, false,
+            contexte::SansAn{Morceau(debut, mois->premier - 1), contexte::Indice::MemeMois}};
     }
     if (debut == a && mois->calendrier == Calendrier::Republicain && !mois->figures) {
         if (auto decade = Decade(a))
@@ -63,7 +63,7 @@ std::optional<Trouve> Alentours::Autour(int a) {
         // Words after the year that say which year or calendar the date is of must agree
         // with it: when they do not, the date is reported with the reason.
         const bool glose = k + 1 < fins.n;
-        lue = LireDate(Texte(debut, fin), format_, glose);
+        lue = LireDate(t_, Jetons(debut, fin), format_, glose);
     }
     if (!lue)
         return std::nullopt;
@@ -85,10 +85,10 @@ std::optional<Trouve> Alentours::Autour(int a) {
 
 // A month's name, "premier mois", or 14/07/1794 at token a.
 std::optional<Alentours::Ancrage> Alentours::Ancre(int a) const {
-    const Fragment& j = j_[a];
-    if (j.sorte == Fragment::Chiffres)
+    const Jeton& j = j_[a];
+    if (j.sorte == Jeton::Nombre)
         return Chiffres(a);
-    if (j.sorte != Fragment::Lettres)
+    if (j.sorte != Jeton::Mot)
         return std::nullopt;
     if (j.plie == "mois") {
         // "le 15 dudit mois", "le 12 du même mois": the month of the date before
@@ -101,7 +101,7 @@ std::optional<Alentours::Ancrage> Alentours::Ancre(int a) const {
         int o = Signe(a - 1, ".") && Colle(a - 1) ? a - 2 : a - 1;
         // "2° mois": the figures before the sign are the ordinal
         const bool degre = Signe(o, "°") && Colle(o) && Dans(o - 1) &&
-                           j_[o - 1].sorte == Fragment::Chiffres && j_[o - 1].plie.empty() &&
+                           j_[o - 1].sorte == Jeton::Nombre && j_[o - 1].plie.empty() &&
                            j_[o - 1].valeur >= 1 && j_[o - 1].valeur <= 12;
         o -= degre;
         if (!degre && !Ordinal(o))
@@ -118,7 +118,7 @@ std::optional<Alentours::Ancrage> Alentours::Ancre(int a) const {
         return std::nullopt;
     // "le Champ-de-Mars": a name joined to the word before is part of another name
     if (!culottide && Signe(a - 1, "-") && Colle(a) && Colle(a - 1) && Dans(a - 2) &&
-        j_[a - 2].sorte == Fragment::Lettres && !Nombre(a - 2))
+        j_[a - 2].sorte == Jeton::Mot && !Nombre(a - 2))
         return std::nullopt;
     return Ancrage{*c, culottide ? a - 2 : a};
 }
@@ -143,7 +143,7 @@ std::optional<Alentours::Ancrage> Alentours::Fete(int a) const {
 
 // "7bre", or figures joined by "/" or "-": 14/07/1794, 1794-07-14.
 std::optional<Alentours::Ancrage> Alentours::Chiffres(int a) const {
-    const Fragment& j = j_[a];
+    const Jeton& j = j_[a];
     if (j.plie == "bre" && j.valeur >= 7 && j.valeur <= 10 && j.chiffres <= 2)
         return Ancrage{Calendrier::Gregorien, a};
     if (!j.plie.empty())
@@ -151,7 +151,7 @@ std::optional<Alentours::Ancrage> Alentours::Chiffres(int a) const {
     const std::string_view s = Signe(a + 1, "/") ? "/" : "-";
     for (int k = a + 1; k <= a + 4; ++k)
         if (!Colle(k) ||
-            ((k - a) % 2 ? !Signe(k, s) : j_[k].sorte != Fragment::Chiffres || !j_[k].plie.empty()))
+            ((k - a) % 2 ? !Signe(k, s) : j_[k].sorte != Jeton::Nombre || !j_[k].plie.empty()))
             return std::nullopt;
     if (Colle(a + 5) && (Signe(a + 5, "/") || Signe(a + 5, "-")))
         return std::nullopt;
@@ -161,8 +161,7 @@ std::optional<Alentours::Ancrage> Alentours::Chiffres(int a) const {
 }
 
 int Alentours::NomDuJourDevant(int k) const {
-    return Dans(k - 1) && j_[k - 1].sorte == Fragment::Lettres &&
-                   Parmi(j_[k - 1].plie, kNomsDesJours)
+    return Dans(k - 1) && j_[k - 1].sorte == Jeton::Mot && Parmi(j_[k - 1].plie, kNomsDesJours)
                ? k - 1
                : k;
 }
@@ -171,8 +170,8 @@ int Alentours::NomDuJourDevant(int k) const {
 bool Alentours::Lien(int k) const {
     if (!Dans(k))
         return false;
-    const Fragment& j = j_[k];
-    if (j.sorte == Fragment::Lettres)
+    const Jeton& j = j_[k];
+    if (j.sorte == Jeton::Mot)
         return Parmi(j.plie,
                      std::array<std::string_view, 7>{"du", "de", "des", "d", "mois", "jour", "la"});
     // "4°.", "21e." before the month
@@ -190,7 +189,7 @@ int Alentours::Gauche(int m) const {
     int k = m - 1;
     for (int liens = 0; liens < kLiens && Lien(k); ++liens)
         --k;
-    if (Dans(k) && j_[k].sorte == Fragment::Chiffres && !JourEnChiffres(k) && j_[k].plie != "bre")
+    if (Dans(k) && j_[k].sorte == Jeton::Nombre && !JourEnChiffres(k) && j_[k].plie != "bre")
         return -1;
     int debut;
     if (JourEnChiffres(k) || Mot(k, "dernier"))
@@ -211,7 +210,7 @@ int Alentours::Gauche(int m) const {
 int Alentours::Annee(int k, Calendrier calendrier, bool an) const {
     const int fin = AnneeEcrite(k, calendrier, an);
     // "an I1": figures or letters joined to a year make another word, an OCR'd one maybe
-    if (fin >= 0 && Colle(fin + 1) && j_[fin + 1].sorte != Fragment::Signe)
+    if (fin >= 0 && Colle(fin + 1) && j_[fin + 1].sorte != Jeton::Signe)
         return -1;
     return fin;
 }
@@ -219,8 +218,8 @@ int Alentours::Annee(int k, Calendrier calendrier, bool an) const {
 int Alentours::AnneeEcrite(int k, Calendrier calendrier, bool an) const {
     if (!Dans(k) || j_[k].alinea)
         return -1;
-    const Fragment& j = j_[k];
-    if (j.sorte == Fragment::Chiffres) {
+    const Jeton& j = j_[k];
+    if (j.sorte == Jeton::Nombre) {
         if (j.chiffres > 4 || !Parmi(j.plie, kSuffixesDeLAn))
             return -1;
         // "2.e année"
@@ -249,7 +248,7 @@ Alentours::Fins Alentours::Droite(int m, Calendrier calendrier) const {
     k += PointAbrege(m, k); // "germ."
     if (Signe(k, "(")) {    // "(mois des vendanges)"
         int g = k + 1;
-        while (g < k + 6 && Dans(g) && j_[g].sorte == Fragment::Lettres)
+        while (g < k + 6 && Dans(g) && j_[g].sorte == Jeton::Mot)
             ++g;
         if (Signe(g, ")"))
             k = g + 1;
@@ -294,19 +293,19 @@ std::optional<Trouve> Alentours::SansAnnee(int debut, int mois) const {
     k += PointAbrege(mois, k);
     // a year written that was read as none: "an 111", "de l'au II", "thermidor, 7"
     int f = k + Signe(k, ",");
-    if (Dans(f) && j_[f].sorte == Fragment::Chiffres)
+    if (Dans(f) && j_[f].sorte == Jeton::Nombre)
         return std::nullopt;
     for (int i = 0; i < 3 && (Mot(f, "de") || Mot(f, "l") || Apostrophe(f)); ++i)
         ++f;
     if (Mot(f, "an") || Mot(f, "annee") || Mot(f, "au") || Romain(f))
         return std::nullopt;
-    auto indice = Dans(k) && j_[k].sorte == Fragment::Lettres ? contexte::IndiceDe(j_[k].plie)
-                                                              : contexte::Indice::Aucun;
+    auto indice = Dans(k) && j_[k].sorte == Jeton::Mot ? contexte::IndiceDe(j_[k].plie)
+                                                       : contexte::Indice::Aucun;
     const int fin = indice == contexte::Indice::Aucun ? mois : k;
     if (indice == contexte::Indice::Aucun && ActePasse(debut))
         indice = contexte::Indice::Passe;
     Trouve trouve{j_[debut].debut, j_[fin].fin, DateDite{}, false,
-                  contexte::SansAn{std::string(Texte(debut, mois)), indice}};
+                  contexte::SansAn{Morceau(debut, mois), indice}};
     Lister(trouve, debut, mois, mois);
     return trouve;
 }

@@ -13,10 +13,11 @@
 #include "document/context_year.h"
 #include "document/date_reading.h"
 #include "document/month_anchors.h"
-#include "document/tokens_window.h"
+#include "reader/tokens.h"
 #include "records/format.h"
 #include "records/number_words.h"
 #include "text/folding.h"
+#include "text/letters.h"
 #include "text/text.h"
 
 // What the finder of dates makes of the tokens around a word where a date may be: the day and
@@ -24,6 +25,9 @@
 // other calendar and the words that say which calendar.
 
 namespace calendar::recherche {
+
+using lecteur::Jeton;
+using lecteur::Lexeur;
 
 inline bool Parmi(std::string_view mot, std::span<const std::string_view> mots) {
     return std::find(mots.begin(), mots.end(), mot) != mots.end();
@@ -34,9 +38,10 @@ inline bool Parmi(std::string_view mot, std::span<const std::string_view> mots) 
 // the first day of a span ("du 3 au 5 nivôse an III").
 struct Element {
     std::size_t debut, fin; // bytes, in the searched text
-    std::string texte;      // the day with the date's month and year, to read
-    bool annee;             // `texte` holds its year; else the first day of a span or a
+    Morceaux jour;          // the day with the date's month and year, to read
+    bool annee;             // `jour` holds its year; else the first day of a span or a
                             // list, whose year is its end's or the year before
+    std::optional<Lu> lue = std::nullopt; // read already: its month is written in pieces
 };
 
 struct Trouve {
@@ -52,8 +57,7 @@ class Alentours {
 public:
     // `avant`, `apres`: whether the window cuts the text before its first token, after its
     // last one.
-    Alentours(std::string_view t, std::span<const Fragment> j, Format format, bool avant,
-              bool apres)
+    Alentours(std::string_view t, std::span<const Jeton> j, Format format, bool avant, bool apres)
         : t_(t), j_(j), n_(static_cast<int>(j.size())), format_(format), coupeAvant_(avant),
           coupeApres_(apres) {}
 
@@ -95,17 +99,13 @@ private:
         return k >= 0 && k < n_;
     }
     bool Mot(int k, std::string_view m) const {
-        return Dans(k) && j_[k].sorte == Fragment::Lettres && j_[k].plie == m;
+        return Dans(k) && j_[k].sorte == Jeton::Mot && j_[k].plie == m;
     }
     bool Signe(int k, std::string_view s) const {
-        return Dans(k) && j_[k].sorte == Fragment::Signe && j_[k].plie == s;
+        return Dans(k) && j_[k].sorte == Jeton::Signe && j_[k].plie == s;
     }
     bool Apostrophe(int k) const {
-        if (!Dans(k) || j_[k].sorte != Fragment::Signe)
-            return false;
-        std::size_t pos = 0;
-        const auto c = NextUtf8(j_[k].plie, pos);
-        return c && EstApostrophe(*c);
+        return Dans(k) && j_[k].sorte == Jeton::Signe && EstApostrophe(j_[k].caractere);
     }
     bool Colle(int k) const { return Dans(k) && !j_[k].espace; }
     // The point at k after the month at m abbreviates it ("germ."); after a whole name
@@ -115,7 +115,7 @@ private:
     }
 
     std::optional<nombres::Mot> Nombre(int k) const {
-        if (!Dans(k) || j_[k].sorte != Fragment::Lettres)
+        if (!Dans(k) || j_[k].sorte != Jeton::Mot)
             return std::nullopt;
         return nombres::MotDeNombre(j_[k].plie);
     }
@@ -123,11 +123,11 @@ private:
         const auto m = Nombre(k);
         if (m)
             return m->ordinal || m->emploi == nombres::Emploi::Seul;
-        return Dans(k) && j_[k].sorte == Fragment::Chiffres && j_[k].valeur >= 1 &&
-               j_[k].valeur <= 12 && Parmi(j_[k].plie, kSuffixesOrdinaux);
+        return Dans(k) && j_[k].sorte == Jeton::Nombre && j_[k].valeur >= 1 && j_[k].valeur <= 12 &&
+               Parmi(j_[k].plie, kSuffixesOrdinaux);
     }
     bool Romain(int k) const {
-        return Dans(k) && j_[k].sorte == Fragment::Lettres && nombres::Romain(j_[k].plie) > 0;
+        return Dans(k) && j_[k].sorte == Jeton::Mot && nombres::Romain(j_[k].plie) > 0;
     }
 
     static constexpr std::string_view kSuffixesOrdinaux[] = {"er", "re", "e",   "eme", "ieme",
@@ -139,9 +139,9 @@ private:
 
     // Figures glued to the letters before them ("a1" that OCR made of "21") are no day.
     bool JourEnChiffres(int k) const {
-        return Dans(k) && j_[k].sorte == Fragment::Chiffres && j_[k].chiffres <= 2 &&
+        return Dans(k) && j_[k].sorte == Jeton::Nombre && j_[k].chiffres <= 2 &&
                j_[k].valeur >= 1 && Parmi(j_[k].plie, kSuffixesDuJour) &&
-               !(Colle(k) && Dans(k - 1) && j_[k - 1].sorte == Fragment::Lettres);
+               !(Colle(k) && Dans(k - 1) && j_[k - 1].sorte == Jeton::Mot);
     }
 
     // The first token of the run of number words that ends at k: "vingt-six", "vingt et un".
@@ -183,24 +183,30 @@ private:
     int JetonA(std::size_t octet) const;
     int FinDuMoisCoupe(int a, bool& espace) const;
     std::optional<Trouve> MoisCoupe(int a) const;
+    void ListerAvant(Trouve& trouve, int debut, const Lu& lue) const;
 
-    void Lister(Trouve& trouve, int debut, int premier, int fin, std::string_view lu = {}) const;
+    void Lister(Trouve& trouve, int debut, int premier, int fin,
+                const Morceaux* lu = nullptr) const;
     bool DebutDeLigne(int k) const;
     bool AutreMois(Trouve& trouve, int debut) const;
 
     int Glose(int k) const;
     int AutrementDit(int k) const;
     int SecondeMoitie(int q) const;
-    std::optional<Trouve> Equivalent(int debut, int fin, std::string_view lu = {}) const;
+    std::optional<Trouve> Equivalent(int debut, int fin, const Lu* lu = nullptr) const;
     std::optional<Trouve> AnCourt(int debut, int fin, int q, std::string_view ferme,
-                                  std::string_view lu) const;
+                                  const Lu* lu) const;
 
+    std::span<const Jeton> Jetons(int a, int b) const {
+        return j_.subspan(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a + 1));
+    }
+    Morceaux Morceau(int a, int b) const { return {t_, {Jetons(a, b)}}; }
     std::string_view Texte(int a, int b) const {
         return t_.substr(j_[a].debut, j_[b].fin - j_[a].debut);
     }
 
     std::string_view t_;
-    std::span<const Fragment> j_;
+    std::span<const Jeton> j_;
     int n_;
     Format format_;
     bool coupeAvant_, coupeApres_;

@@ -11,10 +11,19 @@ namespace calendar::contexte {
 
 namespace {
 
-std::optional<DateDite> LireEn(const SansAn& sans, int an, Format format) {
+// `sans` read with the year `an`, and with the month `mois` when given.
+std::optional<DateDite> LireAvec(const SansAn& sans, int an, Format format,
+                                 std::optional<int> mois = std::nullopt) {
+    Morceaux m = sans.jourEtMois;
+    m.sousentendu = {mois, an};
+    return LireDate(Lire(m), format);
+}
+
+std::optional<DateDite> LireEn(const SansAn& sans, int an, Format format,
+                               std::optional<int> mois = std::nullopt) {
     if (!Existe(DateRep{1, 1, an}))
         return std::nullopt;
-    auto lue = LireDate(sans.jourEtMois + " an " + std::to_string(an), format);
+    auto lue = LireAvec(sans, an, format, mois);
     if (!lue || !lue->jour || lue->calendrier != Calendrier::Republicain || !lue->jours ||
         lue->issue != Issue::Convertie)
         return std::nullopt;
@@ -35,7 +44,7 @@ std::optional<DateRep> JourEtMois(const SansAn& sans, Format format) {
 std::optional<DateDite> LireOuRefuser(const SansAn& sans, int an, Format format) {
     if (auto lue = LireEn(sans, an, format))
         return lue;
-    auto refus = LireDate(sans.jourEtMois + " an " + std::to_string(an), format);
+    auto refus = LireAvec(sans, an, format);
     if (!refus || (refus->issue != Issue::Refusee && refus->issue != Issue::Illisible))
         return std::nullopt;
     refus->jours = std::nullopt;
@@ -57,15 +66,19 @@ std::optional<DateDite> DaterParEquivalent(const SansAn& sans, const Reference& 
     const DateRep& r = reference.jour;
     // the Republican year r.an runs from September of one Gregorian year into the next
     for (int an : {kAnneeDeLAnI - 1 + r.an, kAnneeDeLAnI + r.an}) {
-        const auto g = LireDate(sans.equivalent + " " + std::to_string(an), format);
+        const std::span<const lecteur::Jeton> jour = sans.equivalent.jetons[0];
+        const lecteur::Jeton annee[] = {NombreLu(an, jour.back().fin, jour.back().fin)};
+        const auto g = LireDate(Lire(Morceaux{sans.equivalent.texte, {jour, annee}}), format);
         if (!g || !g->jour || g->calendrier != Calendrier::Gregorien || !g->jours ||
             g->issue != Issue::Convertie)
             continue;
         const DateRep d = g->jours->premier.rep;
         if (d.an != r.an || d.mois != r.mois)
             continue;
-        auto lue = LireEn({std::to_string(d.jour) + " " + sans.jourEtMois}, r.an, format);
-        if (!lue || lue->jours->premier.rep != d)
+        Morceaux mois = sans.jourEtMois;
+        mois.sousentendu.an = r.an;
+        auto lue = LireDate(AvecLeJour(Lire(mois), d.jour), format);
+        if (!lue || !lue->jours || lue->issue != Issue::Convertie || lue->jours->premier.rep != d)
             return std::nullopt;
         lue->issue = Issue::Avertissement;
         lue->reponse = AnneePrise(reference.texte, reference.ligne) +
@@ -103,15 +116,10 @@ std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>
     if (!reference.republicain && sans.indice != Indice::Dernier &&
         sans.indice != Indice::Suivant && sans.indice != Indice::Courant)
         return std::nullopt;
-    if (!sans.equivalent.empty())
+    if (!sans.equivalent.jetons[0].empty())
         return reference.republicain ? DaterParEquivalent(sans, reference, format) : std::nullopt;
     if (sans.indice == Indice::MemeMois)
-        return Avertir(
-            LireEn({sans.jourEtMois + " " +
-                        std::string(gedcom::kMoisRep[static_cast<std::size_t>(RangDe(r.mois))]),
-                    sans.indice},
-                   r.an, format),
-            reference);
+        return Avertir(LireEn(sans, r.an, format, r.mois), reference);
     const auto d = JourEtMois(sans, format);
     if (!d) // a day no month has ("31 ventôse courant") is refused where the words date it
         return DuTitre(sans.indice) ? std::nullopt : LireOuRefuser(sans, r.an, format);

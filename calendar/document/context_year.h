@@ -6,6 +6,7 @@
 
 #include "date/days.h"
 #include "document/date_reading.h"
+#include "reader/reader.h"
 #include "records/format.h"
 
 // A Republican day written without its year ("le 30 vendémiaire dernier", "la séance du 12
@@ -35,11 +36,11 @@ Indice IndiceDe(std::string_view plie);
 
 // A day and month found without a year.
 struct SansAn {
-    std::string jourEtMois; // the text of the day and month as written; MemeMois: the day
+    Morceaux jourEtMois; // the tokens of the day and month; MemeMois: of the day
     Indice indice = Indice::Aucun;
     // A day OCR left unreadable: `jourEtMois` is the month alone, `equivalent` the Gregorian day
     // and month written beside it ("23 sept"), `coquille` the words misread.
-    std::string equivalent = {};
+    Morceaux equivalent = {};
     std::string coquille = {};
 };
 

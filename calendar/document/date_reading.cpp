@@ -1,5 +1,6 @@
 #include "document/date_reading.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <variant>
@@ -17,8 +18,7 @@ namespace {
 using namespace std::chrono;
 
 // A date read alone, neither qualified nor a span: what one half of a pair may be.
-std::optional<DateLue> Moitie(std::string_view texte) {
-    const Lu lu = Lire(texte);
+std::optional<DateLue> Moitie(const Lu& lu) {
     const Lecture* l = std::get_if<Lecture>(&lu);
     if (!l || l->fin || l->qualificatif != Qualificatif::Aucun)
         return std::nullopt;
@@ -192,6 +192,31 @@ auto EnDeux(std::string_view texte, Essai&& essai) -> decltype(essai(texte, text
     return std::nullopt;
 }
 
+// A text cut into tokens once, read whole, then in halves, each the run of its tokens.
+class Coupee {
+public:
+    explicit Coupee(std::string_view t) : t_(t), lexeur_(t) {}
+
+    Lu Lire() const { return calendar::Lire(t_, lexeur_.Jetons(), lexeur_.Plein()); }
+    // `partie`: bytes of the text from one token's start to another's end.
+    Lu Lire(std::string_view partie) const {
+        const std::size_t debut = static_cast<std::size_t>(partie.data() - t_.data());
+        const std::size_t fin = debut + partie.size();
+        const auto jetons = lexeur_.Jetons();
+        const auto apres = [](std::size_t pos) {
+            return [pos](const lecteur::Jeton& j) { return j.debut >= pos; };
+        };
+        const auto a = std::find_if(jetons.begin(), jetons.end(), apres(debut));
+        const auto b = std::find_if(a, jetons.end(), apres(fin));
+        const bool coupe = lexeur_.Plein() && b == jetons.end();
+        return calendar::Lire(t_, std::span(a, b), coupe);
+    }
+
+private:
+    std::string_view t_;
+    lecteur::Lexeur lexeur_;
+};
+
 // "(samedi 9 novembre 1793)": a date within brackets reads as the date.
 std::string_view SansCrochets(std::string_view texte) {
     const std::string_view t = Rogner(texte);
@@ -201,10 +226,33 @@ std::string_view SansCrochets(std::string_view texte) {
     return texte;
 }
 
+// A date and its equivalent, as LireEquivalents reads them; `seconde` as written.
+std::optional<DateDite> Equivalents(const Lu& premiere, const Lu& seconde, std::string_view ecrite,
+                                    Format format) {
+    const auto a = Moitie(premiere);
+    if (!a)
+        return std::nullopt;
+    const auto b = Moitie(seconde);
+    if (!b || a->calendrier == b->calendrier)
+        return std::nullopt;
+    const ResultatPlage ja = PlageDe(*a);
+    if (const Refus* refus = std::get_if<Refus>(&ja))
+        return Refusee(*refus, *a);
+    const ResultatPlage jb = PlageDe(*b);
+    if (const Refus* refus = std::get_if<Refus>(&jb))
+        return Entiere(*a) ? Inexistante(std::get<Plage>(ja).premier, ecrite, *a)
+                           : Refusee(*refus, *a);
+    return Accorder(*a, std::get<Plage>(ja), *b, std::get<Plage>(jb), format);
+}
+
 } // namespace
 
-std::optional<DateDite> LireDate(std::string_view texte, Format format, bool raison) {
-    const Lu lu = Lire(texte);
+std::optional<DateDite> LireDate(std::string_view texte, std::span<const lecteur::Jeton> jetons,
+                                 Format format, bool raison) {
+    return LireDate(Lire(texte, jetons), format, raison);
+}
+
+std::optional<DateDite> LireDate(const Lu& lu, Format format, bool raison) {
     const Lecture* l = std::get_if<Lecture>(&lu);
     if (!l && raison)
         return DateDite{.issue = Issue::Illisible,
@@ -218,32 +266,35 @@ std::optional<DateDite> LireDate(std::string_view texte, Format format, bool rai
     return d;
 }
 
-std::optional<DateDite> LireEquivalents(std::string_view premiere, std::string_view seconde,
-                                        Format format) {
-    const auto a = Moitie(premiere);
-    if (!a)
-        return std::nullopt;
-    const auto b = Moitie(seconde);
-    if (!b || a->calendrier == b->calendrier)
-        return std::nullopt;
-    const ResultatPlage ja = PlageDe(*a);
-    if (const Refus* refus = std::get_if<Refus>(&ja))
-        return Refusee(*refus, *a);
-    const ResultatPlage jb = PlageDe(*b);
-    if (const Refus* refus = std::get_if<Refus>(&jb))
-        return Entiere(*a) ? Inexistante(std::get<Plage>(ja).premier, seconde, *a)
-                           : Refusee(*refus, *a);
-    return Accorder(*a, std::get<Plage>(ja), *b, std::get<Plage>(jb), format);
+std::optional<DateDite> LireEquivalents(std::string_view texte,
+                                        std::span<const lecteur::Jeton> premiere,
+                                        std::span<const lecteur::Jeton> seconde, Format format) {
+    const std::size_t debut = seconde.front().debut;
+    return Equivalents(Lire(texte, premiere), Lire(texte, seconde),
+                       texte.substr(debut, seconde.back().fin - debut), format);
+}
+
+std::optional<DateDite> LireEquivalents(const Lu& premiere, const Lu& seconde,
+                                        std::string_view ecrite, Format format) {
+    return Equivalents(premiere, seconde, ecrite, format);
+}
+
+Lu AvecLeJour(Lu lu, int jour) {
+    Lecture* l = std::get_if<Lecture>(&lu);
+    if (l && !l->fin && l->qualificatif == Qualificatif::Aucun && l->date.mois)
+        l->date.jour = jour;
+    return lu;
 }
 
 Issue RepondreDate(std::string_view texte, Format format, std::string& out,
                    std::optional<Plage>* jours) {
     const std::string_view t = SansCrochets(texte);
-    const Lu lu = Lire(t);
+    const Coupee coupee(t);
+    const Lu lu = coupee.Lire();
     if (const Lecture* l = std::get_if<Lecture>(&lu))
         return RepondreLue(*l, format, out, jours);
-    const auto d = EnDeux(t, [format](std::string_view a, std::string_view b) {
-        return LireEquivalents(a, b, format);
+    const auto d = EnDeux(t, [&](std::string_view a, std::string_view b) {
+        return Equivalents(coupee.Lire(a), coupee.Lire(b), b, format);
     });
     if (d) {
         out += d->reponse;
@@ -257,14 +308,17 @@ Issue RepondreDate(std::string_view texte, Format format, std::string& out,
 
 std::optional<DateLue> JourEntierDit(std::string_view texte) {
     const std::string_view t = SansCrochets(texte);
-    if (auto jour = JourEntier(t))
+    const Coupee coupee(t);
+    if (auto jour = JourEntier(coupee.Lire()))
         return jour;
-    return EnDeux(t, [](std::string_view a, std::string_view b) -> std::optional<DateLue> {
-        const auto paire = LireEquivalents(a, b, Format::Court);
+    return EnDeux(t, [&](std::string_view a, std::string_view b) -> std::optional<DateLue> {
+        const Lu la = coupee.Lire(a);
+        const Lu lb = coupee.Lire(b);
+        const auto paire = Equivalents(la, lb, b, Format::Court);
         if (!paire || paire->issue != Issue::Convertie)
             return std::nullopt;
-        auto jour = JourEntier(a);
-        return jour ? jour : JourEntier(b);
+        auto jour = JourEntier(la);
+        return jour ? jour : JourEntier(lb);
     });
 }
 

@@ -31,22 +31,20 @@ bool Alentours::DebutDeLigne(int k) const {
 // year from `premier` to `fin`. A list opens after an article or at a line's start, so that a
 // number that ends other words ("l'article 12, le 23 fructidor") is no day of it. `lu`: the
 // month and year as read, when they are not as written (an OCR slip).
-void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin, std::string_view lu) const {
+void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin, const Morceaux* lu) const {
     if (AutreMois(trouve, debut))
         return;
     if (!JourEnChiffres(debut))
         return;
-    const std::string_view reste = lu.empty() ? Texte(premier, fin) : lu;
+    const Morceaux reste = lu ? *lu : Morceau(premier, fin);
     const auto texte = [&](int d) {
-        std::string jour(Texte(d, d));
-        jour += ' ';
-        return jour += reste;
+        return Morceaux{t_, {Jetons(d, d), reste.jetons[0], reste.jetons[1]}, reste.sousentendu};
     };
     if (Mot(debut - 1, "au") && JourEnChiffres(debut - 2) && Mot(debut - 3, "du") &&
         j_[debut - 2].valeur < j_[debut].valeur) {
         trouve.plage = true;
-        trouve.liste.push_back({j_[debut - 2].debut, j_[debut - 2].fin, texte(debut - 2),
-                                !lu.empty() || premier < fin});
+        trouve.liste.push_back(
+            {j_[debut - 2].debut, j_[debut - 2].fin, texte(debut - 2), lu || premier < fin});
         return;
     }
     if (Mot(debut - 1, "au") && JourEnChiffres(debut - 2) && Mot(debut - 3, "du") &&
@@ -56,11 +54,11 @@ void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin, std::str
     }
     // "du 3 nivôse au 5 pluviôse an III": a span across months
     const int m = debut - 2;
-    if (lu.empty() && Mot(debut - 1, "au") && Dans(m) && j_[m].sorte == Fragment::Lettres &&
+    if (!lu && Mot(debut - 1, "au") && Dans(m) && j_[m].sorte == Jeton::Mot &&
         LesMois().De(j_[m].plie) == Calendrier::Republicain && JourEnChiffres(m - 1) &&
         Mot(m - 2, "du")) {
         trouve.plage = true;
-        trouve.liste.push_back({j_[m - 1].debut, j_[m].fin, std::string(Texte(m - 1, m)), false});
+        trouve.liste.push_back({j_[m - 1].debut, j_[m].fin, Morceau(m - 1, m), false});
         return;
     }
     std::vector<int> jours;
@@ -93,13 +91,13 @@ bool Alentours::AutreMois(Trouve& trouve, int debut) const {
     int k = debut - 1;
     k -= Mot(k, "le");
     const int m = k - 1;
-    if (!(Mot(k, "et") || Signe(k, ",")) || !Dans(m) || j_[m].sorte != Fragment::Lettres ||
+    if (!(Mot(k, "et") || Signe(k, ",")) || !Dans(m) || j_[m].sorte != Jeton::Mot ||
         LesMois().De(j_[m].plie) != Calendrier::Republicain || !JourEnChiffres(m - 1) ||
         !(Mot(m - 2, "le") || Mot(m - 2, "les") || Mot(m - 2, "des") || Mot(m - 2, "du") ||
           Mot(m - 2, "aux") || DebutDeLigne(m - 1)) ||
         j_[k].alinea || j_[debut].alinea)
         return false;
-    trouve.liste.push_back({j_[m - 1].debut, j_[m].fin, std::string(Texte(m - 1, m)), false});
+    trouve.liste.push_back({j_[m - 1].debut, j_[m].fin, Morceau(m - 1, m), false});
     return true;
 }
 

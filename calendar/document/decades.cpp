@@ -23,7 +23,7 @@ int RangDuJour(std::string_view plie) {
 // "lre décade" for "1re"), its last token in `fin`; 0 for none. `coquille`: read through a slip.
 int Alentours::RangDeDecade(int k, int& fin, bool& coquille) const {
     int rang = 0;
-    if (Dans(k) && j_[k].sorte == Fragment::Chiffres && Ordinal(k))
+    if (Dans(k) && j_[k].sorte == Jeton::Nombre && Ordinal(k))
         rang = j_[k].valeur;
     else if (Mot(k, "lre") || Mot(k, "lere"))
         rang = coquille = true;
@@ -41,7 +41,7 @@ int Alentours::RangDeDecade(int k, int& fin, bool& coquille) const {
 // décade's rank and the year, read as the day they make; the month at token `mois`.
 std::optional<Trouve> Alentours::Decade(int mois) const {
     const int nom = mois - 1;
-    if (!Dans(nom) || j_[nom].sorte != Fragment::Lettres || j_[mois].alinea)
+    if (!Dans(nom) || j_[nom].sorte != Jeton::Mot || j_[mois].alinea)
         return std::nullopt;
     const int jour = RangDuJour(j_[nom].plie);
     int decade = -1;
@@ -53,10 +53,10 @@ std::optional<Trouve> Alentours::Decade(int mois) const {
     if (!fins.annee)
         return std::nullopt;
     const int fin = fins.fins[static_cast<std::size_t>(fins.n - 1)]; // the year
-    std::string texte = std::to_string((rang - 1) * 10 + jour) + " ";
-    texte += Texte(mois, mois);
-    texte += t_.substr(j_[decade].fin, j_[fin].fin - j_[decade].fin);
-    auto lue = LireDate(texte, format_);
+    // the day they make, with the month, and the year after the décade
+    const Jeton lu[] = {NombreLu((rang - 1) * 10 + jour, j_[nom].debut, j_[nom].fin)};
+    auto lue =
+        LireDate(Lire(Morceaux{t_, {lu, Jetons(mois, mois), Jetons(decade + 1, fin)}}), format_);
     if (!lue || !lue->jours)
         return std::nullopt;
     if (coquille && lue->issue == Issue::Convertie) {

@@ -35,7 +35,7 @@ int Alentours::SecondeMoitie(int q) const {
     int an = Mot(q, "l") && Apostrophe(q + 1) ? q + 2 : q;
     if (Mot(an, "an"))
         return Annee(an + 1, Calendrier::Republicain, true);
-    if (Dans(q) && j_[q].sorte == Fragment::Chiffres && j_[q].chiffres == 4 && j_[q].plie.empty() &&
+    if (Dans(q) && j_[q].sorte == Jeton::Nombre && j_[q].chiffres == 4 && j_[q].plie.empty() &&
         !Colle(q + 1))
         return q;
     for (int m = q; m < q + 8 && Dans(m); ++m) {
@@ -54,7 +54,7 @@ int Alentours::SecondeMoitie(int q) const {
 
 // The date from `debut` to `fin` and its equivalent after it, as one date. `lu`: the date as
 // read, when it is not as written (an OCR slip).
-std::optional<Trouve> Alentours::Equivalent(int debut, int fin, std::string_view lu) const {
+std::optional<Trouve> Alentours::Equivalent(int debut, int fin, const Lu* lu) const {
     int q = fin + 1;
     std::string_view ferme;
     bool parle = false; // brackets or words say what follows is the same date
@@ -79,7 +79,9 @@ std::optional<Trouve> Alentours::Equivalent(int debut, int fin, std::string_view
         return parle ? AnCourt(debut, fin, q, ferme, lu) : std::nullopt;
     if (!ferme.empty() && !Signe(f + 1, ferme))
         return std::nullopt;
-    auto paire = LireEquivalents(lu.empty() ? Texte(debut, fin) : lu, Texte(q, f), format_);
+    const Lu seconde = Lire(t_, Jetons(q, f));
+    auto paire =
+        LireEquivalents(lu ? *lu : Lire(t_, Jetons(debut, fin)), seconde, Texte(q, f), format_);
     // A list of dates parted by commas is no date and its equivalent, unless they agree.
     if (!paire || (!parle && paire->issue != Issue::Convertie))
         return std::nullopt;
@@ -90,24 +92,24 @@ std::optional<Trouve> Alentours::Equivalent(int debut, int fin, std::string_view
 // token q whose year has its last two figures only, read in the period's century where it
 // agrees with the date before, from `debut` to `fin`; none where it does not.
 std::optional<Trouve> Alentours::AnCourt(int debut, int fin, int q, std::string_view ferme,
-                                         std::string_view lu) const {
+                                         const Lu* lu) const {
     int m = q;
     while (m < q + 4 && Dans(m) &&
-           !(j_[m].sorte == Fragment::Lettres && LesMois().De(j_[m].plie) == Calendrier::Gregorien))
+           !(j_[m].sorte == Jeton::Mot && LesMois().De(j_[m].plie) == Calendrier::Gregorien))
         ++m;
     const int a = m + 1;
-    if (!Dans(a) || j_[a].sorte != Fragment::Chiffres || j_[a].chiffres != 2 ||
-        !j_[a].plie.empty() || j_[a].alinea || m == q ||
-        (Colle(a + 1) && j_[a + 1].sorte != Fragment::Signe) ||
+    if (!Dans(a) || j_[a].sorte != Jeton::Nombre || j_[a].chiffres != 2 || !j_[a].plie.empty() ||
+        j_[a].alinea || m == q || (Colle(a + 1) && j_[a + 1].sorte != Jeton::Signe) ||
         (!ferme.empty() && !Signe(a + 1, ferme)) || Gauche(m) != q)
         return std::nullopt;
     const int an = j_[a].valeur;
     if (an > 5 && an < 92)
         return std::nullopt;
-    std::string seconde(Texte(q, m));
-    seconde += an <= 5 ? " 18" : " 17";
-    seconde += Texte(a, a);
-    auto paire = LireEquivalents(lu.empty() ? Texte(debut, fin) : lu, seconde, format_);
+    constexpr int kSiecles[] = {1700, 1800};
+    const Jeton annee[] = {NombreLu(kSiecles[an <= 5] + an, j_[a].debut, j_[a].fin)};
+    const Lu seconde = Lire(Morceaux{t_, {Jetons(q, m), annee}});
+    auto paire =
+        LireEquivalents(lu ? *lu : Lire(t_, Jetons(debut, fin)), seconde, Texte(q, a), format_);
     if (!paire || paire->issue != Issue::Convertie)
         return std::nullopt;
     return Trouve{j_[debut].debut, j_[ferme.empty() ? a : a + 1].fin, std::move(*paire), true};

@@ -8,7 +8,8 @@
 #include "document/around_anchor.h"
 #include "document/date_reading.h"
 #include "document/month_anchors.h"
-#include "document/tokens_window.h"
+#include "reader/tokens.h"
+#include "text/letters.h"
 
 namespace calendar {
 
@@ -36,18 +37,18 @@ std::size_t DebutDeFenetre(std::string_view t, std::size_t i, std::size_t libre,
 // window when those were not enough.
 // `suite`: the bytes before `libre` are text, not a date just found.
 std::optional<Trouve> Essayer(std::string_view t, std::size_t i, std::size_t libre, bool suite,
-                              Format format) {
+                              Format format, Lexeur& fenetre) {
     constexpr std::array<std::array<std::size_t, 2>, 2> kFenetres = {
         {{48, 160}, {kRecul, kAvance}}};
     std::optional<Trouve> trouve;
     for (const auto& [recul, avance] : kFenetres) {
         const std::size_t debut = DebutDeFenetre(t, i, libre, recul);
         const std::size_t fin = std::min(t.size(), i + avance);
-        const Fenetre fenetre(t, debut, fin);
+        fenetre.Couper(t, debut, fin);
         const bool coupee = fin < t.size();
         const auto jetons = fenetre.Jetons(coupee);
         const auto a = std::find_if(jetons.begin(), jetons.end(),
-                                    [i](const Fragment& j) { return j.debut == i; });
+                                    [i](const Jeton& j) { return j.debut == i; });
         if (a == jetons.end())
             return std::nullopt;
         Alentours analyse(t, jetons, format, debut > libre || suite, coupee);
@@ -114,7 +115,9 @@ std::string Replie(std::string_view texte) {
 } // namespace
 
 Chercheur::Chercheur(Format format, Rapport rapport)
-    : format_(format), rapport_(std::move(rapport)) {}
+    : format_(format), rapport_(std::move(rapport)), fenetre_(std::make_unique<Lexeur>()) {}
+
+Chercheur::~Chercheur() = default;
 
 void Chercheur::Ajouter(std::string_view bloc) {
     texte_.append(bloc);
@@ -151,7 +154,7 @@ void Chercheur::Chercher(bool fin) {
         if (ancre && base_ + i >= libre_ && Plausible(t, i, finMot)) {
             // The last date may end in the bytes left behind: the window may start anywhere.
             const bool suite = libre_ < base_;
-            auto trouve = Essayer(t, i, suite ? 0 : libre_ - base_, suite, format_);
+            auto trouve = Essayer(t, i, suite ? 0 : libre_ - base_, suite, format_, *fenetre_);
             if (trouve && trouve->sansAn) {
                 // a text gone past its heading's day may name acts after it
                 if (titreDepasse_ && trouve->sansAn->indice == contexte::Indice::Passe)
@@ -283,8 +286,7 @@ std::optional<DateDite> Chercheur::Lire(const Trouve& trouve, const Element& e) 
         if (!trouve.date.jours) // the span is refused whole, from its first day
             return trouve.date;
         const contexte::Reference fin{trouve.date.jours->premier.rep, {}, 0, true};
-        auto lue =
-            contexte::Dater({e.texte, contexte::Indice::Dernier}, fin, std::nullopt, format_);
+        auto lue = contexte::Dater({e.jour, contexte::Indice::Dernier}, fin, std::nullopt, format_);
         if (lue && lue->jours) { // as sure as its end, with the end's warning
             lue->issue = trouve.date.issue;
             lue->reponse = Avis(trouve.date) + Ecrire(lue->jours->premier, format_);
@@ -292,8 +294,8 @@ std::optional<DateDite> Chercheur::Lire(const Trouve& trouve, const Element& e) 
         return lue;
     }
     if (trouve.sansAn)
-        return contexte::Dater({e.texte, trouve.sansAn->indice}, derniere_, entete_, format_);
-    return LireDate(e.texte, format_);
+        return contexte::Dater({e.jour, trouve.sansAn->indice}, derniere_, entete_, format_);
+    return LireDate(e.lue ? *e.lue : calendar::Lire(e.jour), format_);
 }
 
 // The span from `premier`, which starts at byte `debut`, to the date found: one finding. Its

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ namespace recherche {
 struct Element;
 struct Trouve;
 } // namespace recherche
+namespace lecteur {
+class Lexeur;
+} // namespace lecteur
 
 // Finds the dates of a running UTF-8 text, given block by block, in time linear in the text
 // and memory bounded by the largest block: each date found is reported as soon as the text
@@ -25,6 +29,7 @@ public:
     using Rapport = std::function<void(Trouvaille&&)>;
 
     Chercheur(Format format, Rapport rapport);
+    ~Chercheur();
 
     // The next bytes of the text, cut anywhere, even inside a character.
     void Ajouter(std::string_view bloc);
@@ -57,6 +62,8 @@ private:
     std::optional<contexte::Reference> derniere_, entete_;
     bool moisNomme_ = false;    // a month's name has stood since the last date found
     bool titreDepasse_ = false; // a date after the heading's day has been found under it
+    // the tokens around the last word tried, which its finding is read from
+    std::unique_ptr<lecteur::Lexeur> fenetre_;
 };
 
 } // namespace calendar

@@ -3,16 +3,18 @@
 #include <algorithm>
 
 #include "date/tables.h"
-#include "document/tokens_window.h"
 #include "reader/lexicon.h"
 #include "records/day_names.h"
 #include "records/format.h"
 #include "records/month_words.h"
 #include "records/number_words.h"
 #include "text/folding.h"
+#include "text/letters.h"
 #include "text/text.h"
 
 namespace calendar::recherche {
+
+constexpr std::size_t kMaxPlie = 24; // folded bytes of a word; longer words are no month's
 
 namespace {
 

@@ -44,13 +44,13 @@ bool CoupeEnFinDeLigne(std::string_view t, std::size_t debut, std::size_t fin) {
 int Alentours::FinDuMoisCoupe(int a, bool& espace) const {
     espace = !Signe(a + 1, "-");
     const int m = espace ? a + 1 : a + 2;
-    if (!Dans(a) || j_[a].sorte != Fragment::Lettres)
+    if (!Dans(a) || j_[a].sorte != Jeton::Mot)
         return -1;
     // spaced by OCR, after a short form of the name, never the whole name
     if (espace && (j_[a].plie.size() > 5 || LesMois().De(j_[a].plie) != Calendrier::Republicain ||
                    LesMois().Entier(j_[a].plie)))
         return -1;
-    if (!Dans(m) || j_[m].sorte != Fragment::Lettres || j_[m].alinea || Colle(m) ||
+    if (!Dans(m) || j_[m].sorte != Jeton::Mot || j_[m].alinea || Colle(m) ||
         (!espace && !Colle(a + 1)))
         return -1;
     // a hyphen at a line's end; a blank within a line
@@ -65,6 +65,16 @@ int Alentours::FinDuMoisCoupe(int a, bool& espace) const {
     return m;
 }
 
+// The days listed before the date `lue` whose day is token `debut` and whose month is cut in
+// two: each is read now, as that date with its own day, the month's two halves being no token.
+void Alentours::ListerAvant(Trouve& trouve, int debut, const Lu& lue) const {
+    const Morceaux rien{t_};
+    Lister(trouve, debut, debut + 1, debut, &rien);
+    for (Element& e : trouve.liste)
+        if (e.annee && e.jour.jetons[0].size() == 1)
+            e.lue = AvecLeJour(lue, e.jour.jetons[0].front().valeur);
+}
+
 // The date whose month's name, cut in two, starts at token a, read as one name, with its
 // year written after it and its equivalent; OCR's blank in a name is warned of.
 std::optional<Trouve> Alentours::MoisCoupe(int a) const {
@@ -72,28 +82,25 @@ std::optional<Trouve> Alentours::MoisCoupe(int a) const {
     const int m = FinDuMoisCoupe(a, espace);
     if (m < 0)
         return std::nullopt;
-    std::string mois(Texte(a, a));
-    mois += Texte(m, m);
-    const auto calendrier = LesMois().De(std::string(j_[a].plie) + std::string(j_[m].plie));
+    const std::string plie = std::string(j_[a].plie) + std::string(j_[m].plie);
+    const auto calendrier = LesMois().De(plie);
     const int debut = Gauche(a);
     const Fins fins = Droite(m, *calendrier);
     if (debut < 0 || !fins.annee)
         return std::nullopt;
-    const auto apres = [&](int f) {
-        return mois + std::string(Texte(m, f).substr(Texte(m, m).size()));
-    };
-    const auto lu = [&](int f) {
-        return std::string(t_.substr(j_[debut].debut, j_[a].debut - j_[debut].debut)) + apres(f);
-    };
+    // the name read as one word where it starts, with the year written after it
+    const Jeton nom[] = {MotLu(plie, j_[a].debut, j_[m].fin)};
+    Lu date;
     std::optional<DateDite> lue;
     int fin = -1;
     for (int k = 0; k < fins.n && !lue; ++k) {
         fin = fins.fins[static_cast<std::size_t>(k)];
-        lue = LireDate(lu(fin), format_, k + 1 < fins.n);
+        date = Lire(Morceaux{t_, {Jetons(debut, a - 1), nom, Jetons(m + 1, fin)}});
+        lue = LireDate(date, format_, k + 1 < fins.n);
     }
     if (!lue || (lue->calendrier == Calendrier::Gregorien && lue->issue != Issue::Convertie))
         return std::nullopt;
-    auto paire = Equivalent(debut, fin, lu(fin));
+    auto paire = Equivalent(debut, fin, &date);
     Trouve trouve = paire && lue->issue != Issue::Illisible
                         ? std::move(*paire)
                         : Trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
@@ -103,7 +110,7 @@ std::optional<Trouve> Alentours::MoisCoupe(int a) const {
                               std::string(Texte(a, m)) + " » ; " + trouve.date.reponse;
     }
     if (debut < a)
-        Lister(trouve, debut, a, fin, apres(fin));
+        ListerAvant(trouve, debut, date);
     return trouve;
 }
 

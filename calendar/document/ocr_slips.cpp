@@ -5,13 +5,13 @@ namespace calendar::recherche {
 namespace {
 
 // The year OCR made of a Roman one where it can be nothing else: "Il", "IT", "lI", "Ill",
-// "VIl", "lV" after "an", each "l" or "T" an "I"; empty for any other word, and for a numeral
-// no year of the period has.
-std::string RomainLu(std::string_view ecrit) {
+// "VIl", "lV" after "an", each "l" or "T" an "I"; 0 for any other word, and for a numeral no
+// year of the period has.
+int RomainLu(std::string_view ecrit) {
     if (ecrit.size() < 2 || ecrit.size() > 4 || ecrit[0] == 'T' ||
         ecrit.find_first_of("lT") == std::string_view::npos ||
         ecrit.find_first_not_of("IVXlT") != std::string_view::npos)
-        return {};
+        return 0;
     std::string romain(ecrit);
     std::replace(romain.begin(), romain.end(), 'l', 'I');
     std::replace(romain.begin(), romain.end(), 'T', 'I');
@@ -19,7 +19,7 @@ std::string RomainLu(std::string_view ecrit) {
     for (char& c : plie)
         c = static_cast<char>(c | 0x20);
     const int an = nombres::Romain(plie);
-    return an >= 1 && an <= 14 && nombres::EcrireRomain(an) == romain ? romain : std::string{};
+    return an >= 1 && an <= 14 && nombres::EcrireRomain(an) == romain ? an : 0;
 }
 
 bool Ascii(std::string_view s) {
@@ -46,26 +46,28 @@ std::optional<Trouve> Alentours::Coquille(int debut, int mois) const {
     const bool au = Mot(k, "au") && Apostrophe(k - 1) && Mot(k - 2, "l");
     const int y = k + 1;
     if ((!Mot(k, "an") && !au) || !Dans(y) || !j_[y].espace ||
-        (Colle(y + 1) && j_[y + 1].sorte != Fragment::Signe))
+        (Colle(y + 1) && j_[y + 1].sorte != Jeton::Signe))
         return std::nullopt;
     const std::string_view ecrit = Texte(y, y);
-    std::string annee = j_[y].sorte == Fragment::Lettres ? RomainLu(ecrit) : std::string{};
+    // the year as read: "II" for "Il", or the word written, after the slip of "an"
+    Morceaux lu{t_, {Jetons(debut + 1, mois)}};
+    const int romain = j_[y].sorte == Jeton::Mot ? RomainLu(ecrit) : 0;
     const bool accent = Mot(k, "an") && !Ascii(Texte(k, k));
-    if (annee.empty() && (au || accent || dc >= 0) &&
-        (Romain(y) || j_[y].sorte == Fragment::Chiffres))
-        annee = std::string(ecrit);
-    if (annee.empty() && ecrit == "111") // no year has that number: "III" with its bars as ones
-        annee = "III";
-    if (annee.empty())
+    constexpr int kIII = 3; // "111": no year has that number, "III" with its bars as ones
+    if (romain > 0)
+        lu.sousentendu.an = romain;
+    else if ((au || accent || dc >= 0) && (Romain(y) || j_[y].sorte == Jeton::Nombre))
+        lu.jetons[1] = Jetons(y, y);
+    else if (ecrit == "111")
+        lu.sousentendu.an = kIII;
+    else
         return std::nullopt;
-    std::string texte(Texte(debut, mois));
-    texte += " an ";
-    texte += annee;
-    auto lue = LireDate(texte, format_);
+    const Lu date = Lire({t_, {Jetons(debut, mois), lu.jetons[1]}, lu.sousentendu});
+    auto lue = LireDate(date, format_);
     if (!lue || !lue->jours || lue->issue != Issue::Convertie)
         return std::nullopt;
     // the equivalent that agrees with the date read goes with it
-    auto paire = Equivalent(debut, y, texte);
+    auto paire = Equivalent(debut, y, &date);
     Trouve trouve = paire && paire->date.issue == Issue::Convertie
                         ? std::move(*paire)
                         : Trouve{j_[debut].debut, j_[y].fin, std::move(*lue)};
@@ -73,7 +75,7 @@ std::optional<Trouve> Alentours::Coquille(int debut, int mois) const {
     trouve.date.reponse = "Avertissement : lu malgré une coquille : « " +
                           std::string(Texte(dc >= 0 ? dc : k, y)) + " » ; " + trouve.date.reponse;
     if (debut < mois)
-        Lister(trouve, debut, debut + 1, mois, texte.substr(Texte(debut, debut).size() + 1));
+        Lister(trouve, debut, debut + 1, mois, &lu);
     return trouve;
 }
 
@@ -81,9 +83,8 @@ std::optional<Trouve> Alentours::Coquille(int debut, int mois) const {
 // lost ("19-20"), read as the span of both, warning of it; none for any other figures.
 std::optional<Trouve> Alentours::JoursColles(int mois) const {
     const int d = mois - 1;
-    if (!Dans(d) || j_[d].sorte != Fragment::Chiffres || j_[d].chiffres != 4 ||
-        !j_[d].plie.empty() || Colle(mois) || !j_[mois].espace ||
-        LesMois().De(j_[mois].plie) != Calendrier::Republicain)
+    if (!Dans(d) || j_[d].sorte != Jeton::Nombre || j_[d].chiffres != 4 || !j_[d].plie.empty() ||
+        Colle(mois) || !j_[mois].espace || LesMois().De(j_[mois].plie) != Calendrier::Republicain)
         return std::nullopt;
     const int premier = j_[d].valeur / 100;
     const int second = j_[d].valeur % 100;
@@ -91,9 +92,13 @@ std::optional<Trouve> Alentours::JoursColles(int mois) const {
     if (premier < 1 || second != premier + 1 || second > 30 || !fins.annee)
         return std::nullopt;
     const int fin = fins.fins[static_cast<std::size_t>(fins.n - 1)]; // the year
-    const std::string reste(Texte(mois, fin));
-    const auto a = LireDate(std::to_string(premier) + " " + reste, format_);
-    auto b = LireDate(std::to_string(second) + " " + reste, format_);
+    // each day read with the month and year written after both
+    const auto jour = [&](int valeur) {
+        const Jeton lu[] = {NombreLu(valeur, j_[d].debut, j_[d].fin)};
+        return LireDate(Lire(Morceaux{t_, {lu, Jetons(mois, fin)}}), format_);
+    };
+    const auto a = jour(premier);
+    auto b = jour(second);
     if (!a || !a->jours || !b || !b->jours || b->issue != Issue::Convertie)
         return std::nullopt;
     const Plage plage{a->jours->premier, b->jours->dernier};
@@ -114,7 +119,8 @@ std::optional<Trouve> Alentours::JourRomain(int mois) const {
     if (!fins.annee)
         return std::nullopt;
     const int fin = fins.fins[static_cast<std::size_t>(fins.n - 1)]; // the year
-    auto lue = LireDate("1er " + std::string(Texte(mois - 1, fin)), format_);
+    const Jeton premier[] = {NombreLu(1, j_[un].debut, j_[un].fin, "er")};
+    auto lue = LireDate(Lire(Morceaux{t_, {premier, Jetons(mois - 1, fin)}}), format_);
     if (!lue || !lue->jours || lue->issue != Issue::Convertie)
         return std::nullopt;
     lue->issue = Issue::Avertissement;
@@ -127,7 +133,7 @@ std::optional<Trouve> Alentours::JourRomain(int mois) const {
 // `mois`, read as "2°" with a warning.
 std::optional<Trouve> Alentours::MoisEnO(int mois) const {
     const int o = mois - 1;
-    if (!Mot(mois, "mois") || !Dans(o) || j_[o].sorte != Fragment::Chiffres || j_[o].plie != "o" ||
+    if (!Mot(mois, "mois") || !Dans(o) || j_[o].sorte != Jeton::Nombre || j_[o].plie != "o" ||
         j_[o].chiffres > 2 || j_[o].valeur < 1 || j_[o].valeur > 12)
         return std::nullopt;
     const int debut = Gauche(o);
@@ -135,10 +141,9 @@ std::optional<Trouve> Alentours::MoisEnO(int mois) const {
     if (debut < 0 || !fins.annee)
         return std::nullopt;
     const int fin = fins.fins[static_cast<std::size_t>(fins.n - 1)]; // the year
-    std::string texte(t_.substr(j_[debut].debut, j_[o].debut - j_[debut].debut));
-    texte += std::to_string(j_[o].valeur) + "°";
-    texte += t_.substr(j_[o].fin, j_[fin].fin - j_[o].fin);
-    auto lue = LireDate(texte, format_);
+    const Jeton rang[] = {NombreLu(j_[o].valeur, j_[o].debut, j_[o].fin, "e")};
+    auto lue =
+        LireDate(Lire(Morceaux{t_, {Jetons(debut, o - 1), rang, Jetons(mois, fin)}}), format_);
     if (!lue || !lue->jours || lue->issue != Issue::Convertie)
         return std::nullopt;
     lue->issue = Issue::Avertissement;
@@ -152,15 +157,16 @@ std::optional<Trouve> Alentours::MoisEnO(int mois) const {
 // `mois`. The Republican date is read after them as written.
 std::optional<Trouve> Alentours::AnColle(int debut, int mois) const {
     const int y = mois + 1;
-    if (!Dans(y + 1) || j_[y].sorte != Fragment::Chiffres || j_[y].chiffres != 6 ||
-        !j_[y].plie.empty() || j_[y].alinea || j_[y + 1].sorte != Fragment::Lettres ||
+    if (!Dans(y + 1) || j_[y].sorte != Jeton::Nombre || j_[y].chiffres != 6 ||
+        !j_[y].plie.empty() || j_[y].alinea || j_[y + 1].sorte != Jeton::Mot ||
         LesMois().De(j_[y + 1].plie) != Calendrier::Republicain)
         return std::nullopt;
     const int an = j_[y].valeur / 100;
     const int jour = j_[y].valeur % 100;
     if (an < kAnneeDeLAnI || an > kAnneeDeLAnI + 13 || jour < 1 || jour > 30 || debut == mois)
         return std::nullopt;
-    auto lue = LireDate(std::string(Texte(debut, mois)) + " " + std::to_string(an), format_);
+    const Jeton annee[] = {NombreLu(an, j_[y].debut, j_[y].debut + 4)};
+    auto lue = LireDate(Lire(Morceaux{t_, {Jetons(debut, mois), annee}}), format_);
     if (!lue || !lue->jours || lue->issue != Issue::Convertie)
         return std::nullopt;
     lue->issue = Issue::Avertissement;

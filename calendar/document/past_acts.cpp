@@ -30,12 +30,12 @@ bool Alentours::ActePasse(int debut) const {
     const auto acte = [this](int m) {
         if (Mot(m, "verbal"))
             return Signe(m - 1, "-") && Mot(m - 2, "proces");
-        return Dans(m) && j_[m].sorte == Fragment::Lettres && Parmi(j_[m].plie, kActes);
+        return Dans(m) && j_[m].sorte == Jeton::Mot && Parmi(j_[m].plie, kActes);
     };
     if (j_[k].alinea)
         return false;
-    return acte(k - 1) || (acte(k - 2) && Dans(k - 1) && j_[k - 1].sorte == Fragment::Lettres &&
-                           !j_[k - 1].alinea);
+    return acte(k - 1) ||
+           (acte(k - 2) && Dans(k - 1) && j_[k - 1].sorte == Jeton::Mot && !j_[k - 1].alinea);
 }
 
 } // namespace calendar::recherche

@@ -4,8 +4,9 @@
 
 #include "document/date_reading.h"
 #include "document/finder.h"
-#include "document/tokens_window.h"
 #include "reader/lexicon.h"
+#include "reader/tokens.h"
+#include "text/letters.h"
 
 namespace calendar {
 
@@ -14,17 +15,17 @@ namespace {
 // Whether the words of t[debut, fin) name a part of a date: figures, a month, a calendar or one
 // of GEDCOM's words of a span. A date found beside them does not cover what the text names.
 bool NommeUneDate(std::string_view t, std::size_t debut, std::size_t fin) {
-    using recherche::Fragment;
+    using lecteur::Jeton;
     while (debut < fin) {
-        const recherche::Fenetre fenetre(t, debut, fin);
+        const lecteur::Lexeur fenetre(t, debut, fin);
         const auto jetons = fenetre.Jetons(false);
         if (jetons.empty())
             return false;
-        for (const Fragment& j : jetons) {
-            if (j.sorte == Fragment::Chiffres)
+        for (const Jeton& j : jetons) {
+            if (j.sorte == Jeton::Nombre)
                 return true;
             const lecteur::Sens* sens =
-                j.sorte == Fragment::Lettres ? lecteur::FicheDe(j.plie).sens : nullptr;
+                j.sorte == Jeton::Mot ? lecteur::FicheDe(j.plie).sens : nullptr;
             using lecteur::Classe;
             if (sens && (sens->classe == Classe::Mois || sens->classe == Classe::Calendrier ||
                          sens->classe == Classe::AutreCalendrier || sens->classe == Classe::Bet ||

@@ -26,7 +26,7 @@ bool Lue(const DateDite& date) {
 // The token that starts at byte `octet`, or -1.
 int Alentours::JetonA(std::size_t octet) const {
     const auto it = std::lower_bound(j_.begin(), j_.end(), octet,
-                                     [](const Fragment& j, std::size_t o) { return j.debut < o; });
+                                     [](const Jeton& j, std::size_t o) { return j.debut < o; });
     return it != j_.end() && it->debut == octet ? static_cast<int>(it - j_.begin()) : -1;
 }
 
@@ -54,7 +54,7 @@ void Alentours::Jusque(Trouve& trouve) {
         return;
     std::optional<Trouve> fin;
     for (int m = q; m < q + 8 && Dans(m) && !fin; ++m)
-        if (j_[m].sorte == Fragment::Lettres)
+        if (j_[m].sorte == Jeton::Mot)
             fin = Autour(m);
     if (!fin || fin->debut != j_[q].debut || fin->sansAn || fin->plage || !fin->liste.empty())
         return;

@@ -8,7 +8,7 @@ namespace calendar::recherche {
 int Alentours::Formule(int k) const {
     // "l'an 2e. de la République": the point of an ordinal year
     const bool point = Signe(k, ".") && Colle(k) && Dans(k - 1) &&
-                       j_[k - 1].sorte == Fragment::Chiffres && !j_[k - 1].plie.empty();
+                       j_[k - 1].sorte == Jeton::Nombre && !j_[k - 1].plie.empty();
     int m = Signe(k, ",") || point ? k + 1 : k;
     m += Mot(m, "de");
     m += Mot(m, "la");
@@ -47,9 +47,8 @@ std::optional<Trouve> Alentours::AnneeDevant(int debut, int mois) {
     using namespace mots_des_dates;
     static constexpr std::string_view kFormule[] = {
         kIndivisible, "et", "une", kFrancaise[0], kFrancaise[1], kRepublique, "la", "de"};
-    for (int i = 0;
-         i < 10 && Dans(k) &&
-         (Signe(k, ",") || (j_[k].sorte == Fragment::Lettres && Parmi(j_[k].plie, kFormule)));
+    for (int i = 0; i < 10 && Dans(k) &&
+                    (Signe(k, ",") || (j_[k].sorte == Jeton::Mot && Parmi(j_[k].plie, kFormule)));
          ++i)
         --k;
     if (!Dans(k))
@@ -57,7 +56,7 @@ std::optional<Trouve> Alentours::AnneeDevant(int debut, int mois) {
     int an = k;
     if (Nombre(k))
         an = DebutDesNombres(k);
-    else if (!Romain(k) && j_[k].sorte != Fragment::Chiffres)
+    else if (!Romain(k) && j_[k].sorte != Jeton::Nombre)
         return std::nullopt;
     if (!Mot(an - 1, "an"))
         return std::nullopt;
@@ -67,7 +66,7 @@ std::optional<Trouve> Alentours::AnneeDevant(int debut, int mois) {
     for (int i = ouverture + 1; i <= mois; ++i)
         if (j_[i].alinea)
             return std::nullopt;
-    auto lue = LireDate(Texte(ouverture, mois), format_);
+    auto lue = LireDate(t_, Jetons(ouverture, mois), format_);
     if (!lue || !lue->jour ||
         (lue->calendrier == Calendrier::Gregorien && lue->issue != Issue::Convertie))
         return std::nullopt;

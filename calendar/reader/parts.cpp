@@ -9,9 +9,8 @@
 namespace calendar::lecteur {
 
 std::string Texte::Cite(int a, int b) const {
-    const char* debut = jetons[a].brut.data();
-    const char* fin = jetons[b].brut.data() + jetons[b].brut.size();
-    return "« " + Citation(std::string_view(debut, static_cast<std::size_t>(fin - debut))) + " »";
+    const std::size_t debut = jetons[a].debut;
+    return "« " + Citation(texte.substr(debut, jetons[b].fin - debut)) + " »";
 }
 
 Possible PossibleDe(const Jeton& j) {
@@ -49,6 +48,7 @@ bool Decoupage::Suivant(int& i) {
         return Mot(i);
     case Jeton::Nombre:
         return Nombre(i);
+    case Jeton::Signe: // grouped away before
     case Jeton::Barre:
     case Jeton::Tiret:
         return Erreur(Defaut::Caractere, i, i);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "reader/lexicon.h"
-#include "reader/tokens.h"
+#include "reader/words.h"
 
 // The reader's second step: tokens grouped into the parts of a date (a number, a month, a
 // GEDCOM word…).

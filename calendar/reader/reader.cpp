@@ -9,6 +9,7 @@
 #include "reader/analysis.h"
 #include "reader/parts.h"
 #include "reader/tokens.h"
+#include "reader/words.h"
 
 namespace calendar {
 
@@ -85,11 +86,8 @@ ErreurLecture Essais::Ambigu(const std::array<int, 2>& ma, const std::array<int,
                          " ou un nombre"};
 }
 
-} // namespace
-
-Lu Lire(std::string_view texte) {
-    const Lexeur lexeur(texte);
-    const std::span<const Jeton> jetons = lexeur.Jetons();
+Lu LireMots(std::string_view texte, const Mots& mots) {
+    const std::span<const Jeton> jetons = mots.Jetons();
     std::array<Possible, kMaxJetons + 1> possibles;
     std::array<int, kMaxJetons + 1> ambigus;
     std::size_t nAmbigus = 0;
@@ -112,8 +110,26 @@ Lu Lire(std::string_view texte) {
     return essais.Departager(std::move(premiere));
 }
 
+} // namespace
+
+Lu Lire(std::string_view texte) {
+    const Lexeur lexeur(texte);
+    return Lire(texte, lexeur.Jetons(), lexeur.Plein());
+}
+
+Lu Lire(std::string_view texte, std::span<const Jeton> jetons, bool coupe) {
+    return LireMots(texte, Mots(texte, jetons, coupe));
+}
+
+Lu Lire(const Morceaux& morceaux) {
+    return LireMots(morceaux.texte, Mots(morceaux));
+}
+
 std::optional<DateLue> JourEntier(std::string_view texte) {
-    const Lu lu = Lire(texte);
+    return JourEntier(Lire(texte));
+}
+
+std::optional<DateLue> JourEntier(const Lu& lu) {
     const Lecture* l = std::get_if<Lecture>(&lu);
     if (!l || l->fin || l->qualificatif != Qualificatif::Aucun || !l->date.jour || !l->date.mois)
         return std::nullopt;

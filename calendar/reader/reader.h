@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "command/conversion.h"
+#include "reader/tokens.h"
 #include "records/format.h"
 
 namespace calendar {
@@ -44,8 +47,31 @@ using Lu = std::variant<Lecture, ErreurLecture>;
 // a text of more words than any date holds is refused once they are counted.
 Lu Lire(std::string_view texte);
 
+// Reads what the tokens `jetons` of `texte`, as the lexer cut them, name: those of a date
+// within a longer text, read where they lie. `coupe`: the text goes on, uncut, after them.
+Lu Lire(std::string_view texte, std::span<const lecteur::Jeton> jetons, bool coupe = false);
+
+// What the text around gives a day written without its month or its year, read as if written
+// after it: a Republican month and year.
+struct Sousentendu {
+    std::optional<int> mois = std::nullopt; // 1..13
+    std::optional<int> an = std::nullopt;   // An I is 1
+};
+
+// A date written in pieces: a day listed apart from the month and year it shares ("le 13 et le
+// 23 fructidor an VI"), or one whose year the text around gives.
+struct Morceaux {
+    std::string_view texte;
+    std::array<std::span<const lecteur::Jeton>, 3> jetons = {}; // runs of its tokens, in order
+    Sousentendu sousentendu = {};
+};
+
+// Reads the pieces one after the other, as if blanks parted them, then what they leave implied.
+Lu Lire(const Morceaux& morceaux);
+
 // The day a text names by itself, as its calendar's three fields can hold it: a whole date, with
 // no qualifier and no span, whose items all exist. None for any other text.
 std::optional<DateLue> JourEntier(std::string_view texte);
+std::optional<DateLue> JourEntier(const Lu& lu);
 
 } // namespace calendar

@@ -5,13 +5,15 @@
 #include <span>
 #include <string_view>
 
-// The reader's first step: a text cut into tokens, words folded.
+// A text cut into tokens, words folded, each where it lies in the text: what the finder of dates
+// looks around a month's name in, and what the reader reads a date from.
 namespace calendar::lecteur {
 
-// The longest date, a span of two dates in register words, has fewer than forty tokens.
+// The longest date, a span of two dates in register words, has fewer than forty words.
 constexpr std::size_t kMaxJetons = 64;
-constexpr std::size_t kMaxMot = 40;     // folded bytes; the longest word read has 15
-constexpr int kMaxChiffres = 999999999; // a number in figures; more is too big to be anything
+constexpr std::size_t kMaxMot = 40;      // folded bytes; the longest word read has 15
+constexpr int kMaxChiffres = 999999999;  // a number in figures; more is too big to be anything
+constexpr std::size_t kMaxFenetre = 256; // tokens cut at once
 
 enum class Defaut : unsigned char {
     Utf8,
@@ -27,65 +29,56 @@ enum class Defaut : unsigned char {
     Place,
 };
 
+// Left uninitialized in bulk: tokens are set as they are read.
 struct Jeton {
-    enum Sorte : unsigned char { Mot, Nombre, Arobase, Barre, Tiret, Glose, Invalide };
+    // The lexer gives Mot, Nombre and Signe; the reader groups them into the others.
+    enum Sorte : unsigned char { Mot, Nombre, Signe, Arobase, Barre, Tiret, Glose, Invalide };
     Sorte sorte;
-    Defaut defaut = Defaut::MotInconnu; // Invalide only
-    bool colle = false;                 // nothing separates it from the token before
-    bool pause = false;                 // a comma stands before it
-    bool point = false;                 // a full stop follows it directly
-    std::string_view plie = {};         // Mot and Arobase folded; Nombre: its letters ("er")
-    std::string_view brut = {};         // as written, UTF-8
-    int valeur = 0;                     // Nombre; Glose: the month it glosses
-    int chiffres = 0;                   // Nombre: digits written
-    char32_t caractere = 0;             // Invalide, Controle and Caractere
+    bool espace;       // blanks stand before it
+    bool alinea;       // a blank line stands before it
+    bool colle;        // the reader's: nothing parts it from the word before
+    bool pause;        // the reader's: a comma stands before it
+    bool point;        // the reader's: a full stop follows it directly
+    bool deborde;      // Mot and Nombre: more letters than kMaxMot, the first ones folded
+    bool grand;        // Nombre: more than kMaxChiffres
+    Defaut defaut;     // Invalide
+    std::size_t debut; // in the text cut
+    std::size_t fin;   // just past it
+    // Mot and Arobase folded; Nombre: the letters after the figures ("er"); Signe: as written
+    std::string_view plie;
+    int valeur;         // Nombre; Glose: the month it glosses
+    int chiffres;       // Nombre: digits written
+    char32_t caractere; // Signe, 0 for a byte that is no UTF-8; Invalide: the one at fault
 };
 
-// Cuts a text into tokens, at most kMaxJetons of them, the last of which may be an Invalide
-// that ends the text: nothing after the first fault is read.
+// Cuts the bytes from `debut` to `fin` of a text into tokens, at most kMaxFenetre of them.
 class Lexeur {
 public:
-    explicit Lexeur(std::string_view texte);
+    Lexeur() = default;
+    Lexeur(std::string_view t, std::size_t debut, std::size_t fin) { Couper(t, debut, fin); }
+    explicit Lexeur(std::string_view t) : Lexeur(t, 0, t.size()) {}
 
-    std::span<const Jeton> Jetons() const { return std::span(jetons_).first(n_); }
+    // Cuts anew, the tokens cut before forgotten.
+    void Couper(std::string_view t, std::size_t debut, std::size_t fin);
+
+    // Without the last token when the text goes on after `fin`: it may be cut too.
+    std::span<const Jeton> Jetons(bool coupee = false) const {
+        return std::span(jetons_).first(coupee && n_ > 0 ? n_ - 1 : n_);
+    }
+    // Whether it stopped at kMaxFenetre tokens before `fin`.
+    bool Plein() const { return plein_; }
 
 private:
-    // Reads what starts at pos_; false once a fault ends the text.
-    bool Avancer();
-
-    bool Faute(Defaut defaut, std::size_t debut, char32_t c);
-
-    bool Pousser(Jeton j, std::size_t debut);
-
-    // Appends the letters from pos_ on to the folded text, up to kMaxMot of them; false when
-    // there were more.
-    bool PlierLettres(std::size_t& longueur);
-
-    // After a word or a number: the apostrophe of "l'" joins the word, a full stop marks it.
-    void Marquer(Jeton& j, std::size_t& longueur);
-
-    bool LireMot(std::size_t debut);
-
-    bool LireNombre(std::size_t debut);
-
-    // After figures without letters: the marks that make them an ordinal ("1°", "2.e"), read
-    // as the letter "e".
-    void MarqueOrdinale(std::size_t& longueur);
-
-    // "@#DFRENCH R@": the folded letters between the two signs, one space between words, as
-    // PlierTexte folds them.
-    bool LireArobase(std::size_t debut);
-
-    // "(mois des vendanges)": what a month's name means, within brackets.
-    bool LireGlose(std::size_t debut);
+    void Lire(Jeton& j, std::size_t& pos);
+    void Nombre(Jeton& j, std::size_t& pos);
+    void Signe(Jeton& j, std::size_t& pos);
+    std::string_view Plier(std::size_t& pos, bool& deborde);
 
     std::string_view t_;
-    std::size_t pos_ = 0;
-    bool separe_ = true;
-    bool pause_ = false;
-    std::array<Jeton, kMaxJetons + 1> jetons_;
+    std::array<Jeton, kMaxFenetre> jetons_;
     std::size_t n_ = 0;
-    std::array<char, (kMaxJetons + 1) * (kMaxMot + 1)> plie_;
+    bool plein_ = false;
+    std::array<char, kMaxFenetre * kMaxMot> plie_;
     std::size_t np_ = 0;
 };
 

@@ -105,6 +105,23 @@ std::string EnChamp(std::string_view valeur, char separateur) {
     return champ + '"';
 }
 
+std::string LigneDeListe(const std::vector<std::string_view>& cellules) {
+    constexpr std::string_view kFormule = "=+-@\t\r";
+    std::string ligne, cellule;
+    for (std::size_t i = 0; i < cellules.size(); ++i) {
+        const std::string_view c = cellules[i];
+        const bool formule = !c.empty() && kFormule.find(c.front()) != std::string_view::npos;
+        cellule.clear();
+        if (formule)
+            cellule += '\'';
+        cellule.append(c);
+        if (i > 0)
+            ligne += ';';
+        ligne += EnChamp(cellule, ';');
+    }
+    return ligne.append("\r\n");
+}
+
 char SeparateurDe(std::string_view premier) {
     constexpr std::array<char, 4> kSeparateurs = {'\t', ';', ',', '|'};
     std::array<std::size_t, 4> comptes{};

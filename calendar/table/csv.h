@@ -52,6 +52,17 @@ std::string Valeur(std::string_view enregistrement, const Champ& champ);
 // `valeur` as a field: in quotes when it holds the separator, a quote or a line end.
 std::string EnChamp(std::string_view valeur, char separateur);
 
+// A list for a spreadsheet in a French locale to open, as the document window and the page
+// export theirs: UTF-8 with a byte-order mark first, cells separated by semicolons, CRLF line
+// ends.
+inline constexpr std::string_view kDebutDeListe = "\xEF\xBB\xBF";
+
+// One row of such a list, its line end included. A cell a spreadsheet would take for a formula
+// (one that begins with "=", "+", "-", "@", a tab or a carriage return) gets a "'" in front of
+// it, so that it is shown as the text it is and never run; then a cell holding a semicolon, a
+// quote or a line end is put in quotes.
+std::string LigneDeListe(const std::vector<std::string_view>& cellules);
+
 // The separator of a table whose first record is `premier`: the one of tab, semicolon, comma
 // and "|" it holds most often outside quotes; a comma when it holds none.
 char SeparateurDe(std::string_view premier);

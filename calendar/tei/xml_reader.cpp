@@ -70,9 +70,9 @@ bool EstFenetres(std::string_view nom) {
 
 } // namespace
 
-struct LecteurXml::Etat {
-    explicit Etat(Ecouteur& e) : ecouteur(e), parser(XML_ParserCreate(nullptr)) {}
-    ~Etat() { XML_ParserFree(parser); }
+struct LecteurXml::Analyseur {
+    explicit Analyseur(Ecouteur& e) : ecouteur(e), parser(XML_ParserCreate(nullptr)) {}
+    ~Analyseur() { XML_ParserFree(parser); }
 
     Ecouteur& ecouteur;
     XML_Parser parser;
@@ -122,56 +122,56 @@ struct LecteurXml::Etat {
 
 namespace {
 
-using Etat = LecteurXml::Etat;
+using Analyseur = LecteurXml::Analyseur;
 
 void OnDebut(void* u, const XML_Char* nom, const XML_Char** atts) {
-    auto& e = *static_cast<Etat*>(u);
-    e.attributs.clear();
+    auto& a = *static_cast<Analyseur*>(u);
+    a.attributs.clear();
     for (; atts[0]; atts += 2)
-        e.attributs.push_back({atts[0], atts[1]});
-    e.ecouteur.Debut(nom, e.attributs, e.Ici());
+        a.attributs.push_back({atts[0], atts[1]});
+    a.ecouteur.Debut(nom, a.attributs, a.Ici());
 }
 
 void OnFin(void* u, const XML_Char* nom) {
-    auto& e = *static_cast<Etat*>(u);
-    e.ecouteur.Fin(nom, e.Ici());
+    auto& a = *static_cast<Analyseur*>(u);
+    a.ecouteur.Fin(nom, a.Ici());
 }
 
 void OnTexte(void* u, const XML_Char* s, int n) {
-    auto& e = *static_cast<Etat*>(u);
+    auto& a = *static_cast<Analyseur*>(u);
     const std::string_view texte(s, static_cast<std::size_t>(n));
-    const char c = e.Premier();
-    e.ecouteur.Texte(texte, e.Ici(), c != '&' && c != '\r');
+    const char c = a.Premier();
+    a.ecouteur.Texte(texte, a.Ici(), c != '&' && c != '\r');
 }
 
 void OnCdataDebut(void* u) {
-    static_cast<Etat*>(u)->ecouteur.Cdata(true);
+    static_cast<Analyseur*>(u)->ecouteur.Cdata(true);
 }
 
 void OnCdataFin(void* u) {
-    static_cast<Etat*>(u)->ecouteur.Cdata(false);
+    static_cast<Analyseur*>(u)->ecouteur.Cdata(false);
 }
 
 void OnEntite(void* u, const XML_Char* nom, int parametre, const XML_Char* valeur, int taille,
               const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*) {
-    auto& e = *static_cast<Etat*>(u);
+    auto& a = *static_cast<Analyseur*>(u);
     if (!valeur || parametre)
         return; // external entities are never read; parameter entities are not expanded
     const std::uint64_t developpee =
-        e.Taille(std::string_view(valeur, static_cast<std::size_t>(taille)));
+        a.Taille(std::string_view(valeur, static_cast<std::size_t>(taille)));
     if (developpee > kEntiteMax) {
-        e.Refuser("l'entité « " + Citation(nom) +
+        a.Refuser("l'entité « " + Citation(nom) +
                   " » se développerait en plus d'un million de caractères : le fichier est "
                   "refusé");
         return;
     }
-    e.entites.emplace(nom, developpee);
+    a.entites.emplace(nom, developpee);
 }
 
 void OnDeclaration(void* u, const XML_Char*, const XML_Char* codage, int) {
-    auto& e = *static_cast<Etat*>(u);
-    if (codage && e.encodage == Encodage::Utf8 && !NomDe(codage, "utf-8"))
-        e.encodage = Encodage::Octet;
+    auto& a = *static_cast<Analyseur*>(u);
+    if (codage && a.encodage == Encodage::Utf8 && !NomDe(codage, "utf-8"))
+        a.encodage = Encodage::Octet;
 }
 
 // Windows-1252, which expat does not know by itself.
@@ -199,9 +199,9 @@ Encodage ParMarque(std::string_view debut) {
 
 } // namespace
 
-LecteurXml::LecteurXml(Ecouteur& ecouteur) : etat_(std::make_unique<Etat>(ecouteur)) {
-    XML_Parser p = etat_->parser;
-    XML_SetUserData(p, etat_.get());
+LecteurXml::LecteurXml(Ecouteur& ecouteur) : analyseur_(std::make_unique<Analyseur>(ecouteur)) {
+    XML_Parser p = analyseur_->parser;
+    XML_SetUserData(p, analyseur_.get());
     XML_SetElementHandler(p, OnDebut, OnFin);
     XML_SetCharacterDataHandler(p, OnTexte);
     XML_SetCdataSectionHandler(p, OnCdataDebut, OnCdataFin);
@@ -218,27 +218,27 @@ LecteurXml::LecteurXml(Ecouteur& ecouteur) : etat_(std::make_unique<Etat>(ecoute
 LecteurXml::~LecteurXml() = default;
 
 bool LecteurXml::Lire(std::string_view octets, bool dernier) {
-    Etat& e = *etat_;
-    if (e.erreur)
+    Analyseur& a = *analyseur_;
+    if (a.erreur)
         return false;
-    if (e.premiers && octets.size() >= 2) {
-        e.encodage = ParMarque(octets);
-        e.premiers = false;
+    if (a.premiers && octets.size() >= 2) {
+        a.encodage = ParMarque(octets);
+        a.premiers = false;
     }
-    const auto statut = XML_Parse(e.parser, octets.data(), static_cast<int>(octets.size()),
+    const auto statut = XML_Parse(a.parser, octets.data(), static_cast<int>(octets.size()),
                                   dernier ? XML_TRUE : XML_FALSE);
-    if (statut == XML_STATUS_ERROR && !e.erreur)
-        e.erreur =
-            ErreurXml{XML_GetCurrentLineNumber(e.parser), Raison(XML_GetErrorCode(e.parser))};
-    return !e.erreur;
+    if (statut == XML_STATUS_ERROR && !a.erreur)
+        a.erreur =
+            ErreurXml{XML_GetCurrentLineNumber(a.parser), Raison(XML_GetErrorCode(a.parser))};
+    return !a.erreur;
 }
 
 const std::optional<ErreurXml>& LecteurXml::Erreur() const {
-    return etat_->erreur;
+    return analyseur_->erreur;
 }
 
 Encodage LecteurXml::Codage() const {
-    return etat_->encodage;
+    return analyseur_->encodage;
 }
 
 } // namespace calendar::tei

@@ -66,10 +66,10 @@ public:
     // Known once the file's first bytes and its declaration are read.
     Encodage Codage() const;
 
-    struct Etat;
+    struct Analyseur; // expat's parser, and what the reading keeps from one event to the next
 
 private:
-    std::unique_ptr<Etat> etat_;
+    std::unique_ptr<Analyseur> analyseur_;
 };
 
 } // namespace calendar::tei

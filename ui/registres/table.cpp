@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "bulle.h"
+#include "table/csv.h"
 
 using namespace calendar;
 
@@ -32,11 +33,11 @@ QString EtatEcrit(const Trouvaille& t) {
     return {};
 }
 
-QString Champ(QString texte) {
-    if (!texte.contains(';') && !texte.contains('"') && !texte.contains('\n') &&
-        !texte.contains('\r'))
-        return texte;
-    return '"' + texte.replace('"', "\"\"") + '"';
+std::string Ligne(const QStringList& cellules) {
+    std::vector<std::string> utf8;
+    for (const QString& c : cellules)
+        utf8.push_back(c.toStdString());
+    return LigneDeListe(std::vector<std::string_view>(utf8.begin(), utf8.end()));
 }
 
 } // namespace
@@ -166,15 +167,17 @@ bool VueTrouvailles::lessThan(const QModelIndex& gauche, const QModelIndex& droi
 std::string Csv(const QStringList& titres, int rangees,
                 const std::function<QString(int rangee, int colonne)>& cellule,
                 const Progression& progression) {
-    QString csv = QChar(0xFEFF);
-    for (int row = -1; row < rangees; ++row) {
+    std::string csv(kDebutDeListe);
+    csv += Ligne(titres);
+    for (int row = 0; row < rangees; ++row) {
         if (row % 4096 == 0 && progression && !progression(std::size_t(row), std::size_t(rangees)))
             break;
+        QStringList cellules;
         for (int c = 0; c < titres.size(); ++c)
-            csv += (c ? ";" : "") + Champ(row < 0 ? titres[c] : cellule(row, c));
-        csv += "\r\n";
+            cellules << cellule(row, c);
+        csv += Ligne(cellules);
     }
-    return csv.toStdString();
+    return csv;
 }
 
 std::string Csv(const QAbstractItemModel& modele) {

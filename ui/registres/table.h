@@ -60,8 +60,8 @@ private:
     bool problemes_ = false;
 };
 
-// The rows as shown, header first, as CSV for a spreadsheet in a French locale: UTF-8 with a
-// byte-order mark, fields separated by semicolons, quoted when they must be, CRLF line ends.
+// The rows as shown, header first, as CSV for a spreadsheet in a French locale, each row as
+// calendar::LigneDeListe writes it (a cell that would be run as a formula behind a "'").
 std::string Csv(const QAbstractItemModel& modele);
 // The same of `rangees` rows under `titres`, each cell given by `cellule(rangee, colonne)`; any
 // thread. Cut short once `progression` returns false.

@@ -1,33 +1,15 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "text/folding.h"
 #include "text/text.h"
 
-// The tokens of a window of text around a word that may be a date's, for the finder of dates.
-
-namespace calendar::recherche {
-
-constexpr std::size_t kMaxJetons = 256;
-constexpr std::size_t kMaxPlie = 24; // folded bytes of a word; longer words are no date's
-
-// Left uninitialized in bulk: a window's tokens are set as they are read.
-struct Fragment {
-    enum Sorte : unsigned char { Lettres, Chiffres, Signe };
-    Sorte sorte;
-    bool espace;           // blanks stand before it
-    bool alinea;           // a blank line stands before it
-    std::size_t debut;     // in the searched text
-    std::size_t fin;       // just past it
-    std::string_view plie; // Lettres: folded; Chiffres: the letters after the figures
-    int valeur;            // Chiffres
-    int chiffres;          // Chiffres: how many
-};
+// The letters and blanks of a UTF-8 text as the cutting of words sees them, with a shorter road
+// for ASCII, which most of a text is.
+namespace calendar {
 
 // The folded form of the letter at `pos`, moving past it; none for anything but a letter. A
 // combining accent folds to nothing.
@@ -69,25 +51,4 @@ inline bool EstChiffre(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Cuts the bytes from `debut` to `fin` of `t` into tokens.
-class Fenetre {
-public:
-    Fenetre(std::string_view t, std::size_t debut, std::size_t fin);
-
-    // Without the last token when the window cuts the text after it: it may be cut too.
-    std::span<const Fragment> Jetons(bool coupee) const {
-        return std::span(jetons_).first(coupee && n_ > 0 ? n_ - 1 : n_);
-    }
-
-private:
-    void Lire(Fragment& j, std::size_t& pos);
-    std::string_view Plier(std::size_t& pos);
-
-    std::string_view t_;
-    std::array<Fragment, kMaxJetons> jetons_;
-    std::size_t n_ = 0;
-    std::array<char, kMaxJetons * kMaxPlie> plie_;
-    std::size_t np_ = 0;
-};
-
-} // namespace calendar::recherche
+} // namespace calendar
