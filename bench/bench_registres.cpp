@@ -4,7 +4,10 @@
 // of each file begun a moment before.
 //   build/bench/bench_registres [RUNS [CONVERTER]]
 // Files: a register-style text of 40 MB, the same as one line of 10 MB, a GEDCOM file of 40 MB
-// with a birth, a death and a marriage in the French calendar in each family.
+// with a birth, a death and a marriage in the French calendar in each family, a TEI edition of
+// 40 MB of that text with a dated element in each paragraph, a table of 40 MB of baptisms.
+// Goals: the GEDCOM file shown in 2 s or less and 300 MB or less, the line of 10 MB in 2 s or
+// less; each figure growing as the file does, linearly.
 //   bench_registres --fenetre FICHIER        (one run: opens, waits for the list, ends)
 //   bench_registres --annuler FICHIER MS     (cancels after MS ms; prints the seconds it took)
 
@@ -70,6 +73,32 @@ void Gedcom(const std::string& chemin, std::size_t octets) {
     for (long i = 1; static_cast<std::size_t>(out.tellp()) < octets; ++i)
         Famille(out, i, alea);
     out << "0 TRLR\n";
+}
+
+// A Republican date as a register writes it: "26 messidor an II".
+std::string DateEcrite(std::mt19937& alea) {
+    return mots::Rep(histoire::RepOf(histoire::kPremierJour + std::chrono::days{alea() % 4848}));
+}
+
+// A TEI edition: paragraphs of register text, each with a dated element.
+void Tei(const std::string& chemin, std::size_t octets) {
+    std::mt19937 alea(1793);
+    std::ofstream out(chemin, std::ios::binary);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TEI><teiHeader><profileDesc>"
+           "</profileDesc></teiHeader><text><body>\n";
+    while (static_cast<std::size_t>(out.tellp()) < octets)
+        out << "<p>" << registre::Paragraphe(alea) << "Fait le <date>" << DateEcrite(alea)
+            << "</date>.</p>\n";
+    out << "</body></text></TEI>\n";
+}
+
+// A table of baptisms: a name, a date, a parish on each row.
+void Tableau(const std::string& chemin, std::size_t octets) {
+    std::mt19937 alea(1794);
+    std::ofstream out(chemin, std::ios::binary);
+    out << "Nom;Baptême;Paroisse\n";
+    for (long i = 1; static_cast<std::size_t>(out.tellp()) < octets; ++i)
+        out << "Jean" << i << " Dupont;" << DateEcrite(alea) << ";Saint-Sulpice\n";
 }
 
 struct Mesure {
@@ -166,11 +195,15 @@ int main(int argc, char** argv) {
         {"text 40 MB", d + "/grand.txt", "trouver"},
         {"one line of 10 MB", d + "/ligne.txt", "trouver"},
         {"GEDCOM 40 MB", d + "/grand.ged", "gedcom"},
+        {"TEI 40 MB", d + "/grand.xml", "tei"},
+        {"table 40 MB", d + "/grand.csv", "tableur"},
     };
     Texte(fichiers[0].chemin, 4'000'000, false);
     Texte(fichiers[1].chemin, 40'000'000, false);
     Texte(fichiers[2].chemin, 10'000'000, true);
     Gedcom(fichiers[3].chemin, 40'000'000);
+    Tei(fichiers[4].chemin, 40'000'000);
+    Tableau(fichiers[5].chemin, 40'000'000);
     std::printf("median of %d runs, peak memory the largest; the window from its start until "
                 "the list is shown\n",
                 fois);

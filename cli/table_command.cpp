@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "appel.h"
@@ -69,18 +72,40 @@ int VersSortie(const std::string& fichier, Entree& entree, const std::string& so
     return statut;
 }
 
+int Impossible(int erreur) {
+    std::cerr << EcritureImpossible(erreur) << '\n';
+    return kMauvaisAppel;
+}
+
+// The copy is held in an unnamed temporary file until the table is read whole: a table found
+// malformed, however late, writes nothing; memory stays bounded by a record.
 int VersEcran(const std::string& fichier, Entree& entree,
               const std::optional<ColonneVoulue>& voulue, Format format) {
-    Output out;
-    const int statut = Copier(fichier, entree, voulue, format, [&out](std::string_view o) {
-        out.Buffer().append(o);
-        return out.Buffer().size() < kBloc || out.Flush();
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> tenue(std::tmpfile(), std::fclose);
+    if (!tenue)
+        return Impossible(errno);
+    int erreur = 0;
+    const int statut = Copier(fichier, entree, voulue, format, [&](std::string_view o) {
+        if (std::fwrite(o.data(), 1, o.size(), tenue.get()) != o.size())
+            erreur = errno != 0 ? errno : EIO;
+        return erreur == 0;
     });
-    if (!out.Flush()) {
-        std::cerr << EcritureImpossible(out.Error()) << '\n';
-        return kMauvaisAppel;
+    if (statut == kMauvaisAppel)
+        return statut;
+    if (erreur != 0 || std::fflush(tenue.get()) != 0)
+        return Impossible(erreur != 0 ? erreur : errno);
+    std::rewind(tenue.get());
+    Output out;
+    std::string& tampon = out.Buffer();
+    tampon.resize(kBloc);
+    for (std::size_t n; (n = std::fread(tampon.data(), 1, kBloc, tenue.get())) > 0;) {
+        tampon.resize(n);
+        if (!out.Flush())
+            break;
+        tampon.resize(kBloc);
     }
-    return statut;
+    tampon.clear();
+    return out.Flush() ? statut : Impossible(out.Error());
 }
 
 } // namespace

@@ -26,9 +26,6 @@ constexpr std::array<OptionAValeur, 1> kOptions = {{{kAnnoter}}};
 constexpr std::string_view kUsageTei =
     "ovantel-convert : usage : ovantel-convert [-f FORMAT] tei FICHIER... | "
     "ovantel-convert tei --annoter SORTIE [--baliser] [--corriger] FICHIER";
-// The lines held before any is written: a file found malformed before then lists nothing.
-constexpr std::size_t kRetenue = 1 << 20;
-
 std::string Place(const std::string& fichier, const ErreurTei& e) {
     return fichier + (e.ligne > 0 ? ", ligne " + std::to_string(e.ligne) : "") + " : " + e.raison;
 }
@@ -79,12 +76,10 @@ void Ligne(const std::string* fichier, const TrouvailleTei& f, Output& out) {
     b.append(std::to_string(t.ligne)).append("\t").append(std::to_string(t.colonne));
     b.append("\t").append(t.texte).append("\t").append(t.reponse).append("\t");
     b.append(f.etat).append("\n");
-    if (b.size() >= kRetenue)
-        out.Flush();
 }
 
-// Each file is read once; its lines are held until a megabyte of them is ready, so that a file
-// found malformed before then writes nothing.
+// Each file is read once, whole, before any line is written: a file found malformed, however
+// late, voids the listing. The lines held grow with the dates found, not with the files.
 int Lister(const std::vector<std::string>& fichiers, Format format) {
     Output out;
     Statut statut = kConverti;

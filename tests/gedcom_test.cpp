@@ -701,3 +701,28 @@ TEST(GedcomFichier, ARepeatedValueIsAnsweredAsAlone) {
         EXPECT_EQ(t.ligne, int(3 * i + 6));
     }
 }
+
+// Thousands of persons, then the families that name them: each spouse by the first name read for
+// that xref, one never read by the xref.
+TEST(GedcomFichier, NamesEachSpouseOfThousandsByTheirRecord) {
+    std::string octets = "0 HEAD\n1 CHAR UTF-8\n";
+    constexpr int kPersonnes = 5000;
+    for (int i = 0; i < kPersonnes; ++i)
+        octets += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME Nom" + std::to_string(i) +
+                  " /Famille/\n1 NAME Autre /Nom/\n";
+    octets += "0 @I0@ INDI\n1 NAME Doublon /Nom/\n";
+    for (int i = 0; i + 1 < kPersonnes; i += 250)
+        octets += "0 @F" + std::to_string(i) + "@ FAM\n1 HUSB @I" + std::to_string(i) +
+                  "@\n1 WIFE @I" + std::to_string(kPersonnes - 1 - i) +
+                  "@\n1 MARR\n2 DATE @#DFRENCH R@ 3 VEND 2\n";
+    octets += "0 @F9@ FAM\n1 WIFE @I99999@\n1 MARR\n2 DATE @#DFRENCH R@ 3 VEND 2\n0 TRLR\n";
+    const GedcomLu lu = Lu(octets);
+    ASSERT_EQ(lu.trouvailles.size(), std::size_t(kPersonnes / 250 + 1));
+    for (std::size_t k = 0; k + 1 < lu.trouvailles.size(); ++k) {
+        const int i = int(k) * 250;
+        EXPECT_EQ(lu.trouvailles[k].ou, "Mariage de Nom" + std::to_string(i) + " Famille et Nom" +
+                                            std::to_string(kPersonnes - 1 - i) + " Famille (@F" +
+                                            std::to_string(i) + "@)");
+    }
+    EXPECT_EQ(lu.trouvailles.back().ou, "Mariage de @I99999@ (@F9@)");
+}

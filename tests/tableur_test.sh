@@ -48,6 +48,8 @@ warning|1|Nom;Date\nA;18 brumaire an Il\n|Nom;Date;Date (grégorien);Date (remar
 warning-prose|1|Date\n18 brumaire an Il\n|Date,Date (grégorien),Date (remarque)\n18 brumaire an Il,8 novembre 1793,Avertissement : lu malgré une coquille : « an Il »\n|-f prose
 gregorian|0|Naissance;Nom\n14/07/1794;Jean\n14 juillet 1794;Paul\n|Naissance;Naissance (républicain);Naissance (remarque);Nom\n14/07/1794;26 Messidor II;;Jean\n14 juillet 1794;26 Messidor II;;Paul\n
 months|0|Date\nmessidor an II\nan III\n|Date,Date (grégorien),Date (remarque)\nmessidor an II,1794-06-19/1794-07-18,\nan III,1794-09-22/1795-09-22,\n
+formula-titles|0|=Date;+Note;@Lieu\n26 messidor an II;-1;=A1\n|=Date;'=Date (grégorien);'=Date (remarque);+Note;@Lieu\n26 messidor an II;1794-07-14;;-1;=A1\n|--colonne 1
+gedcom-answer|0|Naissance;Nom\n14/07/1794;Jean\n|Naissance;Naissance (républicain);Naissance (remarque);Nom\n14/07/1794;'@#DFRENCH R@ 26 MESS 2;;Jean\n|-f gedcom
 no-header|0|Jean;26 messidor an II\nPaul;18 brumaire an VIII (9 novembre 1799)\n|Jean;26 messidor an II;1794-07-14;\nPaul;18 brumaire an VIII (9 novembre 1799);1799-11-09;\n
 own-formulas|0|Nom;Date;Total\n=1+1;26 messidor an II;@SOMME(A1)\n-1;26 messidor an II;+2\n|Nom;Date;Date (grégorien);Date (remarque);Total\n=1+1;26 messidor an II;1794-07-14;;@SOMME(A1)\n-1;26 messidor an II;1794-07-14;;+2\n
 EOF
@@ -106,5 +108,8 @@ expect open-quote 2 "" "$ouvert" tableur ouvert.csv
 expect open-quote-to-file 2 "" "$ouvert" tableur -o vieille.csv ouvert.csv
 [[ $(cat vieille.csv) == ancienne ]] || fail "open-quote-to-file: the older copy changed"
 
+# Found only past many rows, more than the column is chosen from or than a write holds.
+{ echo 'Nom;Date' && yes 'Jean;26 messidor an II' | head -n 3000 && echo 'Marie;"26 messidor'; } >tard.csv
+expect open-quote-late 2 "" "ovantel-convert : tard.csv : tableau mal formé : le guillemet ouvert ligne 3002 n'est jamais fermé" tableur tard.csv
 ((failures == 0)) && echo "ovantel-convert tableur: all runs as expected"
 exit $((failures > 0))

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "table/csv.h"
+#include "table/table_reading.h"
 #include "tei/line_count.h"
 #include "tei/tei_document.h"
 
@@ -171,6 +172,30 @@ TEST(Csv, RecordsWhereverTheBlocksEnd) {
     EXPECT_EQ(Valeur(voulus[0], champs[1]), "b\r\n\"c\"");
     EXPECT_EQ(EnChamp("b\r\n\"c\"", ';'), "\"b\r\n\"\"c\"\"\"");
     EXPECT_EQ(EnChamp("b,c", ';'), "b,c");
+}
+
+// A table's date cells where the file has them: after a field holding a line end, in quotes,
+// in UTF-8 and in Windows-1252, whose columns count characters and whose text is shown in UTF-8.
+TEST(Csv, PlacesEachDateCellOnItsLineAndColumn) {
+    const std::string utf8 = "Nom;Note;Date\r\nJean;\"deux\r\nlignes\";26 messidor an II\r\n"
+                             "Mari\xC3\xA9;;\"31 vent\xC3\xB4se an II\"\r\nLuc;;\r\n";
+    const std::string cp1252 = "Nom;Note;Date\r\nJean;\"deux\r\nlignes\";26 messidor an II\r\n"
+                               "Mari\xE9;;\"31 vent\xF4se an II\"\r\nLuc;;\r\n";
+    for (const std::string& table : {utf8, cp1252}) {
+        const auto lu = std::get<TableauLu>(LireTableau(table, std::nullopt, Format::Iso));
+        EXPECT_EQ(lu.utf8, utf8);
+        ASSERT_EQ(lu.trouvailles.size(), 2u);
+        const Trouvaille &a = lu.trouvailles[0], &b = lu.trouvailles[1];
+        EXPECT_EQ(std::pair(a.ligne, a.colonne), std::pair(3, 9)); // lignes";|26
+        EXPECT_EQ(std::pair(b.ligne, b.colonne), std::pair(4, 9)); // Marié;;"|31
+        EXPECT_EQ(lu.utf8.substr(a.debut, a.longueur), "26 messidor an II");
+        EXPECT_EQ(lu.utf8.substr(b.debut, b.longueur), "31 vent\xC3\xB4se an II");
+        EXPECT_EQ(lu.reponses, (std::vector<std::string>{"1794-07-14", ""}));
+        EXPECT_EQ(b.issue, Issue::Refusee);
+    }
+    EXPECT_EQ(std::get<std::string>(LireTableau("Date\n\"26 messidor\n", std::nullopt,
+                                                Format::Iso)),
+              "tableau mal formé : le guillemet ouvert ligne 2 n'est jamais fermé");
 }
 
 } // namespace

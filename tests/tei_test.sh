@@ -115,6 +115,9 @@ timeout 10 "$convert" tei grosses.xml >/dev/null 2>"$errfile"
 printf '<TEI>\n<text>\n<p>le 26 messidor an II</text>\n</TEI>\n' >mal.xml
 expect malformed 2 "" "ovantel-convert : mal.xml, ligne 3 : XML mal formé : la balise fermante ne correspond pas à la balise ouvrante" tei mal.xml
 expect malformed-second 2 "" "ovantel-convert : mal.xml, ligne 3 : XML mal formé : la balise fermante ne correspond pas à la balise ouvrante" tei un.xml mal.xml
+# Found malformed only past many dates, more than any listing held back: still nothing listed.
+{ echo '<TEI><text>' && yes '<p>le 26 messidor an II</p>' | head -n 30000 && echo '</TEI>'; } >tard.xml
+expect malformed-late 2 "" "ovantel-convert : tard.xml, ligne 30002 : XML mal formé : la balise fermante ne correspond pas à la balise ouvrante" tei tard.xml
 printf '\x89PNG\r\n\x1a\n\0\0\0\rIHDR' >image.xml
 expect binary 2 "" "ovantel-convert : image.xml, ligne 1 : XML mal formé : caractère ou balise invalide (un fichier binaire ?)" tei image.xml
 expect malformed-copy 2 "" "ovantel-convert : mal.xml, ligne 3 : XML mal formé : la balise fermante ne correspond pas à la balise ouvrante" tei --annoter copie.xml mal.xml

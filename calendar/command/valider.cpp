@@ -39,7 +39,7 @@ Decision RepublicainVersGregorien(const Releve& r) {
         return {std::nullopt, Motif::TropDeJoursCompl, JoursComplementaires(rep.an),
                 Apres::EffacerJourRep};
     Decision d{Jour{rep, VersGregorien(rep), Calendrier::Republicain}};
-    if (Avant(kFinRep, rep)) {
+    if (!Valide(rep)) { // past 10 Nivôse XIV
         // The date stays visible behind the box, then goes.
         d.refus = Motif::DateLimite;
         d.apres = Apres::DeselectionnerGreg;
@@ -56,7 +56,7 @@ Decision GregorienVersRepublicain(const Releve& r) {
         return Refuser(Motif::MoisCourt, Apres::EffacerJourGreg);
     if (UnVide(r.jourGreg, r.moisGreg, r.anGreg))
         return Refuser(Motif::Remplir);
-    if (Avant(greg, kDebutGreg))
+    if (!Valide(greg)) // before 22 September 1792
         return Refuser(Motif::Debut);
     return {Jour{VersRepublicain(greg), greg, Calendrier::Gregorien}};
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <concepts>
 #include <cstddef>
 #include <optional>
 
@@ -118,7 +119,10 @@ constexpr bool Existe(const DateGreg& d) {
            d.jour <= JoursDuMois(d.mois, d.an);
 }
 
-template <typename Date> constexpr bool Avant(const Date& a, const Date& b) {
+// Whether day `a` comes before day `b` of the same calendar.
+template <typename Date>
+requires std::same_as<Date, DateRep> || std::same_as<Date, DateGreg>
+constexpr bool Avant(const Date& a, const Date& b) {
     return a.an != b.an ? a.an < b.an : a.mois != b.mois ? a.mois < b.mois : a.jour < b.jour;
 }
 

@@ -12,8 +12,11 @@ int Unites(std::string_view utf8, std::size_t debut, std::size_t fin) {
     for (std::size_t i = debut; i < fin; ++i) {
         const auto c = static_cast<unsigned char>(utf8[i]);
         unites += ((c & 0xC0) != 0x80) + (c >= 0xF0);
-        unites -= c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n';
     }
+    const std::string_view morceau = utf8.substr(0, fin);
+    for (std::size_t i = morceau.find('\r', debut); i != morceau.npos;
+         i = morceau.find('\r', i + 1))
+        unites -= i + 1 < utf8.size() && utf8[i + 1] == '\n';
     return unites;
 }
 
@@ -29,8 +32,9 @@ std::vector<std::pair<int, int>> PlacesUtf16(std::string_view utf8,
         reperes.emplace_back(trouvailles[i].debut, &places[i].first);
         reperes.emplace_back(trouvailles[i].debut + trouvailles[i].longueur, &places[i].second);
     }
-    std::sort(reperes.begin(), reperes.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto avant = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(reperes.begin(), reperes.end(), avant)) // as they are, most often
+        std::sort(reperes.begin(), reperes.end(), avant);
     int unites = 0;
     std::size_t fait = 0; // bytes counted
     for (std::size_t r = 0; r <= reperes.size(); ++r) {

@@ -50,7 +50,7 @@ std::vector<LigneDate> Dates(const Enregistrement& e, const Entete& t) {
             d.valeur += Utf8(t, e.Partie(s, s.valeur));
             d.derniere = j;
         }
-        d.valeur = Resserrer(d.valeur);
+        d.valeur = Resserrer(std::move(d.valeur));
         for (const std::string_view tag : chemin)
             d.chemin.append(d.chemin.empty() ? "" : ".").append(tag);
         dates.push_back(std::move(d));
@@ -80,7 +80,11 @@ void Trouver(const Enregistrement& e, const Entete& t, const Chaque& chaque, std
     if (utf8) {
         for (const LigneGedcom& l : e.lignes) {
             debuts.push_back(utf8->size());
-            utf8->append(Utf8(t, e.Texte(l))).append("\n");
+            if (Largeur(t.codage) == 2)
+                utf8->append(e.Texte(l));
+            else
+                AjouterEnUtf8(*utf8, e.Texte(l), t.codage);
+            utf8->push_back('\n');
         }
     }
     const Qui qui = DuRecord(e, t);

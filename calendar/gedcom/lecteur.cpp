@@ -80,6 +80,10 @@ std::string Utf8(const Entete& entete, std::string_view texte) {
     return Largeur(entete.codage) == 2 ? std::string(texte) : EnUtf8(texte, entete.codage);
 }
 
+std::string Resserrer(std::string&& texte) {
+    return Serre(texte) ? std::move(texte) : Resserrer(std::string_view(texte));
+}
+
 std::string Resserrer(std::string_view texte) {
     if (Serre(texte))
         return std::string(texte);
@@ -126,6 +130,19 @@ void Decoupeur::Unites(std::size_t largeur, bool grosBout) {
     grosBout_ = grosBout;
 }
 
+// The first code unit from i on that is CR or LF, or the end of the units read.
+std::size_t Decoupeur::ProchaineFin(std::size_t i) const {
+    if (largeur_ == 1) {
+        const std::string_view reste = std::string_view(tampon_).substr(i);
+        const std::size_t lf = reste.find('\n');
+        const std::size_t cr = reste.substr(0, lf).find('\r');
+        return i + std::min({lf, cr, reste.size()});
+    }
+    while (i + largeur_ <= tampon_.size() && !EstFin(i))
+        i += largeur_;
+    return i;
+}
+
 // Whether the code unit at i is CR or LF.
 bool Decoupeur::EstFin(std::size_t i) const {
     if (largeur_ == 1)
@@ -138,8 +155,7 @@ bool Decoupeur::EstFin(std::size_t i) const {
 bool Decoupeur::Suivante(std::string_view& contenu, std::string_view& fin) {
     std::size_t i = pos_;
     for (;;) {
-        while (i + largeur_ <= tampon_.size() && !EstFin(i))
-            i += largeur_;
+        i = ProchaineFin(i);
         if (i + largeur_ <= tampon_.size())
             break;
         const std::size_t vu = i - pos_;

@@ -39,6 +39,7 @@ public:
 private:
     bool Remplir(); // false at the end of the file
     bool EstFin(std::size_t i) const;
+    std::size_t ProchaineFin(std::size_t i) const;
 
     Source source_;
     std::string tampon_;
@@ -93,6 +94,7 @@ struct Entete {
 std::string Utf8(const Entete& entete, std::string_view texte);
 // `texte` with each run of blanks as one space, and none at either end.
 std::string Resserrer(std::string_view texte);
+std::string Resserrer(std::string&& texte); // `texte` itself when it is tight
 
 // Reads a GEDCOM file record by record.
 class LecteurGedcom {

@@ -1,6 +1,7 @@
 #include "gedcom/ou.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "gedcom/encodage.h"
 #include "gedcom/evenements.h"
@@ -10,10 +11,10 @@ namespace calendar {
 namespace {
 
 // "de Louis Capet", "d'Élisabeth Vigée".
-std::string De(const std::string& nom) {
+std::string_view De(std::string_view nom) {
     const bool voyelle = std::string_view("AEIOUaeiou").find(nom.front()) != std::string::npos ||
                          nom.starts_with("\xC3\x89") || nom.starts_with("\xC3\x88");
-    return std::string(voyelle ? "d'" : "de ").append(nom);
+    return voyelle ? "d'" : "de ";
 }
 
 // The French name of the event a date's path "INDI.BIRT.DATE" stands under, if any.
@@ -45,7 +46,7 @@ Qui DuRecord(const Enregistrement& e, const Entete& t) {
             continue;
         qui.nom = Utf8(t, e.Partie(l, l.valeur));
         std::erase(qui.nom, '/');
-        qui.nom = Resserrer(qui.nom);
+        qui.nom = Resserrer(std::move(qui.nom));
     }
     return qui;
 }
@@ -53,16 +54,20 @@ Qui DuRecord(const Enregistrement& e, const Entete& t) {
 std::string Ou(const Qui& qui, const std::string& chemin, const Noms& noms) {
     std::string ou;
     if (const gedcom::Evenement* e = EvenementDe(chemin)) {
-        std::vector<std::string> personnes;
-        if (!qui.nom.empty())
-            personnes.push_back(qui.nom);
-        for (const std::string& x : qui.conjoints) {
-            const auto nom = noms.find(x);
-            personnes.push_back(nom != noms.end() && !nom->second.empty() ? nom->second : x);
-        }
         ou = e->nom;
-        for (std::size_t i = 0; i < personnes.size(); ++i)
-            ou.append(i == 0 ? " " : " et ").append(i == 0 ? De(personnes[i]) : personnes[i]);
+        bool premiere = true;
+        const auto ajouter = [&](std::string_view personne) {
+            ou.append(premiere ? " " : " et ")
+                .append(premiere ? De(personne) : "")
+                .append(personne);
+            premiere = false;
+        };
+        if (!qui.nom.empty())
+            ajouter(qui.nom);
+        for (const std::string& x : qui.conjoints) {
+            const std::string_view nom = noms.De(x);
+            ajouter(nom.empty() ? std::string_view(x) : nom);
+        }
         if (!qui.xref.empty())
             ou.append(" (").append(qui.xref).append(")");
     } else {
@@ -72,7 +77,7 @@ std::string Ou(const Qui& qui, const std::string& chemin, const Noms& noms) {
     }
     // A tab in a tag or an xref would end the listing's field; a byte of a tag that is not
     // UTF-8 is shown as U+FFFD, as in any text read.
-    return EnUtf8(Resserrer(ou), Codage::Utf8);
+    return EnUtf8(Resserrer(std::move(ou)), Codage::Utf8);
 }
 
 void Retenir(const Enregistrement& e, const Qui& qui, Noms& noms) {
@@ -80,7 +85,43 @@ void Retenir(const Enregistrement& e, const Qui& qui, Noms& noms) {
         e.Partie(e.lignes.front(), e.lignes.front().etiquette) != "INDI")
         return;
     if (!qui.xref.empty() && !qui.nom.empty())
-        noms.emplace(qui.xref, qui.nom);
+        noms.Ajouter(qui.xref, qui.nom);
+}
+
+std::size_t Noms::Chercher(std::string_view xref, std::size_t empreinte) const {
+    const std::size_t masque = cases_.size() - 1;
+    for (std::size_t i = empreinte & masque;; i = (i + 1) & masque) {
+        const Case& c = cases_[i];
+        if (c.xref == 0 ||
+            (c.empreinte == empreinte && std::string_view(texte_).substr(c.debut, c.xref) == xref))
+            return i;
+    }
+}
+
+void Noms::Agrandir() {
+    std::vector<Case> anciennes(cases_.size() * 2);
+    anciennes.swap(cases_);
+    for (const Case& c : anciennes)
+        if (c.xref != 0)
+            cases_[Chercher(std::string_view(texte_).substr(c.debut, c.xref), c.empreinte)] = c;
+}
+
+void Noms::Ajouter(std::string_view xref, std::string_view nom) {
+    const std::size_t empreinte = std::hash<std::string_view>()(xref);
+    Case& c = cases_[Chercher(xref, empreinte)];
+    if (c.xref != 0 || xref.empty())
+        return;
+    c = {empreinte, static_cast<std::uint32_t>(texte_.size()),
+         static_cast<std::uint32_t>(xref.size()), static_cast<std::uint32_t>(nom.size())};
+    texte_.append(xref).append(nom);
+    if (++pris_ * 2 > cases_.size())
+        Agrandir();
+}
+
+std::string_view Noms::De(std::string_view xref) const {
+    const Case& c = cases_[Chercher(xref, std::hash<std::string_view>()(xref))];
+    return c.xref == 0 ? std::string_view()
+                       : std::string_view(texte_).substr(c.debut + c.xref, c.nom);
 }
 
 } // namespace calendar

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "gedcom/lecteur.h"
@@ -10,8 +11,27 @@
 // spouses of the record it is in.
 namespace calendar {
 
-// The names of the persons read so far, by their xrefs.
-using Noms = std::unordered_map<std::string, std::string>;
+// The names of the persons read so far, by their xrefs: all their bytes in one string, and a
+// table of where each is, searched by its xref's hash. A few bytes a person, none allocated
+// alone.
+class Noms {
+public:
+    void Ajouter(std::string_view xref, std::string_view nom); // an xref's first name stays
+    std::string_view De(std::string_view xref) const;          // empty when none is known
+
+private:
+    struct Case {
+        std::size_t empreinte = 0;
+        std::uint32_t debut = 0;         // of the xref in texte_, its name right after
+        std::uint32_t xref = 0, nom = 0; // their bytes; 0: an empty case
+    };
+    std::size_t Chercher(std::string_view xref, std::size_t empreinte) const;
+    void Agrandir();
+
+    std::string texte_;
+    std::vector<Case> cases_ = std::vector<Case>(1024); // a power of 2, never half full
+    std::size_t pris_ = 0;
+};
 
 struct Qui {
     std::string xref;

@@ -190,7 +190,7 @@ bool Decoupage::Mot(int& i) {
         if (ClasseDe(i + 1, Classe::Article) != Classe::Culottide)
             return Erreur(Defaut::MotInconnu, i, i);
         e.dernier = i + 1;
-        e.valeur = 12;
+        e.valeur = kRangComplementaire;
         return Pousser(e, i);
     case Classe::Republique:
         i += ClasseDe(i + 1, Classe::Article) == Classe::Francaise ? 2 : 1;
@@ -245,7 +245,7 @@ bool Decoupage::Jour(int& i) {
     const int apres = SansArticle(i + 1);
     const Sens* s = SensDe(apres);
     const bool devant = s && (s->classe == Classe::Fete ||
-                              (s->classe == Classe::Mois && s->valeur == RangDe(kComplementaire) &&
+                              (s->classe == Classe::Mois && s->valeur == kRangComplementaire &&
                                s->calendrier == Calendrier::Republicain));
     const bool derriereUnJour = n_ > 0 && e_[n_ - 1].role == Role::Nombre;
     if (!devant && !derriereUnJour)

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "date/days.h"
+#include "date/tables.h"
 
 // Words for the months beside the names the calendar gave them, folded (lower-case ASCII,
 // accents dropped): the abbreviations records use, and the spellings they attest. Each is
@@ -13,7 +13,7 @@ namespace calendar::mots_des_mois {
 
 struct Mot {
     std::string_view plie;
-    int mois; // the item index in the calendar's month field; 12 for the complementary days
+    int mois; // the item index in the calendar's month field
     Calendrier calendrier;
 };
 
@@ -28,9 +28,9 @@ inline constexpr Mot kAbreges[] = {
     {"prair", 8, R},
     {"therm", 10, R},
     {"fruct", 11, R},
-    {"complementaires", 12, R},
-    {"sansculottide", 12, R},
-    {"sansculottides", 12, R},
+    {"complementaires", kRangComplementaire, R},
+    {"sansculottide", kRangComplementaire, R},
+    {"sansculottides", kRangComplementaire, R},
     {"janv", 0, G},
     {"fevr", 1, G},
     {"fev", 1, G},
@@ -46,9 +46,15 @@ inline constexpr Mot kAbreges[] = {
 
 // Spellings of the period found in registers and their transcriptions.
 inline constexpr Mot kGraphies[] = {
-    {"termidor", 10, R},      {"nivos", 3, R},         {"vendemaire", 0, R},
-    {"sanculotide", 12, R},   {"sanculotides", 12, R}, {"sansculotide", 12, R},
-    {"sansculotides", 12, R}, {"aoust", 7, G},         {"febvrier", 1, G},
+    {"termidor", 10, R},
+    {"nivos", 3, R},
+    {"vendemaire", 0, R},
+    {"sanculotide", kRangComplementaire, R},
+    {"sanculotides", kRangComplementaire, R},
+    {"sansculotide", kRangComplementaire, R},
+    {"sansculotides", kRangComplementaire, R},
+    {"aoust", 7, G},
+    {"febvrier", 1, G},
 };
 
 // What the Republican months' names mean, as a gloss after the name gives it: "15 vendémiaire

@@ -19,20 +19,9 @@ namespace {
 
 constexpr std::size_t kDejaMax = 1 << 16;
 constexpr std::size_t kBloc = 64 * 1024;
-// The records the column of dates is chosen from.
-constexpr std::size_t kEchantillon = 1000;
-// The first bytes the encoding is known from, held until it is: the table is read once, from a
-// file or a pipe alike.
-constexpr std::size_t kTete = 1 << 20;
-
-// The encoding of a table that starts with `tete`; `fin` when that is the whole table.
-Codage CodageDuDebut(std::string_view tete, bool fin) {
-    ValidateurUtf8 v;
-    v.Ajouter(tete);
-    if (!(fin ? v.Utf8() : v.Debut()))
-        return Codage::Cp1252;
-    return tete.starts_with(kBom) ? Codage::Utf8Bom : Codage::Utf8;
-}
+// The first bytes the encoding is known from are held until it is: the table is read once, from
+// a file or a pipe alike.
+constexpr std::size_t kTete = kTeteTableau;
 
 std::string EnUtf8(const std::string& valeur, Codage codage) {
     return codage == Codage::Cp1252 ? Cp1252ToUtf8(valeur) : valeur;
@@ -74,7 +63,27 @@ std::optional<std::size_t> Titre(std::string_view premier, char sep, Codage coda
     return std::nullopt;
 }
 
+// A text that a spreadsheet would take for a formula, made a text.
+std::string Inerte(std::string utf8) {
+    if (!utf8.empty() && std::string_view("=+-@\t\r").find(utf8.front()) != std::string_view::npos)
+        utf8.insert(0, 1, '\'');
+    return utf8;
+}
+
 } // namespace
+
+Codage CodageDuTableau(std::string_view tete, bool fin) {
+    ValidateurUtf8 v;
+    v.Ajouter(tete);
+    if (!(fin ? v.Utf8() : v.Debut()))
+        return Codage::Cp1252;
+    return tete.starts_with(kBom) ? Codage::Utf8Bom : Codage::Utf8;
+}
+
+std::string GuillemetJamaisFerme(std::size_t ligne) {
+    return "tableau mal formé : le guillemet ouvert ligne " + std::to_string(ligne) +
+           " n'est jamais fermé";
+}
 
 std::variant<PlanTableau, std::string> Planifier(std::span<const std::string> premiers,
                                                  Codage codage,
@@ -124,26 +133,32 @@ std::variant<PlanTableau, std::string> Planifier(std::span<const std::string> pr
     return plan;
 }
 
-const ConversionTableau::Reponse& ConversionTableau::Repondre(const std::string& valeur) {
+const ReponseCellule& ConversionTableau::Repondre(const std::string& valeur) {
+    return Deja(valeur).cellule;
+}
+
+const ConversionTableau::Reponse& ConversionTableau::Deja(const std::string& valeur) {
     if (const auto d = deja_.find(valeur); d != deja_.end())
         return d->second;
     if (deja_.size() >= kDejaMax)
         deja_.clear();
-    Reponse r{{}, {}, false};
+    Reponse r;
+    ReponseCellule& c = r.cellule;
     const std::string utf8 = EnUtf8(valeur, codage_);
     if (!Blanc(utf8)) {
-        std::string out;
-        const Issue issue = RepondreTexte(utf8, format_, out);
-        std::string_view reponse = out, remarque;
-        if (issue == Issue::Refusee || issue == Issue::Illisible)
+        c.vide = false;
+        c.issue = RepondreTexte(utf8, format_, c.ligne, &c.jours);
+        std::string_view reponse = c.ligne, remarque;
+        if (c.issue == Issue::Refusee || c.issue == Issue::Illisible)
             std::swap(reponse, remarque);
-        if (issue == Issue::Avertissement) {
-            const auto parts = CouperAvertissement(out);
+        if (c.issue == Issue::Avertissement) {
+            const auto parts = CouperAvertissement(c.ligne);
             std::tie(remarque, reponse) = std::tie(parts.raison, parts.reponse);
         }
-        r.refus = issue != Issue::Convertie;
-        r.reponse = EnChamp(EnCodage(reponse, codage_), plan_.separateur);
-        r.remarque = EnChamp(EnCodage(remarque, codage_), plan_.separateur);
+        c.reponse = Inerte(std::string(reponse));
+        c.remarque = Inerte(std::string(remarque));
+        r.reponse = EnChamp(EnCodage(c.reponse, codage_), plan_.separateur);
+        r.remarque = EnChamp(EnCodage(c.remarque, codage_), plan_.separateur);
     }
     return deja_.emplace(valeur, std::move(r)).first->second;
 }
@@ -157,11 +172,11 @@ std::string ConversionTableau::Convertir(std::string_view e, bool premier, bool&
     const char sep = plan_.separateur;
     if (premier && plan_.entete) {
         const std::string sorte = plan_.republicaine ? " (grégorien)" : " (républicain)";
-        copie += sep + EnChamp(EnCodage(plan_.titre + sorte, codage_), sep);
-        copie += sep + EnChamp(EnCodage(plan_.titre + " (remarque)", codage_), sep);
+        copie += sep + EnChamp(EnCodage(Inerte(plan_.titre + sorte), codage_), sep);
+        copie += sep + EnChamp(EnCodage(Inerte(plan_.titre + " (remarque)"), codage_), sep);
     } else {
-        const Reponse& r = Repondre(Valeur(e, c));
-        refus = refus || r.refus;
+        const Reponse& r = Deja(Valeur(e, c));
+        refus = refus || (!r.cellule.vide && r.cellule.issue != Issue::Convertie);
         copie += sep + r.reponse + sep + r.remarque;
     }
     copie.append(e.substr(c.fin));
@@ -179,7 +194,7 @@ std::optional<std::string> CopierTableau(const LireOctets& lire, const EcrireOct
     std::size_t n = 0;
     while (tete.size() < kTete && (n = lire(tampon.data(), tampon.size())) > 0)
         tete.append(tampon, 0, n);
-    const Codage codage = CodageDuDebut(tete, tete.size() < kTete);
+    const Codage codage = CodageDuTableau(tete, tete.size() < kTete);
     std::string_view debut = tete;
     if (codage == Codage::Utf8Bom) {
         if (!ecrire(kBom))
@@ -220,15 +235,14 @@ std::optional<std::string> CopierTableau(const LireOctets& lire, const EcrireOct
         debut = {};
         enregistrements.Ajouter(bloc);
         while (enregistrements.Suivant(e, fin)) {
-            if (conversion
-                    ? !convertir(e)
-                    : (premiers.push_back(e), premiers.size() == kEchantillon && !planifier()))
+            if (conversion ? !convertir(e)
+                           : (premiers.push_back(e),
+                              premiers.size() == kEchantillonTableau && !planifier()))
                 return raison;
         }
     }
     if (const auto ligne = enregistrements.GuillemetOuvert())
-        return "tableau mal formé : le guillemet ouvert ligne " + std::to_string(*ligne) +
-               " n'est jamais fermé";
+        return GuillemetJamaisFerme(*ligne);
     if (!conversion)
         planifier();
     return raison;

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <variant>
 
+#include "command/issue.h"
+#include "date/days.h"
 #include "document/octets.h"
 #include "records/format.h"
 #include "text/codage.h"
@@ -39,6 +41,27 @@ std::variant<PlanTableau, std::string> Planifier(std::span<const std::string> pr
                                                  Codage codage,
                                                  const std::optional<ColonneVoulue>& voulue);
 
+// The first records of a table its column of dates is chosen from.
+inline constexpr std::size_t kEchantillonTableau = 1000;
+// The first bytes of a table its encoding is known from.
+inline constexpr std::size_t kTeteTableau = 1 << 20;
+
+// The encoding of a table that starts with `tete`, its first kTeteTableau bytes or less; `fin` when that
+// is the whole table.
+Codage CodageDuTableau(std::string_view tete, bool fin);
+
+// What the two columns added hold for a date cell, UTF-8, before they are made fields. A cell
+// with a formula's first character ("=", "+", "-", "@") never comes from us: such a text is
+// written after an apostrophe.
+struct ReponseCellule {
+    std::string reponse;
+    std::string remarque;
+    std::string ligne; // the whole answer: the refusal, or "Avertissement : … ; READING"
+    Issue issue = Issue::Convertie;
+    std::optional<Plage> jours; // converted
+    bool vide = true;           // a blank cell, which gets blank cells
+};
+
 class ConversionTableau {
 public:
     ConversionTableau(PlanTableau plan, Codage codage, Format format)
@@ -47,20 +70,25 @@ public:
     // The record as the copy holds it, its line end kept; `premier` for the table's first.
     // `refus` becomes true when its date is refused or only read with a warning.
     std::string Convertir(std::string_view enregistrement, bool premier, bool& refus);
+    // The answer to a cell's value, in the table's encoding.
+    const ReponseCellule& Repondre(const std::string& valeur);
 
 private:
     struct Reponse {
+        ReponseCellule cellule;
         std::string reponse; // in the table's encoding, as a field
         std::string remarque;
-        bool refus;
     };
-    const Reponse& Repondre(const std::string& valeur);
+    const Reponse& Deja(const std::string& valeur);
 
     PlanTableau plan_;
     Codage codage_;
     Format format_;
     std::unordered_map<std::string, Reponse> deja_; // the answers of values seen, bounded
 };
+
+// Why a table whose quote opened on line `ligne` (1..) is never closed is refused.
+std::string GuillemetJamaisFerme(std::size_t ligne);
 
 // Reads a table through `lire` and writes its copy through `ecrire`, in memory bounded by a
 // record: the encoding known from its first megabyte, the column from its first thousand records.

@@ -215,7 +215,9 @@ void LectureTei::Trouve(Trouvaille&& t) {
         e->jours = jours;
     if (!e && jours && copie_ && options_.baliser)
         Baliser(t, *jours);
-    rapport_(TrouvailleTei{std::move(t), std::move(etat)});
+    const std::uint64_t octet = carte_.Ou(t.debut);
+    const std::uint64_t fin = t.longueur > 0 ? carte_.Apres(t.debut + t.longueur) : octet;
+    rapport_(TrouvailleTei{std::move(t), std::move(etat), octet, fin});
 }
 
 // A warning of a year taken from the text around names the line of the finding it was taken

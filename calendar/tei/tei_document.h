@@ -21,6 +21,9 @@ struct TrouvailleTei {
     // "Accord", "Désaccord : when=\"…\", le texte dit …", "Sans attribut", "Non balisée", or
     // the refusal or warning, as `reponse` gives it.
     std::string etat;
+    // Where the date is in the file: its first byte, and the byte after its last.
+    std::uint64_t octet = 0;
+    std::uint64_t fin = 0;
 };
 
 struct ErreurTei {

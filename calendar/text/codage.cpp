@@ -1,5 +1,6 @@
 #include "text/codage.h"
 
+#include <cstring>
 #include <optional>
 
 #include "text/ansel.h"
@@ -64,24 +65,40 @@ std::string Utf8VersUtf16(std::string_view utf8, bool grosBout) {
     return out;
 }
 
-// UTF-8 as it is, each byte that does not belong to a valid sequence as U+FFFD. The valid runs
-// are copied whole.
-std::string Utf8Valide(std::string_view octets) {
-    std::string out;
-    out.reserve(octets.size());
+// The first byte from `pos` on that is not ASCII, or the end; eight bytes at a time.
+std::size_t FinAscii(std::string_view octets, std::size_t pos) {
+    for (std::uint64_t huit; pos + 8 <= octets.size(); pos += 8) {
+        std::memcpy(&huit, octets.data() + pos, 8);
+        if (huit & 0x8080808080808080u)
+            break;
+    }
+    while (pos < octets.size() && static_cast<unsigned char>(octets[pos]) < 0x80)
+        ++pos;
+    return pos;
+}
+
+// UTF-8 as it is, each byte that does not belong to a valid sequence as U+FFFD, added to `out`.
+// The valid runs are copied whole.
+void AjouterUtf8Valide(std::string& out, std::string_view octets) {
     std::size_t pos = 0, copie = 0; // the bytes from `copie` to `pos` are valid, not yet copied
     while (pos < octets.size()) {
-        if (static_cast<unsigned char>(octets[pos]) < 0x80) {
-            ++pos;
-            continue;
-        }
+        pos = FinAscii(octets, pos);
+        if (pos == octets.size())
+            break;
         const std::size_t debut = pos;
         if (NextUtf8(octets, pos))
             continue;
         out.append(octets.substr(copie, debut - copie)).append(kRemplacement);
         pos = copie = debut + 1;
     }
-    return out.append(octets.substr(copie));
+    out.append(octets.substr(copie));
+}
+
+std::string Utf8Valide(std::string_view octets) {
+    std::string out;
+    out.reserve(octets.size());
+    AjouterUtf8Valide(out, octets);
+    return out;
 }
 
 std::string AsciiVersUtf8(std::string_view octets) {
@@ -176,6 +193,13 @@ Codage CodageDe(std::string_view octets) {
 
 std::size_t Largeur(Codage codage) {
     return codage == Codage::Utf16Le || codage == Codage::Utf16Be ? 2 : 1;
+}
+
+void AjouterEnUtf8(std::string& out, std::string_view octets, Codage codage) {
+    if (codage == Codage::Utf8)
+        AjouterUtf8Valide(out, octets);
+    else
+        out.append(EnUtf8(octets, codage));
 }
 
 std::string EnUtf8(std::string_view octets, Codage codage) {

@@ -76,6 +76,8 @@ Codage CodageDe(std::string_view octets);
 // The text as UTF-8, without a UTF-8 mark (UTF-16's is the caller's). What is no character of
 // the encoding becomes U+FFFD ("?" in ASCII).
 std::string EnUtf8(std::string_view octets, Codage codage);
+// The same, added to `out`.
+void AjouterEnUtf8(std::string& out, std::string_view octets, Codage codage);
 
 // The bytes that write the program's own text (the answers, notes and column titles it adds to a
 // copy) in `codage`, a mark left out. A character the encoding lacks is written as its nearest

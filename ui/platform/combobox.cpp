@@ -58,8 +58,7 @@ protected:
             if (!action->text().startsWith(QLineEdit::tr("&Paste")))
                 continue;
             action->disconnect(this);
-            connect(action, &QAction::triggered, this,
-                    [this] { CollerDe(QClipboard::Clipboard); });
+            connect(action, &QAction::triggered, this, [this] { CollerDe(QClipboard::Clipboard); });
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());

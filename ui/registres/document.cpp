@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <sys/stat.h>
 
-#include "document/gedcom_document.h"
 #include "document/places.h"
-#include "document/text_document.h"
 
 using namespace calendar;
 
@@ -98,8 +96,9 @@ std::vector<VueTexte::Repere> Reperes(const Document& document) {
         if (document.longueurs[i] > 0)
             reperes.push_back(
                 {document.positions[i], document.longueurs[i], document.trouvailles[i].issue});
-    std::stable_sort(reperes.begin(), reperes.end(),
-                     [](const auto& a, const auto& b) { return a.debut < b.debut; });
+    const auto avant = [](const auto& a, const auto& b) { return a.debut < b.debut; };
+    if (!std::is_sorted(reperes.begin(), reperes.end(), avant)) // as they are, most often
+        std::stable_sort(reperes.begin(), reperes.end(), avant);
     return reperes;
 }
 
@@ -107,22 +106,6 @@ Progression Suivre(Avancement& avancement) {
     return [&avancement](std::size_t fait, std::size_t total) {
         return Avancer(avancement, kLecteur, kTexte, fait, total);
     };
-}
-
-// The findings and the text decoded, or why there are none.
-std::variant<std::pair<std::string, std::vector<Trouvaille>>, QString>
-Lire(const std::string& octets, bool gedcom, Avancement& avancement) {
-    if (!gedcom) {
-        TexteLu lu = TrouverDansTexte(octets, Format::Prose, Suivre(avancement));
-        return std::pair(std::move(lu.utf8), std::move(lu.trouvailles));
-    }
-    auto lu = LireGedcom(octets, Format::Prose, Suivre(avancement));
-    if (const auto* erreur = std::get_if<ErreurGedcom>(&lu)) {
-        const QString raison = DeUtf8(erreur->raison);
-        return erreur->ligne > 0 ? QString("ligne %1 : %2").arg(erreur->ligne).arg(raison) : raison;
-    }
-    auto& g = std::get<GedcomLu>(lu);
-    return std::pair(std::move(g.utf8), std::move(g.trouvailles));
 }
 
 } // namespace
@@ -138,20 +121,21 @@ std::optional<Identite> IdentiteDe(const QString& chemin) {
 Ouverture LireDocument(std::string octets, const QString& nom, Avancement& avancement) {
     Document document;
     document.nom = nom;
-    document.gedcom = EstGedcom(octets) || nom.endsWith(".ged", Qt::CaseInsensitive);
-    auto lu = Lire(octets, document.gedcom, avancement);
+    document.genre = GenreDe(octets, nom);
+    auto lu = LireGenre(octets, document.genre, Suivre(avancement));
     if (avancement.annule)
         return Annulation{};
     if (const auto* raison = std::get_if<QString>(&lu))
         return *raison;
-    auto& [utf8, trouvailles] = std::get<0>(lu);
-    const bool memes = utf8 == octets; // then the text is shown from the file's own bytes
+    DocumentLu& l = std::get<DocumentLu>(lu);
+    const bool memes = l.utf8 == octets; // then the text is shown from the file's own bytes
     if (memes)
-        Liberer(utf8);
-    if (!Montre(memes ? octets : utf8, trouvailles, document, avancement))
+        Liberer(l.utf8);
+    if (!Montre(memes ? octets : l.utf8, l.trouvailles, document, avancement))
         return Annulation{};
-    Liberer(utf8);
-    document.trouvailles = std::move(trouvailles);
+    Liberer(l.utf8);
+    document.trouvailles = std::move(l.trouvailles);
+    document.propres = std::move(l.propres);
     // A file of UTF-8 and line breaks alone, as most are, is kept once: as its text.
     document.octetsDuTexte = memes && EnUtf8(document.texte, octets);
     document.octets = document.octetsDuTexte ? std::string() : std::move(octets);
@@ -191,17 +175,11 @@ std::string OctetsDe(const Document& document) {
 }
 
 std::variant<std::string, QString> CopieAnnotee(const Document& document, Avancement& avancement,
-                                                int fin) {
+                                                int fin, OptionsTei tei) {
     const Progression progression = [&avancement, fin](std::size_t fait, std::size_t total) {
         return Avancer(avancement, 0, fin, fait, total);
     };
-    const std::string octets = OctetsDe(document);
-    if (!document.gedcom)
-        return AnnoterTexte(octets, Format::Prose, nullptr, progression);
-    auto copie = AnnoterGedcom(octets, progression);
-    if (const auto* erreur = std::get_if<ErreurGedcom>(&copie))
-        return DeUtf8(erreur->raison);
-    return std::get<std::string>(std::move(copie));
+    return CopierGenre(OctetsDe(document), document.genre, progression, tei);
 }
 
 std::optional<QString> Ecrire(const QString& chemin, const std::string& octets,

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "document/finding.h"
+#include "genres.h"
+#include "table.h"
 #include "vue_texte.h"
 
 // Which file a document came from, as the system knows it: a link or another path to the same
@@ -27,8 +29,9 @@ struct Document {
     std::optional<Identite> identite;
     std::string octets;         // as opened, for the annotated copy; empty when `texte` holds them
     bool octetsDuTexte = false; // the file's bytes are `texte` in UTF-8, as OctetsDe gives them
-    bool gedcom = false;
+    Genre genre = Genre::Texte;
     std::vector<calendar::Trouvaille> trouvailles;
+    Propres propres; // a TEI file's or a table's own cells
     // Where each finding stands in `texte`, in its characters (UTF-16 units): 0..
     std::vector<int> positions;
     std::vector<int> longueurs;
@@ -47,8 +50,8 @@ struct Avancement {
 struct Annulation {};
 using Ouverture = std::variant<Document, QString, Annulation>; // QString: why it cannot be shown
 
-// Reads the bytes of a document, a GEDCOM file when its content says so; `nom` ends in ".ged"
-// for a file that claims to be one. Runs on any thread.
+// Reads the bytes of a document of the kind its name or content says (GenreDe). Runs on any
+// thread.
 Ouverture LireDocument(std::string octets, const QString& nom, Avancement& avancement);
 
 // The bytes of a file, or why they cannot be read.
@@ -57,10 +60,10 @@ std::variant<std::string, QString> LireFichier(const QString& chemin);
 // The bytes of the document as opened.
 std::string OctetsDe(const Document& document);
 
-// The annotated copy's bytes, as the command line writes them, or why there is none; the
-// progress from 0 to `fin`. Cut short once cancelled.
+// The annotated copy's bytes, as the command line writes them (a TEI file's with `tei`'s
+// options), or why there is none; the progress from 0 to `fin`. Cut short once cancelled.
 std::variant<std::string, QString> CopieAnnotee(const Document& document, Avancement& avancement,
-                                                int fin);
+                                                int fin, calendar::OptionsTei tei = {});
 
 // Writes `octets` whole into `chemin` (a temporary file renamed at the end), never over the
 // document `ouvert`; the reason on failure. The progress from `debut` to its end; once

@@ -156,7 +156,7 @@ void Registres::Fini(const Lecture::Resultat& resultat) {
 void Registres::Afficher(Document&& document) {
     auto montre = std::make_shared<const Document>(std::move(document));
     Texte->Montrer(&montre->texte, &montre->paragraphes, &montre->reperes);
-    modele_.Montrer(&montre->trouvailles, montre->gedcom);
+    modele_.Montrer(&montre->trouvailles, montre->genre == Genre::Gedcom, &montre->propres);
     std::swap(document_, montre); // the old text goes once the new one is shown
     reperes_->Indexer(document_.get());
     Liste->resizeColumnsToContents();
@@ -180,6 +180,8 @@ void Registres::CompterDates() {
         action->setEnabled(document_ != nullptr);
     for (QAction* action : {actionEnregistrer, actionExporter})
         action->setEnabled(document_ && !sauvegarde_->EnCours());
+    for (QAction* action : {actionBaliser, actionCorriger})
+        action->setEnabled(document_ && document_->genre == Genre::Tei);
     if (!document_) {
         compte_->setText("Aucun document");
         return;
@@ -259,107 +261,6 @@ void Registres::Copier() {
         lignes << champs.join('\t');
     }
     QGuiApplication::clipboard()->setText(lignes.join('\n'));
-}
-
-namespace {
-
-constexpr int kFaite = 900; // of Avancement::kTout: the file's bytes made, then written
-
-} // namespace
-
-void Registres::EnregistrerCopie(const QString& chemin) {
-    Enregistrer(
-        chemin,
-        [chemin, document = document_](Avancement& avancement) -> std::optional<QString> {
-            auto copie = CopieAnnotee(*document, avancement, kFaite);
-            if (avancement.annule)
-                return std::nullopt;
-            if (const auto* raison = std::get_if<QString>(&copie))
-                return *raison;
-            return Ecrire(chemin, std::get<std::string>(copie), document.get(), avancement, kFaite);
-        },
-        "Copie annotée enregistrée dans « %1 »");
-}
-
-// The rows as shown are taken here; their cells are written off the window's thread.
-void Registres::ExporterListe(const QString& chemin) {
-    QStringList titres;
-    for (int c = 0; c < vue_.columnCount(); ++c)
-        titres << ModeleTrouvailles::Titre(c);
-    std::vector<int> rangees(std::size_t(vue_.rowCount()));
-    for (int r = 0; r < vue_.rowCount(); ++r)
-        rangees[std::size_t(r)] = TrouvailleDe(vue_.index(r, 0));
-    Enregistrer(
-        chemin,
-        [chemin, titres, rangees = std::move(rangees),
-         document = document_](Avancement& avancement) -> std::optional<QString> {
-            const std::string csv = Csv(
-                titres, int(rangees.size()),
-                [&](int r, int c) {
-                    return ModeleTrouvailles::Cellule(
-                        document->trouvailles[std::size_t(rangees[std::size_t(r)])], c);
-                },
-                [&](std::size_t fait, std::size_t total) {
-                    avancement.fait = int(kFaite * (double(fait) / double(total)));
-                    return !avancement.annule;
-                });
-            if (avancement.annule)
-                return std::nullopt;
-            return Ecrire(chemin, csv, document.get(), avancement, kFaite);
-        },
-        "Liste enregistrée dans « %1 »");
-}
-
-void Registres::Enregistrer(const QString& chemin, Sauvegarde::Travail travail,
-                            const QString& ecrit) {
-    if (!document_ || sauvegarde_->EnCours())
-        return;
-    ecrit_ = ecrit;
-    sauvegarde_->Lancer(chemin, std::move(travail));
-    CompterDates();
-}
-
-void Registres::FiniEnregistrement(const QString& chemin, const std::optional<QString>& raison,
-                                   bool annulee) {
-    CompterDates();
-    if (annulee)
-        Etat->showMessage(
-            QString("Enregistrement de « %1 » annulé").arg(QFileInfo(chemin).fileName()), 5000);
-    const bool ecrit = !annulee && Rendre(this, chemin, raison, ecrit_);
-    emit Enregistre(ecrit);
-    if (fermer_)
-        close();
-}
-
-bool Registres::Ouvert() {
-    if (!document_)
-        Etat->showMessage("Aucun document n'est ouvert", 4000);
-    return document_ != nullptr;
-}
-
-void Registres::OuvrirDialogue() {
-    const QString chemin = QFileDialog::getOpenFileName(
-        this, "Ouvrir un document", DossierRetenu(),
-        "Textes et fichiers GEDCOM (*.txt *.text *.ged *.gedcom);;Textes (*.txt *.text);;"
-        "Fichiers GEDCOM (*.ged *.gedcom);;Tous les fichiers (*)");
-    if (!chemin.isEmpty())
-        Ouvrir(chemin);
-}
-
-void Registres::EnregistrerDialogue() {
-    if (!Ouvert())
-        return;
-    const QString chemin = ChoisirCopie(this, document_->nom);
-    if (!chemin.isEmpty())
-        EnregistrerCopie(chemin);
-}
-
-void Registres::ExporterDialogue() {
-    if (!Ouvert())
-        return;
-    const QString chemin = ChoisirExport(this, document_->nom);
-    if (!chemin.isEmpty())
-        ExporterListe(chemin);
 }
 
 // Beside the window, which stays usable while it is read.

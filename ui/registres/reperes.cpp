@@ -16,9 +16,11 @@ void Reperes::Indexer(const Document* document) {
     document_ = document;
     parPosition_.resize(document_->positions.size());
     std::iota(parPosition_.begin(), parPosition_.end(), 0);
-    std::stable_sort(parPosition_.begin(), parPosition_.end(), [this](int a, int b) {
+    const auto avant = [this](int a, int b) {
         return document_->positions[a] < document_->positions[b];
-    });
+    };
+    if (!std::is_sorted(parPosition_.begin(), parPosition_.end(), avant)) // most often they are
+        std::stable_sort(parPosition_.begin(), parPosition_.end(), avant);
 }
 
 int Reperes::TrouvailleA(int position) const {

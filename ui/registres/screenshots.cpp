@@ -1,5 +1,6 @@
 // Writes pictures of the document window, as built, into the folder given: docs/ for the README.
 //   QT_QPA_PLATFORM=offscreen build/ui/registres/ovantel-registres-screenshots docs TEXTE GEDCOM
+//       [TEI [TABLEAU]]
 
 #include <QApplication>
 #include <QDir>
@@ -32,12 +33,16 @@ void Save(const QString& fichier, int gauche, int rangee, const QString& image) 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4)
+    if (argc < 4 || argc > 6)
         return 2;
     TApplication application(argv[0]);
     Application->Initialize();
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     Save(QString::fromLocal8Bit(argv[2]), 520, 2, folder.filePath("registres-text.png"));
     Save(QString::fromLocal8Bit(argv[3]), 330, 1, folder.filePath("registres-gedcom.png"));
+    if (argc > 4)
+        Save(QString::fromLocal8Bit(argv[4]), 520, 0, folder.filePath("registres-tei.png"));
+    if (argc > 5)
+        Save(QString::fromLocal8Bit(argv[5]), 520, 1, folder.filePath("registres-tableur.png"));
     return 0;
 }

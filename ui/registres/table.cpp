@@ -42,15 +42,17 @@ std::string Ligne(const QStringList& cellules) {
 
 } // namespace
 
-void ModeleTrouvailles::Montrer(const std::vector<Trouvaille>* trouvailles, bool gedcom) {
+void ModeleTrouvailles::Montrer(const std::vector<Trouvaille>* trouvailles, bool gedcom,
+                                const Propres* propres) {
     beginResetModel();
     trouvailles_ = trouvailles;
+    propres_ = propres;
     gedcom_ = gedcom;
     endResetModel();
 }
 
-QString ModeleTrouvailles::Titre(int colonne) {
-    return kTitres[colonne];
+QString ModeleTrouvailles::Titre(int colonne, bool remarques) {
+    return remarques && colonne == kEtat ? QString("Remarque") : QString(kTitres[colonne]);
 }
 
 int ModeleTrouvailles::rowCount(const QModelIndex& parent) const {
@@ -61,15 +63,21 @@ int ModeleTrouvailles::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : gedcom_ ? kColonnes : kColonnes - 1;
 }
 
-QString ModeleTrouvailles::Cellule(const Trouvaille& t, int colonne) {
+QString ModeleTrouvailles::Cellule(const std::vector<Trouvaille>& trouvailles,
+                                   const Propres* propres, std::size_t i, int colonne) {
+    const Trouvaille& t = trouvailles[i];
     switch (colonne) {
     case kLigne:
         return QString::number(t.ligne);
     case kTexte:
         return DeUtf8(t.texte);
     case kReponse:
+        if (propres && i < propres->reponses.size())
+            return DeUtf8(propres->reponses[i]);
         return DeUtf8(ReponseMontree(t, Format::Prose)); // the document's format
     case kEtat:
+        if (propres && i < propres->etats.size())
+            return DeUtf8(propres->etats[i]);
         return EtatEcrit(t);
     case kOu:
         return DeUtf8(t.ou);
@@ -80,19 +88,20 @@ QString ModeleTrouvailles::Cellule(const Trouvaille& t, int colonne) {
 QVariant ModeleTrouvailles::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !trouvailles_)
         return {};
-    const Trouvaille& t = (*trouvailles_)[static_cast<std::size_t>(index.row())];
+    const auto i = static_cast<std::size_t>(index.row());
+    const Trouvaille& t = (*trouvailles_)[i];
+    const auto cellule = [&] { return Cellule(*trouvailles_, propres_, i, index.column()); };
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return Cellule(t, index.column());
     case kCle: // the line is compared by VueTrouvailles itself
-        return Cellule(t, index.column());
+        return cellule();
     case kEtatRole:
         return static_cast<int>(t.issue);
     case Qt::ToolTipRole: // a cell too narrow for its text shows it whole there
         if (index.column() == kLigne || index.column() == kReponse)
             return Bulle(t);
-        return Cellule(t, index.column()) + "\n\n" + Bulle(t);
+        return cellule() + "\n\n" + Bulle(t);
     case Qt::ForegroundRole:
         if (index.column() == kEtat && t.issue != Issue::Convertie)
             return QBrush(t.issue == Issue::Refusee ? QColor(0xa0, 0x10, 0x1c)
@@ -112,7 +121,7 @@ QVariant ModeleTrouvailles::data(const QModelIndex& index, int role) const {
 QVariant ModeleTrouvailles::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && section >= 0 && section < columnCount() &&
         (role == Qt::DisplayRole || role == Qt::AccessibleTextRole))
-        return Titre(section);
+        return Titre(section, propres_ && propres_->remarques);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -9,6 +9,14 @@
 
 #include "document/finding.h"
 
+// A TEI file's or a table's own cells, by finding, as the command line writes them: a table's
+// answers and remarks (the copy's two cells), a TEI file's states. Empty for other documents.
+struct Propres {
+    std::vector<std::string> reponses;
+    std::vector<std::string> etats;
+    bool remarques = false; // "État" holds a table's remarks, and is titled so
+};
+
 // The list of dates: one row per finding, in the document's order.
 class ModeleTrouvailles : public QAbstractTableModel {
     Q_OBJECT
@@ -22,13 +30,16 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     static constexpr int kColonnes = 5;
-    static QString Titre(int colonne); // 0..kColonnes-1
+    static QString Titre(int colonne, bool remarques = false); // 0..kColonnes-1
 
-    // `trouvailles` outlives the model's use of it; "Où" is shown for a GEDCOM file only.
-    void Montrer(const std::vector<calendar::Trouvaille>* trouvailles, bool gedcom);
+    // `trouvailles` and `propres` outlive the model's use of them; "Où" is shown for a GEDCOM
+    // file only.
+    void Montrer(const std::vector<calendar::Trouvaille>* trouvailles, bool gedcom,
+                 const Propres* propres = nullptr);
 
-    // What a cell shows of a finding; any thread.
-    static QString Cellule(const calendar::Trouvaille& t, int colonne);
+    // What a cell shows of the finding `i` of `trouvailles`; any thread.
+    static QString Cellule(const std::vector<calendar::Trouvaille>& trouvailles,
+                           const Propres* propres, std::size_t i, int colonne);
 
     const calendar::Trouvaille& De(int rangee) const {
         return (*trouvailles_)[std::size_t(rangee)];
@@ -41,6 +52,7 @@ public:
 
 private:
     const std::vector<calendar::Trouvaille>* trouvailles_ = nullptr;
+    const Propres* propres_ = nullptr;
     bool gedcom_ = false;
 };
 
