@@ -66,9 +66,10 @@ std::optional<DateDite> DaterParEquivalent(const SansAn& sans, const Reference& 
     const DateRep& r = reference.jour;
     // the Republican year r.an runs from September of one Gregorian year into the next
     for (int an : {kAnneeDeLAnI - 1 + r.an, kAnneeDeLAnI + r.an}) {
-        const std::span<const lecteur::Jeton> jour = sans.equivalent.jetons[0];
-        const lecteur::Jeton annee[] = {NombreLu(an, jour.back().fin, jour.back().fin)};
-        const auto g = LireDate(Lire(Morceaux{sans.equivalent.texte, {jour, annee}}), format);
+        // the Gregorian day and month as written, in the year tried
+        const std::span<const lecteur::Jeton> ecrit = sans.equivalent.jetons[0];
+        const lecteur::Jeton annee[] = {NombreLu(an, ecrit.back().fin, ecrit.back().fin)};
+        const auto g = LireDate(Lire(Morceaux{sans.equivalent.texte, {ecrit, annee}}), format);
         if (!g || !g->jour || g->calendrier != Calendrier::Gregorien || !g->jours ||
             g->issue != Issue::Convertie)
             continue;

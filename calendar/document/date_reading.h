@@ -44,8 +44,8 @@ std::optional<DateDite> LireEquivalents(const Lu& premiere, const Lu& seconde,
                                         std::string_view ecrite, Format format);
 
 // A number that the text means where OCR wrote it otherwise ("1920" for the days 19 and 20,
-// "2o" for "2e") or that it gives in other words: a token of the bytes from `debut` to `fin`,
-// read among the text's own in their place.
+// "2o" for "2e"), names in words ("quintidi" of the 3rd décade) or gives elsewhere (a heading's
+// year): a token of the bytes from `debut` to `fin`, read among the text's own in their place.
 inline lecteur::Jeton NombreLu(int valeur, std::size_t debut, std::size_t fin,
                                std::string_view lettres = {}) {
     lecteur::Jeton j{};

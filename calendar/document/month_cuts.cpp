@@ -66,9 +66,10 @@ int Alentours::FinDuMoisCoupe(int a, bool& espace) const {
 }
 
 // The days listed before the date `lue` whose day is token `debut` and whose month is cut in
-// two: each is read now, as that date with its own day, the month's two halves being no token.
+// two: the month's two halves are no one token to read again, so each day is read now, as that
+// date with its own day.
 void Alentours::ListerAvant(Trouve& trouve, int debut, const Lu& lue) const {
-    const Morceaux rien{t_};
+    const Morceaux rien{t_}; // nothing of the month read with the days
     Lister(trouve, debut, debut + 1, debut, &rien);
     for (Element& e : trouve.liste)
         if (e.annee && e.jour.jetons[0].size() == 1)
