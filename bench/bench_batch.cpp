@@ -4,6 +4,9 @@
 // what starting and ending the process costs, which weighs on the short input.
 //   build/bench/bench_batch [RUNS [CONVERTER]]
 // CONVERTER defaults to the ovantel-convert of this build.
+//   build/bench/bench_batch instructions [CONVERTER]
+// counts instead, under valgrind's callgrind, the instructions of a line never seen before: every
+// day both ways less an empty input, over the 9,696 lines. The goal is 600 at most.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -18,6 +21,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar_days.h"
@@ -32,8 +36,9 @@ namespace {
 
 template <typename Date>
 std::string Line(const char* calendar, const Date& d, const Liste (&items)[3]) {
-    return std::string(calendar) + ' ' + Cp1252ToUtf8(items[0][d.jour]) + ' ' +
-           Cp1252ToUtf8(items[1][d.mois]) + ' ' + Cp1252ToUtf8(items[2][d.an]);
+    const Rangs r = RangsDe(d); // the items that show the day's values
+    return std::string(calendar) + ' ' + Cp1252ToUtf8(items[0][r.jour]) + ' ' +
+           Cp1252ToUtf8(items[1][r.mois]) + ' ' + Cp1252ToUtf8(items[2][r.an]);
 }
 
 // Every day of the calendar as a "rep" line, then every day as a "greg" line.
@@ -123,10 +128,64 @@ struct Program {
     std::string path;
 };
 
+// The instructions callgrind counts for `program` reading `input`; -1 when it cannot count them.
+long long Instructions(const std::string& program, const std::string& input) {
+    int err[2];
+    if (pipe(err) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, err[0]);
+    std::string valgrind = "valgrind", tool = "--tool=callgrind",
+                out = "--callgrind-out-file=/dev/null";
+    char* argv[] = {valgrind.data(), tool.data(), out.data(), const_cast<char*>(program.c_str()),
+                    nullptr};
+    pid_t pid;
+    const bool started = posix_spawnp(&pid, "valgrind", &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(err[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(n));
+    close(err[0]);
+    if (!started || waitpid(pid, nullptr, 0) != pid)
+        return -1;
+    const std::size_t at = said.find("refs:");
+    if (at == std::string::npos)
+        return -1;
+    long long count = 0;
+    for (std::size_t i = at + 5; i < said.size() && said[i] != '\n'; ++i)
+        if (said[i] >= '0' && said[i] <= '9')
+            count = count * 10 + (said[i] - '0');
+    return count;
+}
+
+int CountInstructions(const std::vector<Program>& programs, const std::string& empty,
+                      const std::string& days, long lines) {
+    std::printf("instructions per line never seen before (every day both ways less an empty "
+                "input, over %ld lines); goal for ovantel: 600 at most\n",
+                lines);
+    for (const Program& program : programs) {
+        const long long none = Instructions(program.path, empty);
+        const long long all = Instructions(program.path, days);
+        if (none < 0 || all < 0) {
+            std::fprintf(stderr, "%s: callgrind gave no count\n", program.path.c_str());
+            return 1;
+        }
+        std::printf("%-8s %lld\n", program.name, (all - none) / lines);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const bool count = argc > 1 && std::string_view(argv[1]) == "instructions";
+    const int runs = argc > 1 && !count ? std::max(1, std::atoi(argv[1])) : 5;
     const std::vector<Program> programs = {{"floor", BATCH_FLOOR},
                                            {"ovantel", argc > 2 ? argv[2] : OVANTEL_CONVERT}};
 
@@ -141,6 +200,14 @@ int main(int argc, char** argv) {
                                        {1'000'000, dir + std::string("/million")}};
     for (const Input& input : inputs)
         WriteInput(input.path, days, input.lines);
+    if (count) {
+        const int status =
+            CountInstructions(programs, inputs[0].path, inputs[1].path, inputs[1].lines);
+        for (const Input& input : inputs)
+            std::remove(input.path.c_str());
+        rmdir(dir);
+        return status;
+    }
 
     for (const Program& program : programs)
         Once(program.path, inputs[1].path); // warms the page cache

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -162,7 +161,7 @@ int Trouver(const Demande& appel, Output& out) {
         }
         lues.push_back(std::make_unique<Source>(nom));
         if (!lues.back()->Examiner()) {
-            std::cerr << lues.back()->Message() << '\n';
+            EcrireErreur(lues.back()->Message());
             return kMauvaisAppel;
         }
         sources.push_back(lues.back().get());
@@ -180,7 +179,7 @@ int Trouver(const Demande& appel, Output& out) {
         });
         if (!source->Parcourir([&](std::string_view bloc) { chercheur.Ajouter(bloc); })) {
             out.Flush();
-            std::cerr << source->Message() << '\n';
+            EcrireErreur(source->Message());
             return kMauvaisAppel;
         }
         chercheur.Finir();
@@ -194,7 +193,7 @@ int Annoter(const Demande& appel, Output& out) {
     std::string octets;
     if (!entree->Ouverte() ||
         !LireBlocs(*entree, [&](std::string_view bloc) { octets.append(bloc); })) {
-        std::cerr << Illisible(nom, entree->Erreur()) << '\n';
+        EcrireErreur(Illisible(nom, entree->Erreur()));
         return kMauvaisAppel;
     }
     bool refus = false;
@@ -223,7 +222,7 @@ std::optional<int> CommandeDeTexte(int argc, char** argv) {
     const int statut =
         appel->commande == Commande::Trouver ? Trouver(*appel, out) : Annoter(*appel, out);
     if (!out.Flush()) {
-        std::cerr << EcritureImpossible(out.Error()) << '\n';
+        EcrireErreur(EcritureImpossible(out.Error()));
         return kMauvaisAppel;
     }
     return statut;

@@ -15,7 +15,6 @@
 // in any case and with or without accents. Input and output are UTF-8.
 
 #include <csignal>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +52,7 @@ bool Mots(const std::vector<std::string>& mots, std::string& ligne) {
 bool Ecrit(const Output& out) {
     if (!out.Failed())
         return true;
-    std::cerr << EcritureImpossible(out.Error()) << '\n';
+    EcrireErreur(EcritureImpossible(out.Error()));
     return false;
 }
 
@@ -95,7 +94,7 @@ int main(int argc, char** argv) {
         if (statut == kMauvaisAppel)
             SignalerAppel(line);
         else
-            std::cerr << line << '\n';
+            EcrireErreur(line);
         return statut;
     }
     out.Buffer() = line + '\n';

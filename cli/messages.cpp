@@ -1,7 +1,7 @@
 #include "messages.h"
 
 #include <cerrno>
-#include <iostream>
+#include <unistd.h>
 
 #include "request.h"
 
@@ -31,11 +31,26 @@ std::string EcritureImpossible(int erreur) {
     return "ovantel-convert : écriture impossible, " + Cause(erreur);
 }
 
+void EcrireErreur(std::string_view ligne) {
+    std::string texte(ligne);
+    texte += '\n';
+    std::string_view reste = texte;
+    while (!reste.empty()) {
+        const ssize_t n = write(STDERR_FILENO, reste.data(), reste.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return; // nowhere left to say it
+        reste.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
 void SignalerAppel(std::string_view message) {
-    std::cerr << message << '\n' << kAide << '\n';
+    EcrireErreur(message);
+    EcrireErreur(kAide);
 }
 
 int Echec(std::string_view message) {
-    std::cerr << "ovantel-convert : " << message << '\n';
+    EcrireErreur("ovantel-convert : " + std::string(message));
     return kMauvaisAppel;
 }

@@ -14,6 +14,10 @@ std::string Cause(int erreur);
 // The message of answers that could not be written, for the error `erreur`.
 std::string EcritureImpossible(int erreur);
 
+// Writes `ligne` and a line break on standard error, through the system rather than the C++
+// streams, whose set-up would cost every start of the program.
+void EcrireErreur(std::string_view ligne);
+
 // Writes the message of a wrong call, then kAide, on standard error.
 void SignalerAppel(std::string_view message);
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "command/conversion.h"
@@ -10,6 +13,7 @@
 #include "document/read_text.h"
 #include "gedcom/fichier.h"
 #include "keyboard.h"
+#include "mots.h"
 #include "reader/answer.h"
 #include "text/folding.h"
 #include "text/text.h"
@@ -20,19 +24,6 @@ namespace {
 
 // The word that makes the rest of a request a text to read as a date.
 constexpr std::string_view kLire = "lire";
-
-// Takes the next word off the front of `rest`; empty once there is none.
-std::string_view NextWord(std::string_view& rest) {
-    const char* p = rest.data();
-    const char* const end = p + rest.size();
-    while (p != end && EstBlanc(*p))
-        ++p;
-    const char* const start = p;
-    while (p != end && !EstBlanc(*p))
-        ++p;
-    rest = std::string_view(p, static_cast<std::size_t>(end - p));
-    return std::string_view(start, static_cast<std::size_t>(p - start));
-}
 
 Statut MauvaisAppel(std::string& out, std::string_view what) {
     out += "ovantel-convert : ";
@@ -66,12 +57,12 @@ std::optional<Calendrier> CalendrierNomme(std::string_view word) {
 
 constexpr std::array<std::string_view, 3> kNomsDesMots = {"JOUR", "MOIS", "AN"};
 
-// The keyboard of each of the six fields, day, month and year of each calendar.
-Clavier& ClavierDe(Calendrier donne, std::size_t champ) {
+// The keyboards of the three fields of `donne`, day, month and year.
+std::span<Clavier, 3> ClaviersDe(Calendrier donne) {
     static std::array<Clavier, 6> claviers = {Clavier(items::JourRep),  Clavier(items::MoisRep),
                                               Clavier(items::AnRep),    Clavier(items::JourGreg),
                                               Clavier(items::MoisGreg), Clavier(items::AnGreg)};
-    return claviers[(donne == Calendrier::Republicain ? 0 : 3) + champ];
+    return std::span<Clavier, 3>(claviers.data() + (donne == Calendrier::Republicain ? 0 : 3), 3);
 }
 
 std::array<EtatChamp*, 3> EtatsDe(Releve& releve, Calendrier donne) {
@@ -79,43 +70,85 @@ std::array<EtatChamp*, 3> EtatsDe(Releve& releve, Calendrier donne) {
     return {&champs.jour, &champs.mois, &champs.an};
 }
 
-// Types the date words into the last fields of `donne` (one word: the year; two: the month and
-// the year; three: all); kConverti when they all went in.
-Statut Taper(Releve& releve, Calendrier donne, std::span<const std::string_view> words,
-             std::string& out) {
+// What typing the date words into the last fields of `donne` gives (one word: the year; two: the
+// month and the year; three: all): the request, or none when a word cannot be typed, whose
+// message then goes to `out` if there is one.
+std::optional<Demande> Taper(Calendrier donne, std::span<const std::string_view> words,
+                             std::string* out) {
+    Demande demande{donne, words.size(), {}};
+    const std::span<Clavier, 3> claviers = ClaviersDe(donne);
     const std::size_t first = 3 - words.size();
-    const std::array<EtatChamp*, 3> etats = EtatsDe(releve, donne);
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::optional<Frappe> frappe = ClavierDe(donne, first + i).Taper(words[i]);
-        if (!frappe)
-            return MauvaisAppel(out, std::string(kNomsDesMots[first + i]) +
-                                         " n'est pas un texte UTF-8 représentable en Windows-1252");
-        *etats[first + i] = {frappe->vide, frappe->index};
+        const std::optional<Frappe> frappe = claviers[first + i].Taper(words[i]);
+        if (!frappe) {
+            if (out) {
+                MauvaisAppel(*out, kNomsDesMots[first + i]);
+                *out += " n'est pas un texte UTF-8 représentable en Windows-1252";
+            }
+            return std::nullopt;
+        }
+        demande.champs[first + i] = {frappe->vide, frappe->index};
     }
+    return demande;
+}
+
+// The fields a request types its words into.
+Releve ReleveDe(const Demande& demande) {
+    Releve releve;
+    const std::array<EtatChamp*, 3> etats = EtatsDe(releve, demande.donne);
+    for (std::size_t i = 0; i < 3; ++i)
+        *etats[i] = demande.champs[i];
+    return releve;
+}
+
+// The line of the command's refusal `motif`, UTF-8, written once for each box: a refused date
+// then costs no text made.
+std::string_view LigneDuRefus(Motif motif, int joursCompl) {
+    constexpr std::size_t kMotifs = static_cast<std::size_t>(Motif::Debut) + 1;
+    // The count of complementary days, 5 or 6, is the one part of a box that changes.
+    static std::array<std::array<std::string, kMotifs>, 2> lignes;
+    const bool six = motif == Motif::TropDeJoursCompl && joursCompl == 6;
+    std::string& ligne = lignes[six][static_cast<std::size_t>(motif)];
+    if (ligne.empty())
+        Ecrire(ligne, RefusDe(motif, six ? 6 : 5));
+    return ligne;
+}
+
+// A whole date: the answer for its day, or the refusal.
+Statut Repondu(const Conclusion& conclusion, Format format, std::string& out) {
+    if (!conclusion.jour) {
+        if (conclusion.refus == Motif::TropDeJoursCompl && conclusion.joursCompl != 5 &&
+            conclusion.joursCompl != 6)
+            Ecrire(out,
+                   RefusDe(conclusion.refus, conclusion.joursCompl)); // never: a year has 5 or 6
+        else
+            out += LigneDuRefus(conclusion.refus, conclusion.joursCompl);
+        return kRefuse;
+    }
+    Ecrire(out, *conclusion.jour, format);
     return kConverti;
 }
 
-// A whole date, a month or a year: the answer for its day or its days, or the refusal.
-template <typename Converti>
-Statut Repondu(const std::variant<Converti, Refus>& resultat, Format format, std::string& out) {
+// A month or a year: the answer for its days, or the refusal.
+Statut Repondu(const ResultatPlage& resultat, Format format, std::string& out) {
     if (const auto* refus = std::get_if<Refus>(&resultat)) {
         Ecrire(out, *refus);
         return kRefuse;
     }
-    Ecrire(out, std::get<Converti>(resultat), format);
+    Ecrire(out, std::get<Plage>(resultat), format);
     return kConverti;
 }
 
 // A month or a year typed alone: the range of its days. A field the words left without an item
 // gets the refusal the command gives for the first day, typed as such.
-Statut MoisOuAn(Releve& releve, Calendrier donne, bool avecMois, Format format, std::string& out) {
+Statut MoisOuAn(Releve releve, Calendrier donne, bool avecMois, Format format, std::string& out) {
     const bool rep = donne == Calendrier::Republicain;
     const std::array<EtatChamp*, 3> etats = EtatsDe(releve, donne);
     *etats[0] = Choisi(rep ? items::JourRep : items::JourGreg, 0);
     if (!avecMois)
         *etats[1] = Choisi(rep ? items::MoisRep : items::MoisGreg, 0);
     if (etats[1]->index == -1 || etats[2]->index == -1)
-        return Repondu(Valider(releve), format, out);
+        return Repondu(Conclure(releve), format, out);
     const std::optional<int> mois =
         avecMois ? std::optional(ValeurDe(etats[1]->index)) : std::nullopt;
     return Repondu(Couvrir(donne, mois, AnDe(donne, etats[2]->index)), format, out);
@@ -146,31 +179,57 @@ Issue Lire(std::string_view texte, Format format, std::string& out) {
     return r->issue;
 }
 
+// The words of a request line: the command or calendar word, then one more than a date has,
+// to see it is too many.
+struct Mots {
+    std::array<std::string_view, 5> mots;
+    std::size_t nombre;
+
+    explicit Mots(std::string_view ligne) : nombre(Couper(ligne, mots)) {}
+    std::span<const std::string_view> Date() const { return {mots.data() + 1, nombre - 1}; }
+};
+
+// A request of a calendar word and one to three date words.
+bool EstDate(const Mots& mots) {
+    return mots.nombre >= 2 && mots.nombre <= 4;
+}
+
 } // namespace
 
-Statut Repondre(std::string_view ligne, Format format, std::string& out) {
-    std::string_view rest = ligne;
-    const std::string_view first = NextWord(rest);
-    if (first.empty())
-        return Usage(out);
-    if (EstCommande(first, kLire))
-        return StatutDe(Lire(rest, format, out));
-    const auto donne = CalendrierNomme(first);
+std::optional<Demande> LireDemande(std::string_view ligne) {
+    const Mots mots(ligne);
+    if (!EstDate(mots))
+        return std::nullopt;
+    const std::optional<Calendrier> donne = CalendrierNomme(mots.mots[0]);
     if (!donne)
-        return MauvaisAppel(out, "calendrier inconnu « " + Citation(first) + " » (rep ou greg)");
+        return std::nullopt;
+    return Taper(*donne, mots.Date(), nullptr);
+}
 
-    std::array<std::string_view, 4> words; // one more than a date has, to see it is too many
-    std::size_t count = 0;
-    while (count < words.size() && !(words[count] = NextWord(rest)).empty())
-        ++count;
-    if (count == 0 || count == words.size())
+Statut Repondre(const Demande& demande, Format format, std::string& out) {
+    if (demande.mots == 3)
+        return Repondu(Conclure(ReleveDe(demande)), format, out);
+    return MoisOuAn(ReleveDe(demande), demande.donne, demande.mots == 2, format, out);
+}
+
+Statut Repondre(std::string_view ligne, Format format, std::string& out) {
+    const Mots mots(ligne);
+    if (mots.nombre == 0)
         return Usage(out);
-
-    Releve releve;
-    const std::span<const std::string_view> date(words.data(), count);
-    if (const Statut typed = Taper(releve, *donne, date, out); typed != kConverti)
-        return typed;
-    if (count == 3)
-        return Repondu(Valider(releve), format, out);
-    return MoisOuAn(releve, *donne, count == 2, format, out);
+    const std::string_view first = mots.mots[0];
+    const auto donne = CalendrierNomme(first);
+    if (!donne && EstCommande(first, kLire))
+        return StatutDe(
+            Lire(ligne.substr(static_cast<std::size_t>(first.end() - ligne.begin())), format, out));
+    if (!donne) {
+        MauvaisAppel(out, "calendrier inconnu « ");
+        AjouterCitation(out, first);
+        out += " » (rep ou greg)";
+        return kMauvaisAppel;
+    }
+    if (!EstDate(mots))
+        return Usage(out);
+    if (const std::optional<Demande> demande = Taper(*donne, mots.Date(), &out))
+        return Repondre(*demande, format, out);
+    return kMauvaisAppel;
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -73,7 +72,7 @@ int VersSortie(const std::string& fichier, Entree& entree, const std::string& so
 }
 
 int Impossible(int erreur) {
-    std::cerr << EcritureImpossible(erreur) << '\n';
+    EcrireErreur(EcritureImpossible(erreur));
     return kMauvaisAppel;
 }
 

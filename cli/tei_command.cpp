@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -97,7 +96,7 @@ int Lister(const std::vector<std::string>& fichiers, Format format) {
         }
     }
     if (!out.Flush()) {
-        std::cerr << EcritureImpossible(out.Error()) << '\n';
+        EcrireErreur(EcritureImpossible(out.Error()));
         return kMauvaisAppel;
     }
     return statut;

@@ -239,6 +239,9 @@ done <<<"$help"
 # A byte-order mark that arrives in two reads is skipped all the same.
 got=$( (printf '\xef'; sleep 0.3; printf '\xbb\xbfrep 26 mess II\n') | "$convert" 2>"$errfile")
 [[ $? == 0 && $got == "14 Juillet 1794" && ! -s $errfile ]] || fail "split-bom: [$got] [$(cat "$errfile")]"
+# ... and the lines right after it are all read, an empty one first included.
+got=$( (printf '\xef'; sleep 0.3; printf '\xbb\xbf\nrep 26 mess II\n') | "$convert" 2>"$errfile")
+[[ $? == 2 && $got == "$usage"$'\n'"14 Juillet 1794" && ! -s $errfile ]] || fail "split-bom-empty-line: [$got]"
 # A reader that stops reading ends the batch as it ends any filter, by SIGPIPE.
 yes "rep 26 mess II" | head -n 200000 | "$convert" 2>"$errfile" | head -1 >/dev/null
 [[ ${PIPESTATUS[2]} == 141 && ! -s $errfile ]] || fail "closed output: [$(cat "$errfile")]"

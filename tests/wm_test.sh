@@ -15,15 +15,16 @@ fail() {
     exit 1
 }
 
-# Runs the command until it succeeds, for at most 10 s.
+# Runs the command until it succeeds, for at most 30 s: a limit for a window that never comes,
+# not a speed goal (a loaded machine may take a while to show a 40 MB file).
 wait_for() {
     local what=$1 i
     shift
-    for ((i = 0; i < 200; i++)); do
+    for ((i = 0; i < 600; i++)); do
         "$@" && return 0
         sleep 0.05
     done
-    fail "waited 10 s for $what"
+    fail "waited 30 s for $what"
 }
 
 start() {
@@ -62,12 +63,12 @@ expect() {
 # The id of the shown window with this title; waits for it.
 shown() {
     local id i
-    for ((i = 0; i < 200; i++)); do
+    for ((i = 0; i < 600; i++)); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
         [[ -n $id ]] && echo "$id" && return 0
         sleep 0.05
     done
-    fail "no window '$1' after 10 s"
+    fail "no window '$1' after 30 s"
 }
 
 no_window() {

@@ -5,12 +5,10 @@
 namespace calendar {
 
 Resultat Valider(const Releve& releve) {
-    const Decision d = Decider(releve);
-    if (d.refus != Motif::Aucun)
-        return RefusDe(d.refus, d.joursCompl);
-    if (!d.jour) // there was nothing to convert
-        return Refus{std::string(messages::kErreur), std::string(messages::kRemplir)};
-    return *d.jour;
+    const Conclusion v = Conclure(releve);
+    if (!v.jour)
+        return RefusDe(v.refus, v.joursCompl);
+    return *v.jour;
 }
 
 EtatChamp Choisi(Liste items, int i) {

@@ -173,6 +173,15 @@ Decision Decider(const Releve& r) {
     return Decide(r);
 }
 
+Conclusion Conclure(const Releve& r) {
+    const Decision d = Decide(r);
+    if (d.refus != Motif::Aucun)
+        return {std::nullopt, d.refus, d.joursCompl};
+    if (!d.jour) // there was nothing to convert
+        return {std::nullopt, Motif::Remplir, 0};
+    return {d.jour};
+}
+
 void Valider(const Formulaire& f, const Montrer& montrer) {
     const Decision d = Decide(Relever(f));
     if (d.jour)

@@ -67,6 +67,16 @@ Refus RefusDe(Motif motif, int joursCompl);
 
 Decision Decider(const Releve& releve);
 
+// What "Valider" gives for fields read as `releve`, the box named rather than written out, so
+// that a refusal costs no text: the converted day, or else the box's motif (and for
+// Motif::TropDeJoursCompl its count); Motif::Remplir when there is nothing to convert.
+struct Conclusion {
+    std::optional<Jour> jour;
+    Motif refus = Motif::Aucun;
+    int joursCompl = 0;
+};
+Conclusion Conclure(const Releve& releve);
+
 // Shows a refusal to the user, in a box with one OK button, and returns once the user has
 // dismissed it. Texts are Windows-1252.
 using Montrer = std::function<void(const Refus& refus)>;

@@ -54,7 +54,7 @@ struct Jeton {
 // Cuts the bytes from `debut` to `fin` of a text into tokens, at most kMaxFenetre of them.
 class Lexeur {
 public:
-    Lexeur() = default;
+    Lexeur() {} // its arrays left uninitialized, even when made as Lexeur()
     Lexeur(std::string_view t, std::size_t debut, std::size_t fin) { Couper(t, debut, fin); }
     explicit Lexeur(std::string_view t) : Lexeur(t, 0, t.size()) {}
 

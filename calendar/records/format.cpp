@@ -7,35 +7,74 @@
 #include "date/tables.h"
 #include "records/day_names.h"
 #include "text/folding.h"
+#include "text/morceau.h"
 #include "text/text.h"
 
 namespace calendar {
 
 namespace {
 
-// A line being written, in Windows-1252 as the texts it is made of are, turned into UTF-8 once
-// at the end. Its room holds the longest answer twice over; what would pass it is dropped.
+// A line being written, in UTF-8: its Windows-1252 texts are made UTF-8 as they are written, its
+// items and names were made UTF-8 once. Its room holds the longest answer twice over; what would
+// pass it is dropped.
 class Ligne {
 public:
-    Ligne& operator<<(std::string_view text) {
-        const std::size_t n = std::min(text.size(), room_.size() - size_);
-        std::memcpy(room_.data() + size_, text.data(), n);
-        size_ += n;
+    Ligne& operator<<(const Morceau& morceau) {
+        if (size_ + morceau.taille <= kRoom) {
+            std::memcpy(room_.data() + size_, morceau.octets.data(), Morceau::kPlace);
+            size_ += morceau.taille;
+        }
         return *this;
     }
-    Ligne& operator<<(char c) {
-        if (size_ < room_.size())
-            room_[size_++] = c;
+    Ligne& operator<<(char cp1252) {
+        const Utf8Form& forme = kUtf8Forms[static_cast<unsigned char>(cp1252)];
+        if (size_ + forme.size <= kRoom) {
+            std::memcpy(room_.data() + size_, forme.bytes.data(), forme.bytes.size());
+            size_ += forme.size;
+        }
+        return *this;
+    }
+    Ligne& operator<<(std::string_view cp1252) {
+        for (const char c : cp1252)
+            *this << c;
+        return *this;
+    }
+
+    // Another line, already UTF-8.
+    Ligne& operator<<(const Ligne& suite) {
+        const std::size_t n = std::min(suite.size_, kRoom - size_);
+        std::memcpy(room_.data() + size_, suite.room_.data(), n);
+        size_ += n;
         return *this;
     }
 
     std::string_view Texte() const { return {room_.data(), size_}; }
-    void AjouterA(std::string& utf8) const { AjouterEnUtf8(utf8, Texte()); }
+    void AjouterA(std::string& utf8) const { utf8.append(room_.data(), size_); }
 
 private:
-    std::array<char, 256> room_;
+    static constexpr std::size_t kRoom = 256;
+    std::array<char, kRoom + Morceau::kPlace> room_; // what a whole copy writes past the end
     std::size_t size_ = 0;
 };
+
+// The items and names answers are written from, in UTF-8; the month items also as prose writes
+// them, in lower case.
+namespace utf8 {
+
+constexpr Morceaux<31> kJours(items::kJours);
+constexpr Morceaux<30> kJoursRep(std::span(items::kJours).first<30>());
+constexpr Morceaux<13> kMoisRep(items::kMoisRep);
+constexpr Morceaux<13> kMoisRepProse(items::kMoisRep, true);
+constexpr Morceaux<14> kAnRep(items::kAnRep);
+constexpr Morceaux<12> kMoisGreg(items::kMoisGreg);
+constexpr Morceaux<12> kMoisGregProse(items::kMoisGreg, true);
+constexpr Morceaux<14> kAnGreg(items::kAnGreg);
+constexpr Morceaux<10> kDecade(noms::kDecade);
+constexpr Morceaux<7> kSemaine(noms::kSemaine);
+constexpr Morceaux<12> kGedcomMoisGreg(gedcom::kMoisGreg);
+constexpr Morceaux<13> kGedcomMoisRep(gedcom::kMoisRep);
+
+} // namespace utf8
 
 constexpr std::string_view kTiret = " \x96 "; // an en dash between spaces
 
@@ -45,27 +84,24 @@ bool Rep(const Jour& jour) {
 
 void Court(Ligne& out, const DateRep& d) {
     const Rangs r = RangsDe(d);
-    out << items::JourRep[r.jour] << ' ' << items::MoisRep[r.mois] << ' ' << items::AnRep[r.an];
+    out << utf8::kJoursRep[r.jour] << ' ' << utf8::kMoisRep[r.mois] << ' ' << utf8::kAnRep[r.an];
 }
 
 void Court(Ligne& out, const DateGreg& d) {
     const Rangs r = RangsDe(d);
-    out << items::JourGreg[r.jour] << ' ' << items::MoisGreg[r.mois] << ' ' << items::AnGreg[r.an];
-}
-
-// A month item as prose writes it; every month item begins with an ASCII capital.
-void EnMinuscule(Ligne& out, std::string_view item) {
-    out << static_cast<char>(PlierOctet(item[0], Match::IgnoreCase)) << item.substr(1);
+    out << utf8::kJours[r.jour] << ' ' << utf8::kMoisGreg[r.mois] << ' ' << utf8::kAnGreg[r.an];
 }
 
 // 1..31
 void Quantieme(Ligne& out, int jour) {
-    out << (jour == 1 ? "1er" : items::JourGreg[RangDe(jour)]);
+    if (jour == 1)
+        out << "1er";
+    else
+        out << utf8::kJours[RangDe(jour)];
 }
 
-std::string_view NomSemaine(const DateGreg& d) {
-    const int semaine = JourDeLaSemaine(d).value_or(0);
-    return noms::kSemaine[static_cast<std::size_t>(semaine)];
+const Morceau& NomSemaine(const DateGreg& d) {
+    return utf8::kSemaine[JourDeLaSemaine(d).value_or(0)];
 }
 
 // "sextidi 26 messidor an II", "1er jour complémentaire an II"
@@ -75,12 +111,11 @@ void Long(Ligne& out, const DateRep& d) {
         Quantieme(out, d.jour);
         out << (d.jour == 1 ? " jour " : "e jour ");
     } else {
-        out << noms::kDecade[static_cast<std::size_t>(JourDeLaDecade(d))] << ' ';
+        out << utf8::kDecade[JourDeLaDecade(d)] << ' ';
         Quantieme(out, d.jour);
         out << ' ';
     }
-    EnMinuscule(out, items::MoisRep[r.mois]);
-    out << " an " << items::AnRep[r.an];
+    out << utf8::kMoisRepProse[r.mois] << " an " << utf8::kAnRep[r.an];
 }
 
 // "lundi 14 juillet 1794"
@@ -89,8 +124,7 @@ void Long(Ligne& out, const DateGreg& d) {
     out << NomSemaine(d) << ' ';
     Quantieme(out, d.jour);
     out << ' ';
-    EnMinuscule(out, items::MoisGreg[r.mois]);
-    out << ' ' << items::AnGreg[r.an];
+    out << utf8::kMoisGregProse[r.mois] << ' ' << utf8::kAnGreg[r.an];
 }
 
 // "26 messidor an II", "1er jour complémentaire an II", "14 juillet 1794": the long forms
@@ -103,16 +137,14 @@ void Prose(Ligne& out, const DateRep& d) {
     const Rangs r = RangsDe(d);
     Quantieme(out, d.jour);
     out << ' ';
-    EnMinuscule(out, items::MoisRep[r.mois]);
-    out << " an " << items::AnRep[r.an];
+    out << utf8::kMoisRepProse[r.mois] << " an " << utf8::kAnRep[r.an];
 }
 
 void Prose(Ligne& out, const DateGreg& d) {
     const Rangs r = RangsDe(d);
     Quantieme(out, d.jour);
     out << ' ';
-    EnMinuscule(out, items::MoisGreg[r.mois]);
-    out << ' ' << items::AnGreg[r.an];
+    out << utf8::kMoisGregProse[r.mois] << ' ' << utf8::kAnGreg[r.an];
 }
 
 void Complet(Ligne& out, const Jour& jour) {
@@ -125,13 +157,13 @@ void Complet(Ligne& out, const Jour& jour) {
 void Gedcom(Ligne& out, const Jour& jour, std::string_view calendrier) {
     if (Rep(jour)) {
         const Rangs r = RangsDe(jour.greg);
-        out << items::JourGreg[r.jour] << ' ' << gedcom::kMoisGreg[static_cast<std::size_t>(r.mois)]
-            << ' ' << items::AnGreg[r.an];
+        out << utf8::kJours[r.jour] << ' ' << utf8::kGedcomMoisGreg[r.mois] << ' '
+            << utf8::kAnGreg[r.an];
     } else {
         const Rangs r = RangsDe(jour.rep);
-        out << calendrier << ' ' << items::JourRep[r.jour] << ' '
-            << gedcom::kMoisRep[static_cast<std::size_t>(r.mois)] << ' '
-            << std::to_string(jour.rep.an);
+        // The year's number, 1..14, as the day items write it.
+        out << calendrier << ' ' << utf8::kJoursRep[r.jour] << ' ' << utf8::kGedcomMoisRep[r.mois]
+            << ' ' << utf8::kJours[r.an];
     }
 }
 
@@ -140,7 +172,7 @@ void Iso(Ligne& out, const DateGreg& d) {
     const auto deux = [&out](int n) {
         out << static_cast<char>('0' + n / 10) << static_cast<char>('0' + n % 10);
     };
-    out << items::AnGreg[RangsDe(d).an] << '-';
+    out << utf8::kAnGreg[RangsDe(d).an] << '-';
     deux(d.mois);
     out << '-';
     deux(d.jour);
@@ -188,7 +220,7 @@ void Extremite(Ligne& out, const Jour& jour, std::string_view devant, std::strin
         Long(extremite, jour.rep);
     const bool voyelle =
         std::string_view("aeiou").find(extremite.Texte()[0]) != std::string_view::npos;
-    out << (voyelle ? elide : devant) << extremite.Texte();
+    out << (voyelle ? elide : devant) << extremite;
 }
 
 } // namespace
@@ -264,7 +296,7 @@ std::string EcrireGregorien(std::optional<int> jour, std::optional<int> mois, in
         out << ' ';
     }
     if (mois) {
-        EnMinuscule(out, items::MoisGreg[RangDe(*mois)]);
+        out << utf8::kMoisGregProse[RangDe(*mois)];
         out << ' ';
     }
     out << std::to_string(annee);
@@ -276,9 +308,9 @@ std::string EcrireGregorien(std::optional<int> jour, std::optional<int> mois, in
 std::string EcrireGregorienCourt(std::optional<int> jour, std::optional<int> mois, int annee) {
     Ligne out;
     if (jour)
-        out << items::JourGreg[RangDe(*jour)] << ' ';
+        out << utf8::kJours[RangDe(*jour)] << ' ';
     if (mois)
-        out << items::MoisGreg[RangDe(*mois)] << ' ';
+        out << utf8::kMoisGreg[RangDe(*mois)] << ' ';
     out << std::to_string(annee);
     std::string utf8;
     out.AjouterA(utf8);

@@ -12,43 +12,17 @@ namespace calendar {
 
 namespace {
 
-constexpr char32_t kNone = 0xFFFD;
-
-// Code points of bytes 0x80..0x9F; kNone marks the five bytes Windows-1252 leaves undefined.
-constexpr std::array<char32_t, 32> kHigh = {
-    0x20AC, kNone,  0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, kNone,  0x017D, kNone,  kNone,  0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, kNone,  0x017E, 0x0178,
-};
-
-constexpr char32_t CodePoint(unsigned char byte) {
-    return byte >= 0x80 && byte <= 0x9F ? kHigh[byte - 0x80] : byte;
-}
+constexpr char32_t kNone = 0xFFFD; // the replacement character
 
 std::optional<unsigned char> ByteOf(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
         return static_cast<unsigned char>(cp);
-    for (std::size_t i = 0; i < kHigh.size(); ++i)
-        if (kHigh[i] == cp && cp != kNone)
+    for (std::size_t i = 0; i < 32; ++i)
+        if (const char32_t c = Caractere1252(static_cast<unsigned char>(0x80 + i));
+            c == cp && c != kNone)
             return static_cast<unsigned char>(0x80 + i);
     return std::nullopt;
 }
-
-// The UTF-8 form of each Windows-1252 byte, padded to four bytes so that it is copied whole.
-struct Utf8Form {
-    std::array<char, 4> bytes{};
-    std::size_t size = 0;
-};
-
-constexpr std::array<Utf8Form, 256> kUtf8Forms = [] {
-    std::array<Utf8Form, 256> forms;
-    for (std::size_t b = 0; b < forms.size(); ++b) {
-        char* const start = forms[b].bytes.data();
-        forms[b].size = static_cast<std::size_t>(
-            EncoderUtf8(start, CodePoint(static_cast<unsigned char>(b))) - start);
-    }
-    return forms;
-}();
 
 // Each accented letter of Windows-1252 as its base letter and combining accent: grave U+0300,
 // acute U+0301, circumflex U+0302, tilde U+0303, diaeresis U+0308, ring U+030A, cedilla U+0327,
@@ -174,8 +148,13 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
 }
 
 std::string Citation(std::string_view text) {
-    constexpr std::size_t kLongest = 40;
     std::string out;
+    AjouterCitation(out, text);
+    return out;
+}
+
+void AjouterCitation(std::string& out, std::string_view text) {
+    constexpr std::size_t kLongest = 40;
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < text.size() && count < kLongest; ++count) {
         const std::size_t start = pos;
@@ -188,7 +167,6 @@ std::string Citation(std::string_view text) {
         else
             out.append(text.substr(start, pos - start));
     }
-    return out;
 }
 
 int CompleteItem(Liste items, std::string_view typed, Match match) {

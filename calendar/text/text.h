@@ -1,13 +1,42 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "date/item_list.h"
+#include "text/codage.h"
 #include "text/folding.h"
 
 namespace calendar {
+
+// The character a Windows-1252 byte stands for; U+FFFD for the five bytes it leaves undefined.
+constexpr char32_t Caractere1252(unsigned char octet) {
+    constexpr char32_t kNone = 0xFFFD;
+    // Bytes 0x80..0x9F.
+    constexpr std::array<char32_t, 32> kHigh = {
+        0x20AC, kNone,  0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, kNone,  0x017D, kNone,  kNone,  0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, kNone,  0x017E, 0x0178,
+    };
+    return octet >= 0x80 && octet <= 0x9F ? kHigh[octet - 0x80] : octet;
+}
+
+// The UTF-8 form of each Windows-1252 byte, padded to four bytes so that it is copied whole.
+struct Utf8Form {
+    std::array<char, 4> bytes{};
+    std::size_t size = 0;
+};
+inline constexpr std::array<Utf8Form, 256> kUtf8Forms = [] {
+    std::array<Utf8Form, 256> forms;
+    for (std::size_t b = 0; b < forms.size(); ++b) {
+        char* const start = forms[b].bytes.data();
+        forms[b].size = static_cast<std::size_t>(
+            EncoderUtf8(start, Caractere1252(static_cast<unsigned char>(b))) - start);
+    }
+    return forms;
+}();
 
 // Every text the calendar holds or shows is Windows-1252; these are the only conversions.
 std::string Cp1252ToUtf8(std::string_view cp1252);
@@ -25,6 +54,8 @@ std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& pos);
 // byte that is not valid UTF-8 and every control character (line breaks, escapes, NUL) shown as
 // U+FFFD, so the quotation is always valid UTF-8 and on one line.
 std::string Citation(std::string_view text);
+// The same, appended to `out`.
+void AjouterCitation(std::string& out, std::string_view text);
 
 // The first item, from item 0, that begins with `typed` under `match`; -1 for none.
 int CompleteItem(Liste items, std::string_view typed, Match match = Match::IgnoreCase);
