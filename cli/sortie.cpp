@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -39,6 +40,14 @@ bool MemeFichier(const std::string& fichier, const std::string& sortie) {
 }
 
 int Copie::Ouvrir() {
+    // A pipe or a device (/dev/stdout) is written into as it is: renaming over it would put a
+    // file in its place, and a stream holds no older copy to keep whole.
+    struct stat cible;
+    if (stat(sortie_.c_str(), &cible) == 0 && !S_ISREG(cible.st_mode) && !S_ISDIR(cible.st_mode)) {
+        fd_ = open(sortie_.c_str(), O_WRONLY);
+        direct_ = fd_ >= 0;
+        return direct_ ? 0 : errno;
+    }
     const std::string modele = Dossier(sortie_) + "/.ovantel-XXXXXX";
     if (modele.size() >= sizeof g_temporaire)
         return ENAMETOOLONG;
@@ -81,6 +90,10 @@ int Copie::Terminer() {
     if (!Vider())
         return erreur_;
     const int fd = std::exchange(fd_, -1);
+    if (direct_) {
+        erreur_ = close(fd) != 0 ? errno : 0;
+        return erreur_;
+    }
     if (fsync(fd) != 0 || close(fd) != 0 || rename(g_temporaire, sortie_.c_str()) != 0) {
         erreur_ = errno;
         return erreur_;
