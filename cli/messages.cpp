@@ -18,6 +18,8 @@ std::string Cause(int erreur) {
         return "permission refusée";
     case EISDIR:
         return "c'est un dossier";
+    case ENOTDIR:
+        return "un élément du chemin n'est pas un dossier";
     case EROFS:
         return "système de fichiers en lecture seule";
     case ENAMETOOLONG:

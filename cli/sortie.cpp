@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -39,6 +40,23 @@ bool MemeFichier(const std::string& fichier, const std::string& sortie) {
 }
 
 int Copie::Ouvrir() {
+    // A link is followed: the copy replaces the file it names and the link stays a link.
+    struct stat lien;
+    if (lstat(sortie_.c_str(), &lien) == 0 && S_ISLNK(lien.st_mode)) {
+        if (char* vrai = realpath(sortie_.c_str(), nullptr)) {
+            sortie_ = vrai;
+            std::free(vrai);
+        }
+    }
+    // A pipe or a device (/dev/stdout) is written into as it is: renaming over it would put a
+    // file in its place, and a stream holds no older copy to keep whole.
+    struct stat cible;
+    const bool existe = stat(sortie_.c_str(), &cible) == 0;
+    if (existe && !S_ISREG(cible.st_mode) && !S_ISDIR(cible.st_mode)) {
+        fd_ = open(sortie_.c_str(), O_WRONLY);
+        direct_ = fd_ >= 0;
+        return direct_ ? 0 : errno;
+    }
     const std::string modele = Dossier(sortie_) + "/.ovantel-XXXXXX";
     if (modele.size() >= sizeof g_temporaire)
         return ENAMETOOLONG;
@@ -50,9 +68,11 @@ int Copie::Ouvrir() {
         g_temporaire[0] = '\0';
         return errno;
     }
+    // A file replaced keeps its permissions; a new one has those of any file the user makes,
+    // not mkstemp's 0600.
     const mode_t masque = umask(0);
     umask(masque);
-    fchmod(fd_, 0666 & ~masque); // as any file the user makes, not mkstemp's 0600
+    fchmod(fd_, existe && S_ISREG(cible.st_mode) ? cible.st_mode & 07777 : 0666 & ~masque);
     return 0;
 }
 
@@ -81,6 +101,10 @@ int Copie::Terminer() {
     if (!Vider())
         return erreur_;
     const int fd = std::exchange(fd_, -1);
+    if (direct_) {
+        erreur_ = close(fd) != 0 ? errno : 0;
+        return erreur_;
+    }
     if (fsync(fd) != 0 || close(fd) != 0 || rename(g_temporaire, sortie_.c_str()) != 0) {
         erreur_ = errno;
         return erreur_;

@@ -12,7 +12,8 @@
 bool MemeFichier(const std::string& fichier, const std::string& sortie);
 
 // SORTIE being written: a temporary file in its folder, renamed to it once whole, and removed
-// when it is given up, or when a signal ends the program.
+// when it is given up, or when a signal ends the program; a SORTIE that is a pipe or a device
+// is written into directly.
 class Copie {
 public:
     explicit Copie(std::string sortie) : sortie_(std::move(sortie)) {}
@@ -36,4 +37,5 @@ private:
     std::string tampon_;
     int fd_ = -1;
     int erreur_ = 0;
+    bool direct_ = false; // SORTIE is a pipe or a device, written into with no temporary file
 };

@@ -107,15 +107,18 @@ int Annoter(const std::string& fichier, const std::string& sortie, OptionsTei op
         return Echec(sortie + " : c'est le fichier lu ; il ne sera pas écrit par-dessus");
     Copie copie(sortie);
     Statut statut = kConverti;
+    int ouverture = 0; // why SORTIE's temporary file could not be made, named as SORTIE's alone
     const auto e = Ouvrir(fichier, [&](const LireOctets& lire) {
-        if (const int erreur = copie.Ouvrir())
-            return std::optional<ErreurTei>(ErreurTei{0, sortie + " : " + Cause(erreur)});
+        if ((ouverture = copie.Ouvrir()) != 0)
+            return std::optional<ErreurTei>();
         return AnnoterTei(
             lire, [&copie](std::string_view octets) { return copie.Ecrire(octets); }, options,
             [&statut](TrouvailleTei&& f) {
                 statut = std::max(statut, StatutDe(f.trouvaille.issue));
             });
     });
+    if (ouverture != 0)
+        return Echec(sortie + " : " + Cause(ouverture));
     if (copie.Erreur() != 0)
         return Echec(sortie + " : " + Cause(copie.Erreur()));
     if (e)

@@ -47,6 +47,8 @@ TEST(BothReaders, TheSameDateWholeInEither) {
              rep("5ème jour des sans-culotides de l'an deux", Rep(5, 13, 2)),
              rep("dix-huit-Brumaire an VIII", Rep(18, 2, 8)),
              rep("jour de la Vertu de l'an II", Rep(1, 13, 2)),
+             rep("Quintidi frimaire, 3e décade, l'an II", Rep(25, 3, 2)),
+             rep("18 brumaire an II (8 novembre 93)", Rep(18, 2, 2)),
              {"Ier août 1793", Calendrier::Gregorien, 1793y / 8 / 1, 1793y / 8 / 1},
              // the year first, as registers open: read in the order written
              rep("L'an deux de la République, ce jourd'hui 26 messidor", Rep(26, 10, 2)),
@@ -91,6 +93,7 @@ TEST(BothReaders, RefusedAlike) {
                                   "1er Janvier 1806 (11 Nivôse An XIV)"},
              {"le 22 fructidor an III (20 août 1795)",
               "Lecture: le 22 fructidor an III est le 8 septembre 1795, pas le 20 août 1795"},
+             {"du 5 au 3 nivôse an III", "Lecture: la seconde date vient avant la première"},
          }) {
         SCOPED_TRACE(texte);
         std::string lu;

@@ -118,7 +118,11 @@ TEST(ContextYear, TheWordsAfterTheDaySayWhichYear) {
               {}},
              {"Le 3 octobre 1793, vu la lettre du 15 du même mois.", {}},
              // a point after a month's whole name ends its sentence: "7." is no year
-             {"Le 1er frimaire an III.\nLes journées des 9 et 10 thermidor.\n7. Les citoyens", {}},
+             // (the journées, an act, are of the last such days up to the heading)
+             {"Le 1er frimaire an III.\nLes journées des 9 et 10 thermidor.\n7. Les citoyens",
+              {{"9", kPrise + "1er frimaire an III, ligne 1 ; 27 Juillet 1794", Rep(9, 11, 2)},
+               {"10 thermidor", kPrise + "1er frimaire an III, ligne 1 ; 28 Juillet 1794",
+                Rep(10, 11, 2)}}},
              // a heading of the month gives its year to the days under it, of that month only
              {"VENDÉMIAIRE AN IV.\n3 vendém. Décret sur les cultes.\n5 brumaire, ouverture.",
               {{"3 vendém", kPrise + "VENDÉMIAIRE AN IV, ligne 1 ; 25 Septembre 1795",
@@ -135,11 +139,16 @@ TEST(ContextYear, TheWordsAfterTheDaySayWhichYear) {
               "ventôse.",
               {}},
              // a year written but unreadable is no year to fill in
-             {"Le 3 frimaire an III.\nSéance du 11 frimaire an 111 (lundi 1er décembre 1794).",
-              {{"11 frimaire an 111 (lundi 1er décembre 1794)",
+             {"Le 3 frimaire an III.\nSéance du 11 frimaire an 211 (lundi 1er décembre 1794).",
+              {{"11 frimaire an 211 (lundi 1er décembre 1794)",
                 "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du "
                 "calendrier républicain ou l'un des champs n'est pas valide",
                 std::nullopt, Issue::Refusee}}},
+             // ("an 111", which can be no year but III, is read as a slip)
+             {"Le 3 frimaire an III.\nSéance du 11 frimaire an 111 (lundi 1er décembre 1794).",
+              {{"11 frimaire an 111 (lundi 1er décembre 1794)",
+                "Avertissement : lu malgré une coquille : « an 111 » ; 1 Décembre 1794",
+                Rep(11, 3, 3)}}},
              // nor a year misread: its slip is read as such, not filled in from around
              {"Le 3 brumaire an II.\nL'Ile-d'Aix, le 24 brumaire de l'au II.",
               {{"24 brumaire de l'au II",
@@ -180,6 +189,58 @@ TEST(ContextYear, RefusedAsWrittenWithItsYear) {
     const std::vector<Vu> vus = Trouves("Le 5 nivôse an XIV, vu les 8 et 12 nivôse courant.");
     ASSERT_EQ(vus.size(), 3u);
     EXPECT_EQ(vus[1].jour, Rep(8, 4, 14));
+}
+
+// An act named by its day alone under a heading of one day ("le décret du 11 fructidor" in the
+// séance of 1er vendémiaire an III) is of the last such day up to the heading.
+TEST(ContextYear, AnActUnderADayHeadingIsOfTheLastSuchDay) {
+    struct Cas {
+        std::string_view texte;
+        std::vector<Vu> trouves; // after the heading
+    };
+    const std::string vendemiaire = kPrise + "1er VENDÉMIAIRE AN III, ligne 1 ; ";
+    const std::string frimaire = kPrise + "11 FRIMAIRE AN III, ligne 1 ; ";
+    for (const auto& [texte, trouves] : std::initializer_list<Cas>{
+             {"SÉANCE DU 1er VENDÉMIAIRE AN III\nLe décret du 11 fructidor, et l'affaire du 10 "
+              "floréal.",
+              {{"11 fructidor", vendemiaire + "28 Août 1794", Rep(11, 12, 2)},
+               {"10 floréal", vendemiaire + "29 Avril 1794", Rep(10, 8, 2)}}},
+             {"SÉANCE DU 11 FRIMAIRE AN III\nLes journées des 9 et 10 thermidor ; le décret du 25 "
+              "vendémiaire.",
+              {{"9", frimaire + "27 Juillet 1794", Rep(9, 11, 2)},
+               {"10 thermidor", frimaire + "28 Juillet 1794", Rep(10, 11, 2)},
+               {"25 vendémiaire", frimaire + "16 Octobre 1794", Rep(25, 1, 3)}}},
+             {"SÉANCE DU 11 FRIMAIRE AN III\nLe procès-verbal du 7\nfrimaire est lu.",
+              {{"7 frimaire", frimaire + "27 Novembre 1794", Rep(7, 3, 3)}}},
+             {"SÉANCE DU 15 VENDÉMIAIRE AN III\nLe procès-verbal de la séance de la troisième "
+              "sans-culottide.",
+              {{"troisième sans-culottide",
+                kPrise + "15 VENDÉMIAIRE AN III, ligne 1 ; 19 Septembre 1794", Rep(3, 13, 2)}}},
+             {"SÉANCE DU 21 FRUCTIDOR AN II\nLes séances permanentes des 9, 11 thermidor.",
+              {{"9", kPrise + "21 FRUCTIDOR AN II, ligne 1 ; 27 Juillet 1794", Rep(9, 11, 2)},
+               {"11 thermidor", kPrise + "21 FRUCTIDOR AN II, ligne 1 ; 29 Juillet 1794",
+                Rep(11, 11, 2)}}},
+             // no act named: the day may be any year's
+             {"SÉANCE DU 1er VENDÉMIAIRE AN III\nLe 11 fructidor, il partit.", {}},
+             // a month heading says no day to count back from
+             {"VENDÉMIAIRE AN IV.\nLe décret du 5 brumaire.", {}},
+             // a text gone past its heading may name acts after it
+             {"SÉANCE DU 21 BRUMAIRE AN III\nLettre du 10 frimaire an III ; le décret du 7 "
+              "frimaire.",
+              {{"10 frimaire an III", "30 Novembre 1794", Rep(10, 3, 3), Issue::Convertie}}},
+             // under a heading refused, no heading before gives a year
+             {"SÉANCE DU 21 BRUMAIRE AN III\nSÉANCE DU 31 FRIMAIRE AN III\nLe décret du 7 "
+              "frimaire.",
+              {{"31 FRIMAIRE AN III",
+                "Erreur de saisie: La date saisie ne se situe pas dans la période de validité du "
+                "calendrier républicain ou l'un des champs n'est pas valide",
+                std::nullopt, Issue::Refusee}}},
+         }) {
+        std::vector<Vu> vus = Trouves(texte);
+        ASSERT_FALSE(vus.empty()) << texte;
+        vus.erase(vus.begin());
+        EXPECT_EQ(vus, trouves) << texte;
+    }
 }
 
 TEST(ContextYear, NoYearWithoutADateBefore) {

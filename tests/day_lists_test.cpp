@@ -69,8 +69,20 @@ TEST(DayLists, EachDayOfAListAndTheRangeOfASpan) {
               {{"8", "29 Décembre 1805"},
                {"12 nivôse an XIV", "Date limite: Le calendrier républicain a cessé d'exister le "
                                     "1er Janvier 1806 (11 Nivôse An XIV)"}}},
+             // a day of another month before the list is of it too
              {"Le 17 thermidor, le 13 et le 23 fructidor an VI, les Conseils décrètent",
-              {{"13", "30 Août 1798"}, {"23 fructidor an VI", "9 Septembre 1798"}}},
+              {{"17 thermidor", "4 Août 1798"},
+               {"13", "30 Août 1798"},
+               {"23 fructidor an VI", "9 Septembre 1798"}}},
+             {"les décrets des 29 floréal et 1er prairial an XII",
+              {{"29 floréal", "19 Mai 1804"}, {"1er prairial an XII", "21 Mai 1804"}}},
+             {"du 29 fructidor et 1er vendémiaire an XII",
+              {{"29 fructidor", "16 Septembre 1803"},
+               {"1er vendémiaire an XII", "24 Septembre 1803"}}},
+             {"l'article 29 floréal et 1er prairial an XII",
+              {{"1er prairial an XII", "21 Mai 1804"}}},
+             {"le 29 floréal, le premier prairial an XII",
+              {{"29 floréal", "19 Mai 1804"}, {"premier prairial an XII", "21 Mai 1804"}}},
              {"les journées des 9, 10 et 11 thermidor an II",
               {{"9", "27 Juillet 1794"},
                {"10", "28 Juillet 1794"},
@@ -82,9 +94,47 @@ TEST(DayLists, EachDayOfAListAndTheRangeOfASpan) {
              {"l'article 12, le 23 fructidor an VI", {{"23 fructidor an VI", "9 Septembre 1798"}}},
              {"Décret concernant le sieur 19 = 21 AOUT 1793", {{"21 AOUT 1793", "4 Fructidor I"}}},
              {"n° 12 et 23 fructidor an VI", {{"23 fructidor an VI", "9 Septembre 1798"}}},
-             // days that do not rise are no list, ends that do not rise no span
+             // days that do not rise are no list; a span whose end comes before its start is
+             // refused whole, as `lire` refuses it
              {"les 23 et 13 fructidor an VI", {{"13 fructidor an VI", "30 Août 1798"}}},
-             {"du 5 au 3 nivôse an III", {{"3 nivôse an III", "23 Décembre 1794"}}},
+             {"du 5 au 3 nivôse an III",
+              {{"5 au 3 nivôse an III", "Lecture: la seconde date vient avant la première"}}},
+             {"Le 4 pluviôse an V, du 5 au 3 pluviôse suivant.",
+              {{"4 pluviôse an V", "23 Janvier 1797"},
+               {"5 au 3 pluviôse suivant", "Lecture: la seconde date vient avant la première"}}},
+             {"du 5 au 3 nivôse an Il",
+              {{"5 au 3 nivôse an Il", "Lecture: la seconde date vient avant la première"}}},
+         })
+        EXPECT_EQ(Trouves(texte), trouves) << texte;
+}
+
+// Two whole dates joined by "du … au …" or "depuis … jusqu'au …": one span, refused whole when
+// it ends before it starts or its end is refused.
+TEST(DayLists, ASpanOfTwoWholeDates) {
+    struct Cas {
+        std::string_view texte;
+        Vus trouves;
+    };
+    for (const auto& [texte, trouves] : std::initializer_list<Cas>{
+             {"brevets délivrés depuis le 18 ventôse an 5\njusqu’au 6 nivôse an 6 inclus",
+              {{"18 ventôse an 5 jusqu’au 6 nivôse an 6", "8 Mars 1797 – 26 Décembre 1797"}}},
+             {"Du 1er jour complémentaire an 5 au 2 vendémiaire an 6.",
+              {{"1er jour complémentaire an 5 au 2 vendémiaire an 6",
+                "17 Septembre 1797 – 23 Septembre 1797"}}},
+             {"du 18 brumaire an VIII (9 novembre 1799) au 19 brumaire an VIII (10 novembre 1799)",
+              {{"18 brumaire an VIII (9 novembre 1799) au 19 brumaire an VIII (10 novembre 1799)",
+                "9 Novembre 1799 – 10 Novembre 1799"}}},
+             {"du 5 nivôse an III au 3 nivôse an III",
+              {{"5 nivôse an III au 3 nivôse an III",
+                "Lecture: la seconde date vient avant la première"}}},
+             {"depuis le 3 nivôse an XIV jusqu'au 12 nivôse an XIV",
+              {{"3 nivôse an XIV jusqu'au 12 nivôse an XIV",
+                "Date limite: Le calendrier républicain a cessé d'exister le 1er Janvier 1806 (11 "
+                "Nivôse An XIV)"}}},
+             // without the words of a span, two dates
+             {"le 3 nivôse an III, au 5 nivôse an III",
+              {{"3 nivôse an III", "23 Décembre 1794"}, {"5 nivôse an III", "25 Décembre 1794"}}},
+             {"depuis le 3 nivôse an III jusqu'à hier", {{"3 nivôse an III", "23 Décembre 1794"}}},
          })
         EXPECT_EQ(Trouves(texte), trouves) << texte;
 }

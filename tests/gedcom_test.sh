@@ -75,6 +75,21 @@ expect annotate-refused 1 "" "" gedcom --annoter copie3.ged refus.ged
 cmp -s copie3.ged refus.ged || fail "annotate-refused: a refused date got a line"
 expect annotate-word-upper 0 "" "" GEDCOM --annoter copie4.ged court.ged
 cmp -s copie4.ged attendu.ged || fail "annotate-word-upper: wrong copy"
+# A copy that replaces an older one keeps its permissions; through a link, the file it names is
+# replaced and the link stays.
+chmod 600 copie4.ged
+ln -s copie4.ged lien.ged
+expect annotate-through-link 0 "" "" gedcom --annoter lien.ged court.ged
+[[ -L lien.ged && $(stat -c %a copie4.ged) == 600 ]] && cmp -s copie4.ged attendu.ged ||
+    fail "annotate-through-link: link $(stat -c %F lien.ged), mode $(stat -c %a copie4.ged)"
+rm -f lien.ged
+# A SORTIE that is no regular file (a pipe, /dev/stdout) is written into, never replaced.
+mkfifo tube
+timeout 10 cat tube >par-tube.ged &
+expect annotate-into-pipe 0 "" "" gedcom --annoter tube court.ged
+wait
+[[ -p tube ]] && cmp -s par-tube.ged attendu.ged || fail "annotate-into-pipe: pipe replaced or wrong copy"
+rm -f tube par-tube.ged
 rm -f copie.ged copie2.ged copie3.ged copie4.ged attendu.ged
 
 # Never over the input, by whatever path or link it is named.
@@ -95,6 +110,7 @@ expect annotate-missing 2 "" "ovantel-convert : absent.ged : fichier ou dossier 
 [[ $(cat copie.ged) == ancienne ]] || fail "annotate-missing: the older copy changed"
 rm copie.ged
 expect annotate-no-folder 2 "" "ovantel-convert : nulle/part.ged : fichier ou dossier introuvable" gedcom --annoter nulle/part.ged court.ged
+expect annotate-file-as-folder 2 "" "ovantel-convert : court.ged/copie.ged : un élément du chemin n'est pas un dossier" gedcom --annoter court.ged/copie.ged court.ged
 [[ -z $(left_behind) ]] || fail "annotate: left behind [$(left_behind)]"
 
 # A listing that cannot be written is an error.

@@ -109,6 +109,10 @@ check_manual_pages() {
             [[ ! -s $work/warnings ]] || fail "man $page ($locale): $(cat "$work/warnings")"
         done
         grep -Eq "^ +$page +- " "$work/page" || fail "man $page has no name line"
+        # The example of `trouver` shows its tab-separated fields apart, as a terminal does.
+        [[ $page != ovantel-convert ]] ||
+            grep -Eq '^ +4 +4 +24 messidor an II +12 Juillet 1794$' "$work/page" ||
+            fail "man $page: the fields of the trouver example run together"
         [[ $(man --manpath="$prefix/share/man" --where "$page") == */man1/$page.1.gz ]] ||
             fail "man does not find $page"
     done

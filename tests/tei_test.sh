@@ -115,6 +115,10 @@ timeout 10 "$convert" tei grosses.xml >/dev/null 2>"$errfile"
 printf '<TEI>\n<text>\n<p>le 26 messidor an II</text>\n</TEI>\n' >mal.xml
 expect malformed 2 "" "ovantel-convert : mal.xml, ligne 3 : XML mal formé : la balise fermante ne correspond pas à la balise ouvrante" tei mal.xml
 expect malformed-second 2 "" "ovantel-convert : mal.xml, ligne 3 : XML mal formé : la balise fermante ne correspond pas à la balise ouvrante" tei un.xml mal.xml
+printf '<TEI>\n<text>\n<p>le 26 messidor an II</p>\n' >coupe.xml
+expect cut-short 2 "" "ovantel-convert : coupe.xml, ligne 4 : XML mal formé : le fichier s'arrête avant la fin du document" tei coupe.xml
+: >vide.xml
+expect empty 2 "" "ovantel-convert : vide.xml, ligne 1 : XML mal formé : aucun élément" tei vide.xml
 # Found malformed only past many dates, more than any listing held back: still nothing listed.
 { echo '<TEI><text>' && yes '<p>le 26 messidor an II</p>' | head -n 30000 && echo '</TEI>'; } >tard.xml
 expect malformed-late 2 "" "ovantel-convert : tard.xml, ligne 30002 : XML mal formé : la balise fermante ne correspond pas à la balise ouvrante" tei tard.xml
@@ -230,6 +234,8 @@ for out in simple.xml ./simple.xml "$dir/simple.xml" lien.xml dur.xml; do
     expect "same-file [$out]" 2 "" "ovantel-convert : $out : c'est le fichier lu ; il ne sera pas écrit par-dessus" tei --annoter "$out" simple.xml
 done
 [[ $(sha256sum simple.xml) == "$before" ]] || fail "same-file: the input changed"
+# A copy that cannot be made names the copy alone, as gedcom --annoter does.
+expect no-folder-copy 2 "" "ovantel-convert : nulle/part.xml : fichier ou dossier introuvable" tei --annoter nulle/part.xml simple.xml
 
 # --- The shared plays: every disagreement reported; corrected copies well-formed, all agreeing.
 if [[ -n $shared && -d $shared/tei ]]; then

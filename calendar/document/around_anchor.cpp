@@ -19,18 +19,30 @@ constexpr std::string_view kNomsDesJours[] = {
 } // namespace
 
 std::optional<Trouve> Alentours::Autour(int a) {
+    if (auto coupe = MoisCoupe(a))
+        return coupe;
+    if (auto o = MoisEnO(a))
+        return o;
     const auto mois = Ancre(a);
     if (!mois)
         return std::nullopt;
     const int debut = mois->figures ? NomDuJourDevant(a) : Gauche(mois->premier);
     if (debut < 0)
-        return std::nullopt;
+        return mois->figures ? std::nullopt : JoursColles(a);
     if (mois->memeMois) {
         if (debut == mois->premier || !JourEnChiffres(debut))
             return std::nullopt;
         return Trouve{
             j_[debut].debut, j_[a].fin, DateDite{}, false,
             contexte::SansAn{Morceau(debut, mois->premier - 1), contexte::Indice::MemeMois}};
+    }
+    if (debut == a && mois->calendrier == Calendrier::Republicain && !mois->figures) {
+        if (auto decade = Decade(a))
+            return decade;
+        if (auto illisible = JourIllisible(a))
+            return illisible;
+        if (auto un = JourRomain(a))
+            return un;
     }
     Fins fins = mois->figures ? Fins{{a + 4}, 1, true} : Droite(a, mois->calendrier);
     if (!mois->figures && mois->calendrier == Calendrier::Republicain)
@@ -39,6 +51,8 @@ std::optional<Trouve> Alentours::Autour(int a) {
     if (!fins.annee) {
         if (auto ouverture = AnneeDevant(debut, a))
             return ouverture;
+        if (mois->calendrier == Calendrier::Gregorien && !mois->figures)
+            return AnColle(debut, a);
         return mois->calendrier == Calendrier::Republicain && !mois->figures ? SansAnnee(debut, a)
                                                                              : std::nullopt;
     }
@@ -160,8 +174,13 @@ bool Alentours::Lien(int k) const {
     if (j.sorte == Jeton::Mot)
         return Parmi(j.plie,
                      std::array<std::string_view, 7>{"du", "de", "des", "d", "mois", "jour", "la"});
+    // "4°.", "21e." before the month
+    const auto ordinal = [this, k] {
+        return Signe(k - 1, "°") || Ordinal(k - 1) ||
+               (JourEnChiffres(k - 1) && !j_[k - 1].plie.empty());
+    };
     return Apostrophe(k) || Signe(k, "°") || (Signe(k, "-") && Colle(k) && Colle(k + 1)) ||
-           (Signe(k, ".") && Colle(k) && (Signe(k - 1, "°") || Ordinal(k - 1)));
+           (Signe(k, ".") && Colle(k) && ordinal());
 }
 
 // The first token of the date whose month starts at token m; -1 when figures that are no
@@ -242,7 +261,10 @@ Alentours::Fins Alentours::Droite(int m, Calendrier calendrier) const {
     k += an;
     int fin = Annee(k, calendrier, an);
     Fins fins;
-    if (fin < 0 || (virgule && !an && !Mot(fin + 1, "annee"))) {
+    // after a comma, figures are another sentence's; a year in words ("mil sept cent ...") is
+    // none but the date's
+    const bool mil = calendrier == Calendrier::Gregorien && (Mot(k, "mil") || Mot(k, "mille"));
+    if (fin < 0 || (virgule && !an && !mil && !Mot(fin + 1, "annee"))) {
         fins.Ajouter(m);
         return fins;
     }
@@ -277,9 +299,11 @@ std::optional<Trouve> Alentours::SansAnnee(int debut, int mois) const {
         ++f;
     if (Mot(f, "an") || Mot(f, "annee") || Mot(f, "au") || Romain(f))
         return std::nullopt;
-    const auto indice = Dans(k) && j_[k].sorte == Jeton::Mot ? contexte::IndiceDe(j_[k].plie)
-                                                             : contexte::Indice::Aucun;
+    auto indice = Dans(k) && j_[k].sorte == Jeton::Mot ? contexte::IndiceDe(j_[k].plie)
+                                                       : contexte::Indice::Aucun;
     const int fin = indice == contexte::Indice::Aucun ? mois : k;
+    if (indice == contexte::Indice::Aucun && ActePasse(debut))
+        indice = contexte::Indice::Passe;
     Trouve trouve{j_[debut].debut, j_[fin].fin, DateDite{}, false,
                   contexte::SansAn{Morceau(debut, mois), indice}};
     Lister(trouve, debut, mois, mois);

@@ -41,6 +41,7 @@ struct Element {
     Morceaux jour;          // the day with the date's month and year, to read
     bool annee;             // `jour` holds its year; else the first day of a span or a
                             // list, whose year is its end's or the year before
+    std::optional<Lu> lue = std::nullopt; // read already: its month is written in pieces
 };
 
 struct Trouve {
@@ -65,6 +66,10 @@ public:
 
     // The date whose month's name, "mois" or figures are token a, with its equivalent.
     std::optional<Trouve> Autour(int a);
+
+    // `trouve`, a whole date, made the span it starts when words and a whole date after it say
+    // so.
+    void Jusque(Trouve& trouve);
 
 private:
     struct Ancrage {
@@ -166,7 +171,19 @@ private:
     int AnDeLaRepublique(int k) const;
     std::optional<Trouve> AnneeDevant(int debut, int mois);
     std::optional<Trouve> SansAnnee(int debut, int mois) const;
+    bool ActePasse(int debut) const;
     std::optional<Trouve> Coquille(int debut, int mois) const;
+    std::optional<Trouve> JoursColles(int mois) const;
+    std::optional<Trouve> JourRomain(int mois) const;
+    std::optional<Trouve> MoisEnO(int mois) const;
+    std::optional<Trouve> AnColle(int debut, int mois) const;
+    int RangDeDecade(int k, int& fin, bool& coquille) const;
+    std::optional<Trouve> Decade(int mois) const;
+    std::optional<Trouve> JourIllisible(int mois) const;
+    int JetonA(std::size_t octet) const;
+    int FinDuMoisCoupe(int a, bool& espace) const;
+    std::optional<Trouve> MoisCoupe(int a) const;
+    void ListerAvant(Trouve& trouve, int debut, const Lu& lue) const;
 
     void Lister(Trouve& trouve, int debut, int premier, int fin,
                 const Morceaux* lu = nullptr) const;
@@ -176,7 +193,9 @@ private:
     int Glose(int k) const;
     int AutrementDit(int k) const;
     int SecondeMoitie(int q) const;
-    std::optional<Trouve> Equivalent(int debut, int fin) const;
+    std::optional<Trouve> Equivalent(int debut, int fin, const Lu* lu = nullptr) const;
+    std::optional<Trouve> AnCourt(int debut, int fin, int q, std::string_view ferme,
+                                  const Lu* lu) const;
 
     std::span<const Jeton> Jetons(int a, int b) const {
         return j_.subspan(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a + 1));

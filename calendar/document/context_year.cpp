@@ -59,6 +59,36 @@ std::optional<DateDite> Avertir(std::optional<DateDite> lue, const Reference& re
     return lue;
 }
 
+// The day of the heading's month and year `r` whose Gregorian day and month `sans` gives beside
+// it, as a warning of both the year taken and the day misread; none when no such day is in it.
+std::optional<DateDite> DaterParEquivalent(const SansAn& sans, const Reference& reference,
+                                           Format format) {
+    const DateRep& r = reference.jour;
+    // the Republican year r.an runs from September of one Gregorian year into the next
+    for (int an : {kAnneeDeLAnI - 1 + r.an, kAnneeDeLAnI + r.an}) {
+        // the Gregorian day and month as written, in the year tried
+        const std::span<const lecteur::Jeton> ecrit = sans.equivalent.jetons[0];
+        const lecteur::Jeton annee[] = {NombreLu(an, ecrit.back().fin, ecrit.back().fin)};
+        const auto g = LireDate(Lire(Morceaux{sans.equivalent.texte, {ecrit, annee}}), format);
+        if (!g || !g->jour || g->calendrier != Calendrier::Gregorien || !g->jours ||
+            g->issue != Issue::Convertie)
+            continue;
+        const DateRep d = g->jours->premier.rep;
+        if (d.an != r.an || d.mois != r.mois)
+            continue;
+        Morceaux mois = sans.jourEtMois;
+        mois.sousentendu.an = r.an;
+        auto lue = LireDate(AvecLeJour(Lire(mois), d.jour), format);
+        if (!lue || !lue->jours || lue->issue != Issue::Convertie || lue->jours->premier.rep != d)
+            return std::nullopt;
+        lue->issue = Issue::Avertissement;
+        lue->reponse = AnneePrise(reference.texte, reference.ligne) +
+                       "lu malgré une coquille : « " + sans.coquille + " » ; " + lue->reponse;
+        return lue;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string AnneePrise(std::string_view texte, int ligne) {
@@ -78,19 +108,22 @@ Indice IndiceDe(std::string_view plie) {
 
 std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>& derniere,
                               const std::optional<Reference>& entete, Format format) {
-    const std::optional<Reference>& source = sans.indice == Indice::Aucun ? entete : derniere;
+    const std::optional<Reference>& source = DuTitre(sans.indice) ? entete : derniere;
     if (!source)
         return std::nullopt;
     const Reference& reference = *source;
     const DateRep& r = reference.jour;
     // a month of the other calendar says nothing of a Republican one
-    if (!reference.republicain && (sans.indice == Indice::Aucun || sans.indice == Indice::MemeMois))
+    if (!reference.republicain && sans.indice != Indice::Dernier &&
+        sans.indice != Indice::Suivant && sans.indice != Indice::Courant)
         return std::nullopt;
+    if (!sans.equivalent.jetons[0].empty())
+        return reference.republicain ? DaterParEquivalent(sans, reference, format) : std::nullopt;
     if (sans.indice == Indice::MemeMois)
         return Avertir(LireEn(sans, r.an, format, r.mois), reference);
     const auto d = JourEtMois(sans, format);
     if (!d) // a day no month has ("31 ventôse courant") is refused where the words date it
-        return sans.indice == Indice::Aucun ? std::nullopt : LireOuRefuser(sans, r.an, format);
+        return DuTitre(sans.indice) ? std::nullopt : LireOuRefuser(sans, r.an, format);
     const auto jour = std::pair{d->mois, d->jour};
     const auto ref = std::pair{r.mois, r.jour};
     int an = r.an;
@@ -100,6 +133,12 @@ std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>
     case Indice::MemeMois:
         if (d->mois != r.mois)
             return std::nullopt;
+        break;
+    // an act of another month than its heading's day is of the last such day up to it
+    case Indice::Passe:
+        if (d->mois != r.mois && !reference.unJour)
+            return std::nullopt;
+        an -= d->mois != r.mois && jour > ref;
         break;
     // the day of reference itself is its own year's: the last or next such day but one
     // would skip a whole year

@@ -21,7 +21,14 @@ enum class Indice {
     Suivant,  // "suivant", "prochain": the first such day after it
     Courant,  // "courant": the month of the date of reference
     MemeMois, // "dudit mois", "du même mois": the day alone is written, in that month
+    Passe,    // an act named before it ("le décret du 11 fructidor"): under a heading of one
+              // day, the last such day up to it
 };
+
+// Whether the day without a year takes it from the last heading, not the last date.
+inline bool DuTitre(Indice indice) {
+    return indice == Indice::Aucun || indice == Indice::Passe;
+}
 
 // The word after a month's name that says which year its day is of, folded; Aucun for any
 // other word.
@@ -31,6 +38,10 @@ Indice IndiceDe(std::string_view plie);
 struct SansAn {
     Morceaux jourEtMois; // the tokens of the day and month; MemeMois: of the day
     Indice indice = Indice::Aucun;
+    // A day OCR left unreadable: `jourEtMois` is the month alone, `equivalent` the Gregorian day
+    // and month written beside it ("23 sept"), `coquille` the words misread.
+    Morceaux equivalent = {};
+    std::string coquille = {};
 };
 
 // A dated finding before, which a day without a year may take its year from.
@@ -40,6 +51,7 @@ struct Reference {
     int ligne = 0;           // 1..
     bool republicain = true; // given in the Republican calendar
     std::size_t debut = 0;   // byte offset in the text
+    bool unJour = false;     // names one day, not a month or a span
 };
 
 // What a warning of a year taken from `texte`, at line `ligne`, starts with.

@@ -274,6 +274,18 @@ std::optional<DateDite> LireEquivalents(std::string_view texte,
                        texte.substr(debut, seconde.back().fin - debut), format);
 }
 
+std::optional<DateDite> LireEquivalents(const Lu& premiere, const Lu& seconde,
+                                        std::string_view ecrite, Format format) {
+    return Equivalents(premiere, seconde, ecrite, format);
+}
+
+Lu AvecLeJour(Lu lu, int jour) {
+    Lecture* l = std::get_if<Lecture>(&lu);
+    if (l && !l->fin && l->qualificatif == Qualificatif::Aucun && l->date.mois)
+        l->date.jour = jour;
+    return lu;
+}
+
 Issue RepondreDate(std::string_view texte, Format format, std::string& out,
                    std::optional<Plage>* jours) {
     const std::string_view t = SansCrochets(texte);

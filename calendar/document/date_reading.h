@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +38,42 @@ std::optional<DateDite> LireDate(const Lu& lu, Format format, bool raison = fals
 std::optional<DateDite> LireEquivalents(std::string_view texte,
                                         std::span<const lecteur::Jeton> premiere,
                                         std::span<const lecteur::Jeton> seconde, Format format);
+
+// The same of what the reader read of each, `ecrite` the second as written.
+std::optional<DateDite> LireEquivalents(const Lu& premiere, const Lu& seconde,
+                                        std::string_view ecrite, Format format);
+
+// A number that the text means where OCR wrote it otherwise ("1920" for the days 19 and 20,
+// "2o" for "2e"), names in words ("quintidi" of the 3rd décade) or gives elsewhere (a heading's
+// year): a token of the bytes from `debut` to `fin`, read among the text's own in their place.
+inline lecteur::Jeton NombreLu(int valeur, std::size_t debut, std::size_t fin,
+                               std::string_view lettres = {}) {
+    lecteur::Jeton j{};
+    j.sorte = lecteur::Jeton::Nombre;
+    j.espace = true;
+    j.debut = debut;
+    j.fin = fin;
+    j.plie = lettres;
+    j.valeur = valeur;
+    j.chiffres = valeur >= 1000 ? 4 : valeur >= 100 ? 3 : valeur >= 10 ? 2 : 1;
+    return j;
+}
+
+// A word that the text writes in pieces ("ven-" and "tôse" over two lines), folded as `plie`,
+// as one token of the bytes from `debut` to `fin`.
+inline lecteur::Jeton MotLu(std::string_view plie, std::size_t debut, std::size_t fin) {
+    lecteur::Jeton j{};
+    j.sorte = lecteur::Jeton::Mot;
+    j.espace = true;
+    j.debut = debut;
+    j.fin = fin;
+    j.plie = plie;
+    return j;
+}
+
+// A day, or a month and its year, as read, with the day `jour` that the text gives otherwise;
+// any other reading as it is.
+Lu AvecLeJour(Lu lu, int jour);
 
 // Answers "lire TEXTE" as RepondreLecture does, and a date given with its equivalent after
 // "(", "[", a dash, a comma, "soit", "ou" or "c'est-à-dire" as that one date.

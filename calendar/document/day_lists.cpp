@@ -2,6 +2,21 @@
 
 namespace calendar::recherche {
 
+namespace {
+
+// "du 5 au 3 nivôse an III": a span whose end comes before its start, from byte `debut`, is
+// refused whole, as `lire` refuses it.
+void RefuserRenversee(Trouve& trouve, std::size_t debut) {
+    trouve.debut = debut;
+    trouve.sansAn.reset();
+    trouve.avecEquivalent = false;
+    trouve.date.issue = Issue::Refusee;
+    trouve.date.reponse = std::string(kLecture) + std::string(kAvantLaPremiere);
+    trouve.date.jours = std::nullopt;
+}
+
+} // namespace
+
 // Whether token k starts its line, or the text.
 bool Alentours::DebutDeLigne(int k) const {
     if (k == 0)
@@ -32,6 +47,11 @@ void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin, const Mo
             {j_[debut - 2].debut, j_[debut - 2].fin, texte(debut - 2), lu || premier < fin});
         return;
     }
+    if (Mot(debut - 1, "au") && JourEnChiffres(debut - 2) && Mot(debut - 3, "du") &&
+        j_[debut - 2].valeur > j_[debut].valeur) {
+        RefuserRenversee(trouve, j_[debut - 2].debut);
+        return;
+    }
     // "du 3 nivôse au 5 pluviôse an III": a span across months
     const int m = debut - 2;
     if (!lu && Mot(debut - 1, "au") && Dans(m) && j_[m].sorte == Jeton::Mot &&
@@ -59,19 +79,23 @@ void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin, const Mo
     if (!(Mot(ouvre, "le") || Mot(ouvre, "les") || Mot(ouvre, "des") || Mot(ouvre, "aux") ||
           DebutDeLigne(jours.back())))
         return;
+    AutreMois(trouve, jours.back()); // "le 17 thermidor, le 13 et le 23 fructidor an VI"
     for (auto it = jours.rbegin(); it != jours.rend(); ++it)
         trouve.liste.push_back({j_[*it].debut, j_[*it].fin, texte(*it), true});
 }
 
-// "le 29 floréal et le premier prairial an XII": a day of another month before the date whose
-// day is token `debut`, in its year or the year before.
+// "le 29 floréal et le premier prairial an XII", "les 29 floréal et 1er prairial an XII", "le 17
+// thermidor, le 13 fructidor an VI": a day of another month before the date or the list whose day
+// is token `debut`, in its year or the year before.
 bool Alentours::AutreMois(Trouve& trouve, int debut) const {
     int k = debut - 1;
     k -= Mot(k, "le");
     const int m = k - 1;
-    if (!Mot(k, "et") || !Dans(m) || j_[m].sorte != Jeton::Mot ||
+    if (!(Mot(k, "et") || Signe(k, ",")) || !Dans(m) || j_[m].sorte != Jeton::Mot ||
         LesMois().De(j_[m].plie) != Calendrier::Republicain || !JourEnChiffres(m - 1) ||
-        !(Mot(m - 2, "le") || DebutDeLigne(m - 1)) || j_[k].alinea || j_[debut].alinea)
+        !(Mot(m - 2, "le") || Mot(m - 2, "les") || Mot(m - 2, "des") || Mot(m - 2, "du") ||
+          Mot(m - 2, "aux") || DebutDeLigne(m - 1)) ||
+        j_[k].alinea || j_[debut].alinea)
         return false;
     trouve.liste.push_back({j_[m - 1].debut, j_[m].fin, Morceau(m - 1, m), false});
     return true;

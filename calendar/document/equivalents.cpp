@@ -52,8 +52,9 @@ int Alentours::SecondeMoitie(int q) const {
     return -1;
 }
 
-// The date from `debut` to `fin` and its equivalent after it, as one date.
-std::optional<Trouve> Alentours::Equivalent(int debut, int fin) const {
+// The date from `debut` to `fin` and its equivalent after it, as one date. `lu`: the date as
+// read, when it is not as written (an OCR slip).
+std::optional<Trouve> Alentours::Equivalent(int debut, int fin, const Lu* lu) const {
     int q = fin + 1;
     std::string_view ferme;
     bool parle = false; // brackets or words say what follows is the same date
@@ -74,13 +75,44 @@ std::optional<Trouve> Alentours::Equivalent(int debut, int fin) const {
     if (parle && Mot(q, "le"))
         ++q;
     const int f = SecondeMoitie(q);
-    if (f < 0 || (!ferme.empty() && !Signe(f + 1, ferme)))
+    if (f < 0) // brackets or words say an equivalent follows, maybe with its year cut short
+        return parle ? AnCourt(debut, fin, q, ferme, lu) : std::nullopt;
+    if (!ferme.empty() && !Signe(f + 1, ferme))
         return std::nullopt;
-    auto paire = LireEquivalents(t_, Jetons(debut, fin), Jetons(q, f), format_);
+    const Lu seconde = Lire(t_, Jetons(q, f));
+    auto paire =
+        LireEquivalents(lu ? *lu : Lire(t_, Jetons(debut, fin)), seconde, Texte(q, f), format_);
     // A list of dates parted by commas is no date and its equivalent, unless they agree.
     if (!paire || (!parle && paire->issue != Issue::Convertie))
         return std::nullopt;
     return Trouve{j_[debut].debut, j_[ferme.empty() ? f : f + 1].fin, std::move(*paire), true};
+}
+
+// "Octodi 18 Brumaire de l'an second ou vendredi 8 Novembre 93": a Gregorian equivalent from
+// token q whose year has its last two figures only, read in the period's century where it
+// agrees with the date before, from `debut` to `fin`; none where it does not.
+std::optional<Trouve> Alentours::AnCourt(int debut, int fin, int q, std::string_view ferme,
+                                         const Lu* lu) const {
+    int m = q;
+    while (m < q + 4 && Dans(m) &&
+           !(j_[m].sorte == Jeton::Mot && LesMois().De(j_[m].plie) == Calendrier::Gregorien))
+        ++m;
+    const int a = m + 1;
+    if (!Dans(a) || j_[a].sorte != Jeton::Nombre || j_[a].chiffres != 2 || !j_[a].plie.empty() ||
+        j_[a].alinea || m == q || (Colle(a + 1) && j_[a + 1].sorte != Jeton::Signe) ||
+        (!ferme.empty() && !Signe(a + 1, ferme)) || Gauche(m) != q)
+        return std::nullopt;
+    const int an = j_[a].valeur;
+    if (an > 5 && an < 92)
+        return std::nullopt;
+    constexpr int kSiecles[] = {1700, 1800};
+    const Jeton annee[] = {NombreLu(kSiecles[an <= 5] + an, j_[a].debut, j_[a].fin)};
+    const Lu seconde = Lire(Morceaux{t_, {Jetons(q, m), annee}});
+    auto paire =
+        LireEquivalents(lu ? *lu : Lire(t_, Jetons(debut, fin)), seconde, Texte(q, a), format_);
+    if (!paire || paire->issue != Issue::Convertie)
+        return std::nullopt;
+    return Trouve{j_[debut].debut, j_[ferme.empty() ? a : a + 1].fin, std::move(*paire), true};
 }
 
 } // namespace calendar::recherche

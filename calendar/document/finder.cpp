@@ -53,6 +53,8 @@ std::optional<Trouve> Essayer(std::string_view t, std::size_t i, std::size_t lib
             return std::nullopt;
         Alentours analyse(t, jetons, format, debut > libre || suite, coupee);
         trouve = analyse.Autour(static_cast<int>(a - jetons.begin()));
+        if (trouve)
+            analyse.Jusque(*trouve);
         if (!analyse.ABesoinDePlus())
             break;
     }
@@ -83,6 +85,14 @@ std::string Avis(const DateDite& date) {
     if (date.issue != Issue::Avertissement || k == std::string::npos)
         return {};
     return date.reponse.substr(0, k + 3);
+}
+
+// Whether `jour` comes after the day of `titre`.
+bool PasseLeTitre(const DateRep& jour, const std::optional<contexte::Reference>& titre) {
+    if (!titre)
+        return false;
+    const DateRep& r = titre->jour;
+    return std::tuple{jour.an, jour.mois, jour.jour} > std::tuple{r.an, r.mois, r.jour};
 }
 
 std::string Replie(std::string_view texte) {
@@ -138,13 +148,17 @@ void Chercheur::Chercher(bool fin) {
                          return x < '0' || x > '9';
                      }) - t.begin();
         const bool ancre =
-            lettre ? Candidat(t, i, finMot - i)
+            lettre ? Candidat(t, i, finMot - i) ||
+                         (finMot < n && t[finMot] == '-' && CoupeEnFinDeLigne(t, i, finMot))
                    : finMot < n && (t[finMot] == '/' || t[finMot] == '-' || t[finMot] == 'b');
         if (ancre && base_ + i >= libre_ && Plausible(t, i, finMot)) {
             // The last date may end in the bytes left behind: the window may start anywhere.
             const bool suite = libre_ < base_;
             auto trouve = Essayer(t, i, suite ? 0 : libre_ - base_, suite, format_, *fenetre_);
             if (trouve && trouve->sansAn) {
+                // a text gone past its heading's day may name acts after it
+                if (titreDepasse_ && trouve->sansAn->indice == contexte::Indice::Passe)
+                    trouve->sansAn->indice = contexte::Indice::Aucun;
                 // "dudit mois" names the last month named, which must be the last date's
                 const bool autreMois =
                     moisNomme_ && trouve->sansAn->indice == contexte::Indice::MemeMois;
@@ -208,11 +222,18 @@ void Chercheur::Signaler(std::size_t debut, std::size_t fin, Trouvaille&& t) {
     t.texte = Replie(std::string_view(texte_).substr(debut - base_, fin - debut));
     moisNomme_ = false;
     if (t.jours) {
-        derniere_ = contexte::Reference{t.jours->premier.rep, t.texte, t.ligne,
-                                        t.jours->premier.donne == Calendrier::Republicain, debut};
+        derniere_ = contexte::Reference{t.jours->premier.rep,
+                                        t.texte,
+                                        t.ligne,
+                                        t.jours->premier.donne == Calendrier::Republicain,
+                                        debut,
+                                        t.jours->premier == t.jours->dernier};
         t.entete = Entete(fin, *t.jours);
+        titreDepasse_ = !t.entete && (titreDepasse_ || PasseLeTitre(t.jours->dernier.rep, entete_));
         if (t.entete)
             entete_ = derniere_;
+    } else if (LigneDeTitre(fin)) {
+        entete_.reset(); // a heading refused: the days under it are of no heading known
     }
     rapport_(std::move(t));
 }
@@ -254,7 +275,7 @@ void Chercheur::Lister(Trouve& trouve) {
 std::optional<std::size_t> Chercheur::AnneeDe(const Trouve& trouve) const {
     if (!trouve.sansAn || trouve.date.issue != Issue::Avertissement)
         return std::nullopt;
-    const auto& source = trouve.sansAn->indice == contexte::Indice::Aucun ? entete_ : derniere_;
+    const auto& source = contexte::DuTitre(trouve.sansAn->indice) ? entete_ : derniere_;
     return source ? std::optional<std::size_t>(source->debut) : std::nullopt;
 }
 
@@ -274,7 +295,7 @@ std::optional<DateDite> Chercheur::Lire(const Trouve& trouve, const Element& e) 
     }
     if (trouve.sansAn)
         return contexte::Dater({e.jour, trouve.sansAn->indice}, derniere_, entete_, format_);
-    return LireDate(calendar::Lire(e.jour), format_);
+    return LireDate(e.lue ? *e.lue : calendar::Lire(e.jour), format_);
 }
 
 // The span from `premier`, which starts at byte `debut`, to the date found: one finding. Its
@@ -300,8 +321,11 @@ void Chercheur::Etendre(Trouve& trouve, std::size_t debut, const DateDite& premi
 bool Chercheur::Entete(std::size_t fin, const Plage& jours) const {
     const DateRep& a = jours.premier.rep;
     const DateRep& b = jours.dernier.rep;
-    if (a.an == b.an && a.mois == b.mois && a.jour == 1 && b.jour >= 5)
-        return true;
+    return (a.an == b.an && a.mois == b.mois && a.jour == 1 && b.jour >= 5) || LigneDeTitre(fin);
+}
+
+// Whether the date found that ends at byte `fin` stands near the start of a short line.
+bool Chercheur::LigneDeTitre(std::size_t fin) const {
     constexpr int kDebut = 12;         // characters before the date on its line, at most
     constexpr std::size_t kReste = 24; // bytes after it
     const std::string_view reste = std::string_view(texte_).substr(fin - base_, kReste + 1);

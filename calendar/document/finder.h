@@ -41,6 +41,7 @@ private:
     void Signaler(std::size_t debut, std::size_t fin, Trouvaille&& trouvaille);
     void Compter(std::size_t jusque);
     bool Entete(std::size_t fin, const Plage& jours) const;
+    bool LigneDeTitre(std::size_t fin) const;
     void Lister(recherche::Trouve& trouve);
     std::optional<std::size_t> AnneeDe(const recherche::Trouve& trouve) const;
     std::optional<DateDite> Lire(const recherche::Trouve& trouve,
@@ -59,7 +60,8 @@ private:
     // the last dated finding and the last heading, which a day written without its year may
     // take it from
     std::optional<contexte::Reference> derniere_, entete_;
-    bool moisNomme_ = false; // a month's name has stood since the last date found
+    bool moisNomme_ = false;    // a month's name has stood since the last date found
+    bool titreDepasse_ = false; // a date after the heading's day has been found under it
     // the tokens around the last word tried, which its finding is read from
     std::unique_ptr<lecteur::Lexeur> fenetre_;
 };

@@ -174,7 +174,7 @@ bool Plausible(std::string_view t, std::size_t debut, std::size_t fin) {
         return true;
     const std::string_view fin2 = k >= 2 ? t.substr(k - 2, 2) : std::string_view{};
     return fin2 == "er" || fin2 == "me" || fin2 == "nd" || fin2 == "re" ||
-           (fin2.size() == 2 && fin2[1] == 'e' && EstChiffre(fin2[0]));
+           (fin2.size() == 2 && (fin2[1] == 'e' || fin2[1] == 'o') && EstChiffre(fin2[0]));
 }
 
 } // namespace calendar::recherche

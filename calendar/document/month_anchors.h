@@ -80,6 +80,10 @@ const Mois& LesMois();
 // Whether the word at `pos`, of `taille` bytes, may name a month or be "mois".
 bool Candidat(std::string_view t, std::size_t pos, std::size_t taille);
 
+// Whether the word t[debut, fin) ends a line with a hyphen, and with the word that starts the
+// next makes a month's whole name: "ven-" and "tôse".
+bool CoupeEnFinDeLigne(std::string_view t, std::size_t debut, std::size_t fin);
+
 // The end of the word that starts at `pos`.
 std::size_t FinDuMot(std::string_view t, std::size_t pos);
 

@@ -4,18 +4,22 @@ namespace calendar::recherche {
 
 namespace {
 
-// The year OCR made of a Roman one where it can be nothing else: "Il", "IT", "lI", "Ill" after
-// "an", each "l" or "T" an "I"; 0 for any other word.
+// The year OCR made of a Roman one where it can be nothing else: "Il", "IT", "lI", "Ill",
+// "VIl", "lV" after "an", each "l" or "T" an "I"; 0 for any other word, and for a numeral no
+// year of the period has.
 int RomainLu(std::string_view ecrit) {
-    if (ecrit.size() < 2 || ecrit.size() > 3 || (ecrit[0] != 'I' && ecrit[0] != 'l'))
+    if (ecrit.size() < 2 || ecrit.size() > 4 || ecrit[0] == 'T' ||
+        ecrit.find_first_of("lT") == std::string_view::npos ||
+        ecrit.find_first_not_of("IVXlT") != std::string_view::npos)
         return 0;
-    bool coquille = false;
-    for (char c : ecrit) {
-        if (c != 'I' && c != 'l' && c != 'T')
-            return 0;
-        coquille = coquille || c != 'I';
-    }
-    return coquille ? static_cast<int>(ecrit.size()) : 0;
+    std::string romain(ecrit);
+    std::replace(romain.begin(), romain.end(), 'l', 'I');
+    std::replace(romain.begin(), romain.end(), 'T', 'I');
+    std::string plie = romain;
+    for (char& c : plie)
+        c = static_cast<char>(c | 0x20);
+    const int an = nombres::Romain(plie);
+    return an >= 1 && an <= 14 && nombres::EcrireRomain(an) == romain ? an : 0;
 }
 
 bool Ascii(std::string_view s) {
@@ -28,13 +32,16 @@ bool Ascii(std::string_view s) {
 } // namespace
 
 // A Republican date whose year OCR misread, read where the slip can be nothing else: "an Il",
-// "an IT" for "an II", "de l'au II" for "de l'an II", "án 2" for "an 2". The finding warns of
-// it, quoting the words misread; none for any other text.
+// "an IT", "an 111" for "an II" and "an III", "de l'au II" for "de l'an II", "án 2" for "an 2", "dc
+// l'an 5" for "de l'an 5". The finding warns of it, quoting the words misread; none for any other
+// text.
 std::optional<Trouve> Alentours::Coquille(int debut, int mois) const {
     int k = mois + 1;
     k += PointAbrege(mois, k);
     k += Signe(k, ",");
-    for (int i = 0; i < 3 && (Mot(k, "de") || Mot(k, "l") || Apostrophe(k)); ++i)
+    // "dc l'an 5" for "de l'an 5": the slip quoted from "dc" on
+    const int dc = Mot(k, "dc") && Mot(k + 1, "l") && Apostrophe(k + 2) ? k : -1;
+    for (int i = 0; i < 3 && (Mot(k, "de") || Mot(k, "l") || Apostrophe(k) || k == dc); ++i)
         ++k;
     const bool au = Mot(k, "au") && Apostrophe(k - 1) && Mot(k - 2, "l");
     const int y = k + 1;
@@ -46,22 +53,126 @@ std::optional<Trouve> Alentours::Coquille(int debut, int mois) const {
     Morceaux lu{t_, {Jetons(debut + 1, mois)}};
     const int romain = j_[y].sorte == Jeton::Mot ? RomainLu(ecrit) : 0;
     const bool accent = Mot(k, "an") && !Ascii(Texte(k, k));
+    constexpr int kIII = 3; // "111": no year has that number, "III" with its bars as ones
     if (romain > 0)
         lu.sousentendu.an = romain;
-    else if ((au || accent) && (Romain(y) || j_[y].sorte == Jeton::Nombre))
+    else if ((au || accent || dc >= 0) && (Romain(y) || j_[y].sorte == Jeton::Nombre))
         lu.jetons[1] = Jetons(y, y);
+    else if (ecrit == "111")
+        lu.sousentendu.an = kIII;
     else
         return std::nullopt;
-    auto lue = LireDate(Lire({t_, {Jetons(debut, mois), lu.jetons[1]}, lu.sousentendu}), format_);
+    const Lu date = Lire({t_, {Jetons(debut, mois), lu.jetons[1]}, lu.sousentendu});
+    auto lue = LireDate(date, format_);
     if (!lue || !lue->jours || lue->issue != Issue::Convertie)
         return std::nullopt;
-    lue->issue = Issue::Avertissement;
-    lue->reponse = "Avertissement : lu malgré une coquille : « " + std::string(Texte(k, y)) +
-                   " » ; " + lue->reponse;
-    Trouve trouve{j_[debut].debut, j_[y].fin, std::move(*lue)};
+    // the equivalent that agrees with the date read goes with it
+    auto paire = Equivalent(debut, y, &date);
+    Trouve trouve = paire && paire->date.issue == Issue::Convertie
+                        ? std::move(*paire)
+                        : Trouve{j_[debut].debut, j_[y].fin, std::move(*lue)};
+    trouve.date.issue = Issue::Avertissement;
+    trouve.date.reponse = "Avertissement : lu malgré une coquille : « " +
+                          std::string(Texte(dc >= 0 ? dc : k, y)) + " » ; " + trouve.date.reponse;
     if (debut < mois)
         Lister(trouve, debut, debut + 1, mois, &lu);
     return trouve;
+}
+
+// "1920 BRUMAIRE an 2": two days in a row before a Republican month whose sign between them OCR
+// lost ("19-20"), read as the span of both, warning of it; none for any other figures.
+std::optional<Trouve> Alentours::JoursColles(int mois) const {
+    const int d = mois - 1;
+    if (!Dans(d) || j_[d].sorte != Jeton::Nombre || j_[d].chiffres != 4 || !j_[d].plie.empty() ||
+        Colle(mois) || !j_[mois].espace || LesMois().De(j_[mois].plie) != Calendrier::Republicain)
+        return std::nullopt;
+    const int premier = j_[d].valeur / 100;
+    const int second = j_[d].valeur % 100;
+    const Fins fins = Droite(mois, Calendrier::Republicain);
+    if (premier < 1 || second != premier + 1 || second > 30 || !fins.annee)
+        return std::nullopt;
+    const int fin = fins.fins[static_cast<std::size_t>(fins.n - 1)]; // the year
+    // each day read with the month and year written after both
+    const auto jour = [&](int valeur) {
+        const Jeton lu[] = {NombreLu(valeur, j_[d].debut, j_[d].fin)};
+        return LireDate(Lire(Morceaux{t_, {lu, Jetons(mois, fin)}}), format_);
+    };
+    const auto a = jour(premier);
+    auto b = jour(second);
+    if (!a || !a->jours || !b || !b->jours || b->issue != Issue::Convertie)
+        return std::nullopt;
+    const Plage plage{a->jours->premier, b->jours->dernier};
+    b->issue = Issue::Avertissement;
+    b->reponse = "Avertissement : lu malgré une coquille : « " + std::string(Texte(d, mois)) +
+                 " » ; " + Ecrire(plage, format_);
+    b->jours = plage;
+    return Trouve{j_[d].debut, j_[fin].fin, std::move(*b)};
+}
+
+// "I JOUR COMPLÉMENTAIRE AN 5": a Roman one for "1er" before "jour", read so with a warning;
+// the month at token `mois`.
+std::optional<Trouve> Alentours::JourRomain(int mois) const {
+    const int un = mois - 2;
+    if (!Mot(mois - 1, "jour") || !Dans(un) || Texte(un, un) != "I" || Colle(un + 1))
+        return std::nullopt;
+    const Fins fins = Droite(mois, Calendrier::Republicain);
+    if (!fins.annee)
+        return std::nullopt;
+    const int fin = fins.fins[static_cast<std::size_t>(fins.n - 1)]; // the year
+    const Jeton premier[] = {NombreLu(1, j_[un].debut, j_[un].fin, "er")};
+    auto lue = LireDate(Lire(Morceaux{t_, {premier, Jetons(mois - 1, fin)}}), format_);
+    if (!lue || !lue->jours || lue->issue != Issue::Convertie)
+        return std::nullopt;
+    lue->issue = Issue::Avertissement;
+    lue->reponse = "Avertissement : lu malgré une coquille : « " + std::string(Texte(un, un + 1)) +
+                   " » ; " + lue->reponse;
+    return Trouve{j_[un].debut, j_[fin].fin, std::move(*lue)};
+}
+
+// "3° jour du 2o mois de l'an II": OCR's "o" for the sign of an ordinal before "mois", token
+// `mois`, read as "2°" with a warning.
+std::optional<Trouve> Alentours::MoisEnO(int mois) const {
+    const int o = mois - 1;
+    if (!Mot(mois, "mois") || !Dans(o) || j_[o].sorte != Jeton::Nombre || j_[o].plie != "o" ||
+        j_[o].chiffres > 2 || j_[o].valeur < 1 || j_[o].valeur > 12)
+        return std::nullopt;
+    const int debut = Gauche(o);
+    const Fins fins = Droite(mois, Calendrier::Republicain);
+    if (debut < 0 || !fins.annee)
+        return std::nullopt;
+    const int fin = fins.fins[static_cast<std::size_t>(fins.n - 1)]; // the year
+    const Jeton rang[] = {NombreLu(j_[o].valeur, j_[o].debut, j_[o].fin, "e")};
+    auto lue =
+        LireDate(Lire(Morceaux{t_, {Jetons(debut, o - 1), rang, Jetons(mois, fin)}}), format_);
+    if (!lue || !lue->jours || lue->issue != Issue::Convertie)
+        return std::nullopt;
+    lue->issue = Issue::Avertissement;
+    lue->reponse = "Avertissement : lu malgré une coquille : « " + std::string(Texte(o, mois)) +
+                   " » ; " + lue->reponse;
+    return Trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
+}
+
+// "3 OCTOBRE 179315 VENDÉMIAIRE an 2": a Gregorian year that OCR joined to the day of the
+// Republican date after it, read up to its four figures, with a warning; the month at token
+// `mois`. The Republican date is read after them as written.
+std::optional<Trouve> Alentours::AnColle(int debut, int mois) const {
+    const int y = mois + 1;
+    if (!Dans(y + 1) || j_[y].sorte != Jeton::Nombre || j_[y].chiffres != 6 ||
+        !j_[y].plie.empty() || j_[y].alinea || j_[y + 1].sorte != Jeton::Mot ||
+        LesMois().De(j_[y + 1].plie) != Calendrier::Republicain)
+        return std::nullopt;
+    const int an = j_[y].valeur / 100;
+    const int jour = j_[y].valeur % 100;
+    if (an < kAnneeDeLAnI || an > kAnneeDeLAnI + 13 || jour < 1 || jour > 30 || debut == mois)
+        return std::nullopt;
+    const Jeton annee[] = {NombreLu(an, j_[y].debut, j_[y].debut + 4)};
+    auto lue = LireDate(Lire(Morceaux{t_, {Jetons(debut, mois), annee}}), format_);
+    if (!lue || !lue->jours || lue->issue != Issue::Convertie)
+        return std::nullopt;
+    lue->issue = Issue::Avertissement;
+    lue->reponse = "Avertissement : lu malgré une coquille : « " + std::string(Texte(y, y)) +
+                   " » ; " + lue->reponse;
+    return Trouve{j_[debut].debut, j_[y].debut + 4, std::move(*lue)};
 }
 
 } // namespace calendar::recherche

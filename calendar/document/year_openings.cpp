@@ -6,7 +6,10 @@ namespace calendar::recherche {
 
 // "de la République française, une et indivisible" from k on: its last token, or -1.
 int Alentours::Formule(int k) const {
-    int m = Signe(k, ",") ? k + 1 : k;
+    // "l'an 2e. de la République": the point of an ordinal year
+    const bool point = Signe(k, ".") && Colle(k) && Dans(k - 1) &&
+                       j_[k - 1].sorte == Jeton::Nombre && !j_[k - 1].plie.empty();
+    int m = Signe(k, ",") || point ? k + 1 : k;
     m += Mot(m, "de");
     m += Mot(m, "la");
     using namespace mots_des_dates;

@@ -38,6 +38,7 @@ inline constexpr Mot kAbreges[] = {
     {"juil", 6, G},
     {"sept", 8, G},
     {"oct", 9, G},
+    {"octob", 9, G},
     {"nov", 10, G},
     {"dec", 11, G},
     {"xbre", 11, G},

@@ -50,6 +50,9 @@ constexpr std::array<Message, 22> kMessages = {{
      "des entités se développent sans borne : le fichier est refusé"},
 }};
 
+constexpr std::string_view kTronque =
+    "XML mal formé : le fichier s'arrête avant la fin du document";
+
 std::string Raison(XML_Error code) {
     const auto m = std::find_if(kMessages.begin(), kMessages.end(),
                                 [code](const Message& m) { return m.code == code; });
@@ -79,6 +82,7 @@ struct LecteurXml::Analyseur {
     std::optional<ErreurXml> erreur;
     Encodage encodage = Encodage::Utf8;
     bool premiers = true; // the file's first bytes are still to come
+    bool racine = false;  // the root element has begun
     std::unordered_map<std::string, std::uint64_t> entites; // internal: expanded size
     std::vector<Attribut> attributs;
 
@@ -126,6 +130,7 @@ using Analyseur = LecteurXml::Analyseur;
 
 void OnDebut(void* u, const XML_Char* nom, const XML_Char** atts) {
     auto& a = *static_cast<Analyseur*>(u);
+    a.racine = true;
     a.attributs.clear();
     for (; atts[0]; atts += 2)
         a.attributs.push_back({atts[0], atts[1]});
@@ -227,9 +232,13 @@ bool LecteurXml::Lire(std::string_view octets, bool dernier) {
     }
     const auto statut = XML_Parse(a.parser, octets.data(), static_cast<int>(octets.size()),
                                   dernier ? XML_TRUE : XML_FALSE);
-    if (statut == XML_STATUS_ERROR && !a.erreur)
-        a.erreur =
-            ErreurXml{XML_GetCurrentLineNumber(a.parser), Raison(XML_GetErrorCode(a.parser))};
+    if (statut == XML_STATUS_ERROR && !a.erreur) {
+        const XML_Error code = XML_GetErrorCode(a.parser);
+        // expat says "no element" as well of a file cut short inside its root element.
+        a.erreur = ErreurXml{XML_GetCurrentLineNumber(a.parser),
+                             code == XML_ERROR_NO_ELEMENTS && a.racine ? std::string(kTronque)
+                                                                       : Raison(code)};
+    }
     return !a.erreur;
 }
 

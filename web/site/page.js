@@ -3,10 +3,15 @@
 // Uses every other script; gives nothing.
 "use strict";
 
-// A date as written: its complet line, or the refusal.
+// A date as written: its complet line, or the refusal; an empty box, nothing (the command line
+// would answer with its usage).
 function lireDate(e) {
     e.preventDefault();
     const texte = $("date-ecrite").value;
+    if (texte.trim() === "") {
+        $("reponse-lecture").textContent = "";
+        return;
+    }
     const r = ovantel.lire(texte, { format: "complet" });
     $("reponse-lecture").textContent = (r.sortie || r.erreurs).trim();
 }

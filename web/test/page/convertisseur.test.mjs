@@ -113,6 +113,7 @@ test("a date as written answers with the complet line, or the refusal", async ()
         ["le vingt-six messidor an deux", "sextidi 26 messidor an II, jour de la sauge ; lundi 14 juillet 1794"],
         ["octidi 26 messidor an II", "Lecture: le 26 messidor an II est un sextidi, pas un octidi"],
         ["14/07/1794", "sextidi 26 messidor an II, jour de la sauge ; lundi 14 juillet 1794"],
+        ["   ", ""], // blanks alone: no answer, and none of the command line's usage
     ];
     for (const [texte, attendu] of cas) {
         const boite = await page.$('aria/Date écrite[role="textbox"]');

@@ -1,0 +1,70 @@
+#include "document/around_anchor.h"
+
+namespace calendar::recherche {
+
+namespace {
+
+constexpr std::string_view kJoursDeLaDecade[] = {
+    "primidi", "duodi",   "tridi",  "quartidi", "quintidi",
+    "sextidi", "septidi", "octidi", "nonidi",   "decadi",
+};
+
+// 1..10 for the name of a day of the décade, folded; 0 for any other word.
+int RangDuJour(std::string_view plie) {
+    const auto it = std::find(std::begin(kJoursDeLaDecade), std::end(kJoursDeLaDecade), plie);
+    return it == std::end(kJoursDeLaDecade)
+               ? 0
+               : static_cast<int>(it - std::begin(kJoursDeLaDecade)) + 1;
+}
+
+} // namespace
+
+// The rank, 1..3, of the décade named from token k ("3e décade", "troisième décade", OCR's
+// "lre décade" for "1re"), its last token in `fin`; 0 for none. `coquille`: read through a slip.
+int Alentours::RangDeDecade(int k, int& fin, bool& coquille) const {
+    int rang = 0;
+    if (Dans(k) && j_[k].sorte == Jeton::Nombre && Ordinal(k))
+        rang = j_[k].valeur;
+    else if (Mot(k, "lre") || Mot(k, "lere"))
+        rang = coquille = true;
+    else if (const auto n = Nombre(k); n && Ordinal(k))
+        rang = n->valeur;
+    ++k;
+    k += Signe(k, ".") && Colle(k);
+    if (!Mot(k, "decade") || rang < 1 || rang > 3)
+        return 0;
+    fin = k;
+    return rang;
+}
+
+// "Quintidi frimaire, 3e décade, l'an II": a day of the décade named, then its month, the
+// décade's rank and the year, read as the day they make; the month at token `mois`.
+std::optional<Trouve> Alentours::Decade(int mois) const {
+    const int nom = mois - 1;
+    if (!Dans(nom) || j_[nom].sorte != Jeton::Mot || j_[mois].alinea)
+        return std::nullopt;
+    const int jour = RangDuJour(j_[nom].plie);
+    int decade = -1;
+    bool coquille = false;
+    const int rang = jour ? RangDeDecade(mois + 1 + Signe(mois + 1, ","), decade, coquille) : 0;
+    if (!rang)
+        return std::nullopt;
+    const Fins fins = Droite(decade, Calendrier::Republicain);
+    if (!fins.annee)
+        return std::nullopt;
+    const int fin = fins.fins[static_cast<std::size_t>(fins.n - 1)]; // the year
+    // the day they make, with the month, and the year after the décade
+    const Jeton lu[] = {NombreLu((rang - 1) * 10 + jour, j_[nom].debut, j_[nom].fin)};
+    auto lue =
+        LireDate(Lire(Morceaux{t_, {lu, Jetons(mois, mois), Jetons(decade + 1, fin)}}), format_);
+    if (!lue || !lue->jours)
+        return std::nullopt;
+    if (coquille && lue->issue == Issue::Convertie) {
+        lue->issue = Issue::Avertissement;
+        lue->reponse = "Avertissement : lu malgré une coquille : « " +
+                       std::string(Texte(decade - 1, decade)) + " » ; " + lue->reponse;
+    }
+    return Trouve{j_[nom].debut, j_[fin].fin, std::move(*lue)};
+}
+
+} // namespace calendar::recherche
