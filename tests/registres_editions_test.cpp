@@ -19,24 +19,16 @@
 
 #include "platform/application.h"
 #include "registres.h"
+#include "registres_fixture.h"
 
 namespace {
 
 const QString kFixtures = FIXTURES;
 const QString kConvert = CONVERT;
 
-std::string Octets(const QString& chemin) {
-    std::ifstream in(chemin.toStdString(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void EcrireFichier(const QString& chemin, const std::string& octets) {
-    std::ofstream(chemin.toStdString(), std::ios::binary) << octets;
-}
-
-QString DeUtf8(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using registres_essais::DeUtf8;
+using registres_essais::EcrireFichier;
+using registres_essais::Octets;
 
 // What `ovantel-convert ARGUMENTS` writes on its standard output.
 std::string Commande(const QStringList& arguments) {
