@@ -12,6 +12,13 @@ namespace {
 // A long text is searched through in blocks of this size, progress reported after each.
 constexpr std::size_t kBloc = 1 << 20;
 
+// Room for the findings of a whole text of `total` bytes, judged from the first `lus` bytes
+// with an eighth more: a text dense with dates would otherwise be held about twice over each
+// time its vector grows.
+void Prevoir(std::vector<Trouvaille>& trouvailles, std::size_t lus, std::size_t total) {
+    trouvailles.reserve(trouvailles.size() / 8 * 9 * (total / lus + 1));
+}
+
 } // namespace
 
 TexteLu TrouverDansTexte(std::string_view octets, Format format, const Progression& progression) {
@@ -23,6 +30,8 @@ TexteLu TrouverDansTexte(std::string_view octets, Format format, const Progressi
         const std::size_t bloc = std::min(kBloc, texte.size() - fait);
         chercheur.Ajouter(texte.substr(fait, bloc));
         fait += bloc;
+        if (fait == bloc && fait < texte.size())
+            Prevoir(lu.trouvailles, fait, texte.size());
         if (progression && !progression(fait, texte.size()))
             return lu;
     }
