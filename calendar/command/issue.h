@@ -4,7 +4,7 @@ namespace calendar {
 
 // What became of a date read or found, for the reader, the finder, GEDCOM files and the
 // command line's exit status alike; the reason, when there is one, travels beside it.
-enum class Issue {
+enum class Issue : unsigned char {
     Convertie,     // the date exists and lies within the period
     Refusee,       // the command refused it: it does not exist or lies outside the period
     Illisible,     // the reader's refusal: the text names no date, not one alone, or its two

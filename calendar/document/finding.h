@@ -27,12 +27,12 @@ struct Trouvaille {
     // Convertie: `reponse` is its equivalent; Refusee: the refusal; Avertissement: why, then the
     // reading. Never Illisible: a text that names no date is no finding.
     Issue issue = Issue::Convertie;
-    std::string ou;              // GEDCOM: the record and the event; empty in a text
     bool avecEquivalent = false; // the text gives its equivalent beside it: one finding
+    bool entete = false;         // heads the text after it, which may take its year
+    std::string ou;              // GEDCOM: the record and the event; empty in a text
     // A day written without its year: the byte offset of the finding its year was taken from,
     // whose line its warning names.
     std::optional<std::size_t> anneeDe;
-    bool entete = false; // heads the text after it, which may take its year
 };
 
 // A warning's `reponse`, "Avertissement : why ; reading", cut at its last " ; ": the reason and

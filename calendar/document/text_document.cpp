@@ -19,6 +19,15 @@ DateLue CommeDonne(const Jour& jour) {
     return {jour.donne, jour.greg.jour, jour.greg.mois, jour.greg.an};
 }
 
+// Room for the findings of a whole text of `total` bytes, judged from the first `lus` bytes
+// with an eighth more: a text dense with dates would otherwise be held about twice over each
+// time its vector grows. At most kPrevus: a first block dense with dates before a long text
+// without any must not ask for more than a machine (or a browser's memory) holds.
+constexpr std::size_t kPrevus = std::size_t(1) << 21;
+void Prevoir(std::vector<Trouvaille>& trouvailles, std::size_t lus, std::size_t total) {
+    trouvailles.reserve(std::min(kPrevus, trouvailles.size() / 8 * 9 * (total / lus + 1)));
+}
+
 } // namespace
 
 TexteLu TrouverDansTexte(std::string_view octets, Format format, const Progression& progression) {
@@ -30,6 +39,8 @@ TexteLu TrouverDansTexte(std::string_view octets, Format format, const Progressi
         const std::size_t bloc = std::min(kBloc, texte.size() - fait);
         chercheur.Ajouter(texte.substr(fait, bloc));
         fait += bloc;
+        if (fait == bloc && fait < texte.size())
+            Prevoir(lu.trouvailles, fait, texte.size());
         if (progression && !progression(fait, texte.size()))
             return lu;
     }

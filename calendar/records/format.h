@@ -29,7 +29,7 @@ inline constexpr std::string_view kFormats = "court, complet, gedcom, gedcom7, p
 std::optional<Format> FormatNomme(std::string_view name);
 
 // What a record says of how sure the date is.
-enum class Qualificatif { Aucun, Vers, Calcule, Estime, Avant, Apres };
+enum class Qualificatif : unsigned char { Aucun, Vers, Calcule, Estime, Avant, Apres };
 
 // The words of a GEDCOM date value, ASCII, and the French words `court` and `complet` write.
 namespace gedcom {

@@ -49,17 +49,19 @@ void UnSautParFin(QString& texte) {
 // cancelled.
 bool Montre(std::string_view utf8, const std::vector<Trouvaille>& trouvailles, Document& document,
             Avancement& avancement) {
-    const auto places =
-        PlacesUtf16(utf8, trouvailles, [&avancement](std::size_t fait, std::size_t total) {
-            return Avancer(avancement, kTexte, kParagraphes, fait, total);
-        });
-    if (avancement.annule)
-        return false;
-    document.positions.resize(places.size());
-    document.longueurs.resize(places.size());
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        document.positions[i] = places[i].first;
-        document.longueurs[i] = places[i].second - places[i].first;
+    { // the places are let go before the text is decoded beside them
+        const auto places =
+            PlacesUtf16(utf8, trouvailles, [&avancement](std::size_t fait, std::size_t total) {
+                return Avancer(avancement, kTexte, kParagraphes, fait, total);
+            });
+        if (avancement.annule)
+            return false;
+        document.positions.resize(places.size());
+        document.longueurs.resize(places.size());
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            document.positions[i] = places[i].first;
+            document.longueurs[i] = places[i].second - places[i].first;
+        }
     }
     document.texte = DeUtf8(utf8);
     UnSautParFin(document.texte);
