@@ -1,5 +1,7 @@
 #include "document/text_document.h"
 
+#include <algorithm>
+
 #include "document/date_reading.h"
 #include "document/finder.h"
 #include "text/codage.h"
