@@ -10,12 +10,6 @@ namespace {
 // Words that look at a few tokens around them never look further than this many.
 constexpr int kLiens = 5;
 
-constexpr std::string_view kNomsDesJours[] = {
-    "lundi",    "mardi",   "mercredi", "jeudi",  "vendredi", "samedi",
-    "dimanche", "primidi", "duodi",    "tridi",  "quartidi", "quintidi",
-    "sextidi",  "septidi", "octidi",   "nonidi", "decadi",
-};
-
 } // namespace
 
 std::optional<Trouve> Alentours::Autour(int a) {
@@ -161,9 +155,7 @@ std::optional<Alentours::Ancrage> Alentours::Chiffres(int a) const {
 }
 
 int Alentours::NomDuJourDevant(int k) const {
-    return Dans(k - 1) && j_[k - 1].sorte == Jeton::Mot && Parmi(j_[k - 1].plie, kNomsDesJours)
-               ? k - 1
-               : k;
+    return Dans(k - 1) && j_[k - 1].sorte == Jeton::Mot && NomDeJour(j_[k - 1].plie) ? k - 1 : k;
 }
 
 // What stands between a day and its month: "jour du mois de", "18-Brumaire", "4°.".

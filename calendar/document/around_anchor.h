@@ -33,6 +33,9 @@ inline bool Parmi(std::string_view mot, std::span<const std::string_view> mots) 
     return std::find(mots.begin(), mots.end(), mot) != mots.end();
 }
 
+// Whether a folded word names a day of the week or of the décade ("quintidi", "lundi").
+bool NomDeJour(std::string_view plie);
+
 // What the finder makes of the tokens around a month's name.
 // A day listed before a date, of its month and year ("le 13 et le 23 fructidor an VI"), or
 // the first day of a span ("du 3 au 5 nivôse an III").

@@ -1,23 +1,38 @@
 #include "document/around_anchor.h"
 
+#include "records/day_names.h"
+
 namespace calendar::recherche {
 
 namespace {
 
-constexpr std::string_view kJoursDeLaDecade[] = {
-    "primidi", "duodi",   "tridi",  "quartidi", "quintidi",
-    "sextidi", "septidi", "octidi", "nonidi",   "decadi",
-};
+// The days' names of the décade, then of the week, folded as the finder's tokens are.
+const std::array<std::string, 17>& NomsPlies() {
+    static const std::array<std::string, 17> noms = [] {
+        std::array<std::string, 17> n;
+        for (std::size_t i = 0; i < noms::kDecade.size(); ++i)
+            n[i] = PlierTexte(Cp1252ToUtf8(noms::kDecade[i]));
+        for (std::size_t i = 0; i < noms::kSemaine.size(); ++i)
+            n[noms::kDecade.size() + i] = PlierTexte(Cp1252ToUtf8(noms::kSemaine[i]));
+        return n;
+    }();
+    return noms;
+}
 
 // 1..10 for the name of a day of the décade, folded; 0 for any other word.
 int RangDuJour(std::string_view plie) {
-    const auto it = std::find(std::begin(kJoursDeLaDecade), std::end(kJoursDeLaDecade), plie);
-    return it == std::end(kJoursDeLaDecade)
-               ? 0
-               : static_cast<int>(it - std::begin(kJoursDeLaDecade)) + 1;
+    const auto& noms = NomsPlies();
+    const auto fin = noms.begin() + static_cast<std::ptrdiff_t>(noms::kDecade.size());
+    const auto it = std::find(noms.begin(), fin, plie);
+    return it == fin ? 0 : static_cast<int>(it - noms.begin()) + 1;
 }
 
 } // namespace
+
+bool NomDeJour(std::string_view plie) {
+    const auto& noms = NomsPlies();
+    return std::find(noms.begin(), noms.end(), plie) != noms.end();
+}
 
 // The rank, 1..3, of the décade named from token k ("3e décade", "troisième décade", OCR's
 // "lre décade" for "1re"), its last token in `fin`; 0 for none. `coquille`: read through a slip.
