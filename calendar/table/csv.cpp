@@ -105,19 +105,19 @@ std::string EnChamp(std::string_view valeur, char separateur) {
     return champ + '"';
 }
 
+std::string Inerte(std::string cellule) {
+    if (!cellule.empty() &&
+        std::string_view("=+-@\t\r").find(cellule.front()) != std::string_view::npos)
+        cellule.insert(0, 1, '\'');
+    return cellule;
+}
+
 std::string LigneDeListe(const std::vector<std::string_view>& cellules) {
-    constexpr std::string_view kFormule = "=+-@\t\r";
-    std::string ligne, cellule;
+    std::string ligne;
     for (std::size_t i = 0; i < cellules.size(); ++i) {
-        const std::string_view c = cellules[i];
-        const bool formule = !c.empty() && kFormule.find(c.front()) != std::string_view::npos;
-        cellule.clear();
-        if (formule)
-            cellule += '\'';
-        cellule.append(c);
         if (i > 0)
             ligne += ';';
-        ligne += EnChamp(cellule, ';');
+        ligne += EnChamp(Inerte(std::string(cellules[i])), ';');
     }
     return ligne.append("\r\n");
 }

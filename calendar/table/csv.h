@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/codage.h"
+
 // Tables as CSV and TSV files hold them (RFC 4180): records end at a line end outside quotes; a
 // field in quotes may hold separators, line ends and quotes written twice. Read as bytes, in any
 // encoding whose separators, quotes and line ends are ASCII.
@@ -55,12 +57,15 @@ std::string EnChamp(std::string_view valeur, char separateur);
 // A list for a spreadsheet in a French locale to open, as the document window and the page
 // export theirs: UTF-8 with a byte-order mark first, cells separated by semicolons, CRLF line
 // ends.
-inline constexpr std::string_view kDebutDeListe = "\xEF\xBB\xBF";
+inline constexpr std::string_view kDebutDeListe = kBom;
 
-// One row of such a list, its line end included. A cell a spreadsheet would take for a formula
-// (one that begins with "=", "+", "-", "@", a tab or a carriage return) gets a "'" in front of
-// it, so that it is shown as the text it is and never run; then a cell holding a semicolon, a
-// quote or a line end is put in quotes.
+// A cell a spreadsheet would take for a formula (one that begins with "=", "+", "-", "@", a tab
+// or a carriage return) with a "'" in front of it, so that it is shown as the text it is and
+// never run; any other cell as it is.
+std::string Inerte(std::string cellule);
+
+// One row of such a list, its line end included: each cell made Inerte, then put in quotes when
+// it holds a semicolon, a quote or a line end.
 std::string LigneDeListe(const std::vector<std::string_view>& cellules);
 
 // The separator of a table whose first record is `premier`: the one of tab, semicolon, comma

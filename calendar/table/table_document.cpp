@@ -63,13 +63,6 @@ std::optional<std::size_t> Titre(std::string_view premier, char sep, Codage coda
     return std::nullopt;
 }
 
-// A text that a spreadsheet would take for a formula, made a text.
-std::string Inerte(std::string utf8) {
-    if (!utf8.empty() && std::string_view("=+-@\t\r").find(utf8.front()) != std::string_view::npos)
-        utf8.insert(0, 1, '\'');
-    return utf8;
-}
-
 } // namespace
 
 Codage CodageDuTableau(std::string_view tete, bool fin) {
