@@ -25,7 +25,7 @@ inline constexpr std::array<std::string_view, 10> kDecade = {
     "cadi",
 };
 
-// Index: std::chrono::weekday's encoding, 0 for Sunday.
+// Index: JourDeLaSemaine (date/arithmetic.h), 0 for Sunday.
 inline constexpr std::array<std::string_view, 7> kSemaine = {
     "dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi",
 };

@@ -167,12 +167,16 @@ void Gedcom(Ligne& out, const Jour& jour, std::string_view calendrier) {
     }
 }
 
-// "1794-07-14"
+// "1794-07-14", "1950-10-12"
 void Iso(Ligne& out, const DateGreg& d) {
     const auto deux = [&out](int n) {
         out << static_cast<char>('0' + n / 10) << static_cast<char>('0' + n % 10);
     };
-    out << utf8::kAnGreg[RangsDe(d).an] << '-';
+    if (items::AnGreg.Contient(RangsDe(d).an))
+        out << utf8::kAnGreg[RangsDe(d).an];
+    else
+        out << std::to_string(d.an);
+    out << '-';
     deux(d.mois);
     out << '-';
     deux(d.jour);
@@ -312,6 +316,14 @@ std::string EcrireGregorienCourt(std::optional<int> jour, std::optional<int> moi
     if (mois)
         out << utf8::kMoisGreg[RangDe(*mois)] << ' ';
     out << std::to_string(annee);
+    std::string utf8;
+    out.AjouterA(utf8);
+    return utf8;
+}
+
+std::string EcrireIso(const DateGreg& d) {
+    Ligne out;
+    Iso(out, d);
     std::string utf8;
     out.AjouterA(utf8);
     return utf8;
