@@ -232,7 +232,7 @@ private:
                 k_, t_.Cite(m) + " n'est pas un mois " +
                         (*calendrier == Calendrier::Republicain ? "républicain" : "grégorien"));
         ++k_;
-        d = {m.calendrier, std::nullopt, ValeurDe(m.valeur), 0};
+        d = {m.calendrier, std::nullopt, m.valeur, 0};
         return true;
     }
 
