@@ -1,5 +1,6 @@
 #include "documents.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -90,33 +91,36 @@ public:
         if (!entree_->Ouverte())
             return false;
         const bool garder = !entree_->Rembobiner();
-        ValidateurUtf8 v;
+        ExamenCodage examen;
         const bool lu = Blocs([&](std::string_view bloc) {
-            v.Ajouter(bloc);
+            examen.Ajouter(bloc);
             if (garder)
                 garde_.append(bloc);
         });
-        codage_ = v.Utf8() ? Codage::Utf8 : Codage::Cp1252;
+        codage_ = examen.Trouve();
+        marque_ = examen.Marque();
         gardee_ = garder;
         return lu;
     }
 
     // The text, as UTF-8 without its mark, a block at a time; false when it cannot be read.
     template <typename Bloc> bool Parcourir(Bloc&& bloc) {
-        bool premier = true;
+        LectureEnUtf8 lecture(codage_);
+        std::size_t marque = marque_; // the bytes of the mark not yet passed
         auto utf8 = [&](std::string_view b) {
-            if (premier && codage_ == Codage::Utf8 && b.starts_with(kBom))
-                b.remove_prefix(kBom.size());
-            premier = false;
-            if (codage_ == Codage::Cp1252)
-                bloc(Cp1252ToUtf8(b));
-            else
-                bloc(b);
+            const std::size_t passe = std::min(marque, b.size());
+            b.remove_prefix(passe);
+            marque -= passe;
+            bloc(lecture.Ajouter(b));
         };
-        if (!gardee_)
-            return entree_->Rembobiner() && Blocs(utf8);
-        for (std::size_t fait = 0; fait < garde_.size(); fait += kBloc)
-            utf8(std::string_view(garde_).substr(fait, kBloc));
+        if (!gardee_) {
+            if (!entree_->Rembobiner() || !Blocs(utf8))
+                return false;
+        } else {
+            for (std::size_t fait = 0; fait < garde_.size(); fait += kBloc)
+                utf8(std::string_view(garde_).substr(fait, kBloc));
+        }
+        bloc(lecture.Finir());
         return true;
     }
 
@@ -129,6 +133,7 @@ private:
     std::string nom_;
     std::unique_ptr<Entree> entree_;
     Codage codage_ = Codage::Utf8;
+    std::size_t marque_ = 0; // the bytes of its byte-order mark
     bool gardee_ = false;
     std::string garde_; // the bytes of an input that cannot go back to its start
 };

@@ -1,5 +1,6 @@
 #include "text/codage.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -13,34 +14,28 @@ namespace {
 
 constexpr std::string_view kRemplacement = "\xEF\xBF\xBD"; // U+FFFD
 
-char32_t Unite(std::string_view octets, std::size_t i, bool grosBout) {
-    const auto a = static_cast<unsigned char>(octets[i]);
-    const auto b = static_cast<unsigned char>(octets[i + 1]);
-    return grosBout ? (a << 8 | b) : (b << 8 | a);
-}
-
 std::string Utf16VersUtf8(std::string_view octets, bool grosBout) {
     std::string out;
     out.reserve(octets.size() / 2);
-    std::size_t i = 0;
-    for (; i + 1 < octets.size(); i += 2) {
-        const char32_t u = Unite(octets, i, grosBout);
-        if (u >= 0xD800 && u < 0xDC00 && i + 3 < octets.size()) {
-            const char32_t v = Unite(octets, i + 2, grosBout);
-            if (v >= 0xDC00 && v < 0xE000) {
-                AjouterUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
-                i += 2;
-                continue;
-            }
-        }
-        if (u >= 0xD800 && u < 0xE000)
-            out += kRemplacement;
-        else
-            AjouterUtf8(out, u);
-    }
-    if (i < octets.size())
-        out += kRemplacement; // half a code unit
+    DecodeurUtf16 decodeur(grosBout);
+    decodeur.Ajouter(octets, &out);
+    decodeur.Finir(&out);
     return out;
+}
+
+// The encoding a text file's first bytes name by their mark; UTF-8 when they name none.
+Codage CodageMarque(std::string_view tete) {
+    if (tete.starts_with("\xFF\xFE"))
+        return Codage::Utf16Le;
+    if (tete.starts_with("\xFE\xFF"))
+        return Codage::Utf16Be;
+    return tete.starts_with(kBom) ? Codage::Utf8Bom : Codage::Utf8;
+}
+
+// The one rule of CodageDe and ExamenCodage: the encoding the mark names when the bytes after it
+// are valid there, else Windows-1252.
+Codage Choisir(Codage marque, bool valide) {
+    return valide ? marque : Codage::Cp1252;
 }
 
 void AjouterUnite(std::string& out, char32_t u, bool grosBout) {
@@ -185,10 +180,142 @@ std::size_t ValidateurUtf8::Entamee() const {
     return 0;
 }
 
+void DecodeurUtf16::Unite(char32_t u, std::string* out) {
+    if (haut_ && u >= 0xDC00 && u < 0xE000) {
+        if (out)
+            AjouterUtf8(*out, 0x10000 + ((haut_ - 0xD800) << 10) + (u - 0xDC00));
+        haut_ = 0;
+        return;
+    }
+    if (haut_) { // a high surrogate without its low one
+        valide_ = false;
+        if (out)
+            out->append(kRemplacement);
+        haut_ = 0;
+    }
+    if (u >= 0xD800 && u < 0xDC00) {
+        haut_ = u;
+        return;
+    }
+    if (u >= 0xDC00 && u < 0xE000) {
+        valide_ = false;
+        u = 0xFFFD;
+    }
+    if (out)
+        AjouterUtf8(*out, u);
+}
+
+void DecodeurUtf16::Ajouter(std::string_view bloc, std::string* out) {
+    std::size_t i = 0;
+    const auto unite = [this](unsigned a, unsigned b) {
+        return grosBout_ ? a << 8 | b : b << 8 | a;
+    };
+    if (octet_ >= 0 && !bloc.empty()) {
+        Unite(unite(unsigned(octet_), static_cast<unsigned char>(bloc[0])), out);
+        octet_ = -1;
+        i = 1;
+    }
+    for (; i + 1 < bloc.size(); i += 2)
+        Unite(unite(static_cast<unsigned char>(bloc[i]), static_cast<unsigned char>(bloc[i + 1])),
+              out);
+    if (i < bloc.size())
+        octet_ = static_cast<unsigned char>(bloc[i]);
+}
+
+void DecodeurUtf16::Finir(std::string* out) {
+    for (const bool coupe : {haut_ != 0, octet_ >= 0}) { // a surrogate alone, half a code unit
+        if (!coupe)
+            continue;
+        valide_ = false;
+        if (out)
+            out->append(kRemplacement);
+    }
+    haut_ = 0;
+    octet_ = -1;
+}
+
 Codage CodageDe(std::string_view octets) {
-    if (octets.starts_with(kBom))
-        return EstUtf8(octets.substr(kBom.size())) ? Codage::Utf8Bom : Codage::Cp1252;
-    return EstUtf8(octets) ? Codage::Utf8 : Codage::Cp1252;
+    const Codage marque = CodageMarque(octets);
+    const std::string_view texte = octets.substr(Marque(octets, marque));
+    if (Largeur(marque) == 1)
+        return Choisir(marque, EstUtf8(texte));
+    DecodeurUtf16 utf16(marque == Codage::Utf16Be);
+    utf16.Ajouter(texte, nullptr);
+    return Choisir(marque, utf16.Valide());
+}
+
+// The first three bytes tell any mark; a shorter text is told whole.
+void ExamenCodage::Ajouter(std::string_view bloc) {
+    if (!marque_) {
+        const std::size_t n = std::min(bloc.size(), 3 - tete_.size());
+        tete_.append(bloc.substr(0, n));
+        bloc.remove_prefix(n);
+        if (tete_.size() < 3)
+            return;
+        marque_ = true;
+        utf16_ = DecodeurUtf16(CodageMarque(tete_) == Codage::Utf16Be);
+        Suite(std::string_view(tete_).substr(calendar::Marque(tete_, CodageMarque(tete_))));
+    }
+    Suite(bloc);
+}
+
+void ExamenCodage::Suite(std::string_view octets) {
+    if (Largeur(CodageMarque(tete_)) == 2)
+        utf16_.Ajouter(octets, nullptr);
+    else
+        utf8_.Ajouter(octets);
+}
+
+Codage ExamenCodage::Trouve() const {
+    if (!marque_)
+        return CodageDe(tete_);
+    const Codage marque = CodageMarque(tete_);
+    return Choisir(marque, Largeur(marque) == 2 ? utf16_.Valide() : utf8_.Utf8());
+}
+
+std::size_t ExamenCodage::Marque() const {
+    return calendar::Marque(tete_, Trouve());
+}
+
+std::size_t Marque(std::string_view octets, Codage codage) {
+    switch (codage) {
+    case Codage::Utf8Bom:
+        return octets.starts_with(kBom) ? kBom.size() : 0;
+    case Codage::Utf16Le:
+        return octets.starts_with("\xFF\xFE") ? 2 : 0;
+    case Codage::Utf16Be:
+        return octets.starts_with("\xFE\xFF") ? 2 : 0;
+    default:
+        return 0;
+    }
+}
+
+std::string_view LectureEnUtf8::Ajouter(std::string_view bloc) {
+    if (codage_ == Codage::Utf8 || codage_ == Codage::Utf8Bom)
+        return bloc;
+    utf8_.clear();
+    if (Largeur(codage_) == 2)
+        utf16_.Ajouter(bloc, &utf8_);
+    else
+        AjouterEnUtf8(utf8_, bloc, codage_);
+    return utf8_;
+}
+
+std::string_view LectureEnUtf8::Finir() {
+    utf8_.clear();
+    if (Largeur(codage_) == 2)
+        utf16_.Finir(&utf8_);
+    return utf8_;
+}
+
+std::size_t TailleEn(std::string_view utf8, Codage codage) {
+    if (codage == Codage::Utf8 || codage == Codage::Utf8Bom)
+        return utf8.size();
+    std::size_t n = Caracteres(utf8);
+    if (Largeur(codage) == 2)
+        for (const char c : utf8)
+            n += static_cast<unsigned char>(c) >= 0xF0; // a surrogate pair
+    return n * Largeur(codage);
 }
 
 std::size_t Largeur(Codage codage) {

@@ -61,17 +61,79 @@ private:
     bool utf8_ = true;
 };
 
-// The encodings of the files the program reads and writes copies of. A text file or a table is
-// UTF-8, with or without a mark, or else Windows-1252, as French files of the Revolution's
-// transcriptions often are; a GEDCOM file may also be UTF-16, ANSEL or ASCII.
+// The encodings of the files the program reads and writes copies of. A text file is UTF-8, with
+// or without a mark, or UTF-16 with its mark (as Windows' Notepad writes it), or else
+// Windows-1252, as French files of the Revolution's transcriptions often are; a table is UTF-8 or
+// Windows-1252; a GEDCOM file may also be UTF-16 without a mark, ANSEL or ASCII.
 enum class Codage { Utf8, Utf8Bom, Utf16Le, Utf16Be, Cp1252, Ansel, Ascii };
 
 // 1 or 2, the bytes of a code unit.
 std::size_t Largeur(Codage codage);
 
-// The encoding of the whole of `octets`, a text file's: UTF-8 when every byte after a mark is
-// strict UTF-8.
+// UTF-16 through blocks cut anywhere, as UTF-8: a code unit or a surrogate pair cut at a block's
+// end waits for the next block. A surrogate without its other half is U+FFFD.
+class DecodeurUtf16 {
+public:
+    explicit DecodeurUtf16(bool grosBout) : grosBout_(grosBout) {}
+    // Adds the UTF-8 of `bloc` to `out`; when `out` is null, only checks it.
+    void Ajouter(std::string_view bloc, std::string* out);
+    // The end of the text: what waits is U+FFFD.
+    void Finir(std::string* out);
+    // Whether the blocks so far are whole UTF-16, every surrogate paired, nothing cut at their end.
+    bool Valide() const { return valide_ && octet_ < 0 && !haut_; }
+
+private:
+    void Unite(char32_t u, std::string* out);
+
+    bool grosBout_;
+    int octet_ = -1;    // the first byte of a unit cut at the end of the last block
+    char32_t haut_ = 0; // a high surrogate waiting for its low one
+    bool valide_ = true;
+};
+
+// The encoding of the whole of `octets`, a text file's: UTF-16 when it begins with UTF-16's mark
+// and is whole UTF-16 after it, UTF-8 when every byte after any mark is strict UTF-8, else
+// Windows-1252.
 Codage CodageDe(std::string_view octets);
+
+// The same encoding for a text file given block by block, cut anywhere.
+class ExamenCodage {
+public:
+    void Ajouter(std::string_view bloc);
+    Codage Trouve() const;
+    // The bytes of the byte-order mark of the encoding found: 0, 2 or 3.
+    std::size_t Marque() const;
+
+private:
+    void Suite(std::string_view octets);
+
+    std::string tete_;    // the first bytes, until they tell the mark
+    bool marque_ = false; // tete_ is whole: the bytes after it go to the checks
+    ValidateurUtf8 utf8_;
+    DecodeurUtf16 utf16_{false};
+};
+
+// The bytes of the byte-order mark `octets`, a text file in `codage`, begins with: 0 when none.
+std::size_t Marque(std::string_view octets, Codage codage);
+
+// A text file in `codage` as UTF-8, through blocks cut anywhere (a character cut at a block's end
+// waits for the next one); its mark is the caller's to leave out. UTF-8 is given as it is.
+class LectureEnUtf8 {
+public:
+    explicit LectureEnUtf8(Codage codage) : codage_(codage), utf16_(codage == Codage::Utf16Be) {}
+    // The UTF-8 of `bloc`, and of what waited before it; it lasts until the next call.
+    std::string_view Ajouter(std::string_view bloc);
+    // The end of the text: what waits, as U+FFFD.
+    std::string_view Finir();
+
+private:
+    Codage codage_;
+    DecodeurUtf16 utf16_;
+    std::string utf8_;
+};
+
+// The bytes that `utf8`, text read from a text file in `codage`, takes in that file.
+std::size_t TailleEn(std::string_view utf8, Codage codage);
 
 // The text as UTF-8, without a UTF-8 mark (UTF-16's is the caller's). What is no character of
 // the encoding becomes U+FFFD ("?" in ASCII).
