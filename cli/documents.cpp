@@ -17,6 +17,7 @@
 #include "records/format.h"
 #include "request.h"
 #include "text/codage.h"
+#include "text/fichier_texte.h"
 #include "text/text.h"
 
 using namespace calendar;
@@ -72,9 +73,14 @@ bool EstEntree(const std::string& nom) {
     return nom.empty() || nom == "-";
 }
 
-std::string Illisible(const std::string& nom, int erreur) {
+std::string Illisible(const std::string& nom, std::string_view cause) {
     const std::string nomme = EstEntree(nom) ? "l'entrée standard" : nom;
-    return "ovantel-convert : impossible de lire « " + Citation(nomme) + " » : " + Cause(erreur);
+    return "ovantel-convert : impossible de lire « " + Citation(nomme) +
+           " » : " + std::string(cause);
+}
+
+std::string Illisible(const std::string& nom, int erreur) {
+    return Illisible(nom, Cause(erreur));
 }
 
 // A file, or standard input ("-" or no name), read through once to know that it can be read and
@@ -86,7 +92,7 @@ public:
         : nom_(std::move(nom)),
           entree_(EstEntree(nom_) ? std::make_unique<Entree>() : std::make_unique<Entree>(nom_)) {}
 
-    // The first reading; false when the input cannot be read.
+    // The first reading; false when the input cannot be read, or is no text.
     bool Examiner() {
         if (!entree_->Ouverte())
             return false;
@@ -100,7 +106,8 @@ public:
         codage_ = examen.Trouve();
         marque_ = examen.Marque();
         gardee_ = garder;
-        return lu;
+        nul_ = lu && examen.Nul();
+        return lu && !nul_;
     }
 
     // The text, as UTF-8 without its mark, a block at a time; false when it cannot be read.
@@ -124,7 +131,9 @@ public:
         return true;
     }
 
-    std::string Message() const { return Illisible(nom_, entree_->Erreur()); }
+    std::string Message() const {
+        return nul_ ? Illisible(nom_, kOctetsNuls) : Illisible(nom_, entree_->Erreur());
+    }
     const std::string& Nom() const { return nom_; }
 
 private:
@@ -135,6 +144,7 @@ private:
     Codage codage_ = Codage::Utf8;
     std::size_t marque_ = 0; // the bytes of its byte-order mark
     bool gardee_ = false;
+    bool nul_ = false;  // its text holds U+0000: it is no text
     std::string garde_; // the bytes of an input that cannot go back to its start
 };
 
@@ -199,6 +209,10 @@ int Annoter(const Demande& appel, Output& out) {
     if (!entree->Ouverte() ||
         !LireBlocs(*entree, [&](std::string_view bloc) { octets.append(bloc); })) {
         EcrireErreur(Illisible(nom, entree->Erreur()));
+        return kMauvaisAppel;
+    }
+    if (ContientNul(octets, CodageDe(octets))) {
+        EcrireErreur(Illisible(nom, kOctetsNuls));
         return kMauvaisAppel;
     }
     bool refus = false;

@@ -5,6 +5,7 @@
 #include "document/date_reading.h"
 #include "document/finder.h"
 #include "text/codage.h"
+#include "text/fichier_texte.h"
 #include "text/text.h"
 
 namespace calendar {

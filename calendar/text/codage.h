@@ -8,8 +8,9 @@
 // How the bytes of a text are encoded: the one home of the byte-order mark, of strict UTF-8
 // checking, of the UTF-8 form of a character, of counting characters, and of the encodings of
 // the files read and copied (text files, tables, GEDCOM files), with the one rule for writing
-// into them. The conversions of Windows-1252 are in text.h, ANSEL's in ansel.h; how a GEDCOM
-// file names its encoding in gedcom/encodage.h.
+// into them. The conversions of Windows-1252 are in text.h, ANSEL's in ansel.h; how a text
+// file's encoding is found in fichier_texte.h, how a GEDCOM file names its own in
+// gedcom/encodage.h.
 namespace calendar {
 
 inline constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -81,6 +82,8 @@ public:
     void Finir(std::string* out);
     // Whether the blocks so far are whole UTF-16, every surrogate paired, nothing cut at their end.
     bool Valide() const { return valide_ && octet_ < 0 && !haut_; }
+    // Whether they hold the code unit 0.
+    bool Nul() const { return nul_; }
 
 private:
     void Unite(char32_t u, std::string* out);
@@ -89,51 +92,8 @@ private:
     int octet_ = -1;    // the first byte of a unit cut at the end of the last block
     char32_t haut_ = 0; // a high surrogate waiting for its low one
     bool valide_ = true;
+    bool nul_ = false;
 };
-
-// The encoding of the whole of `octets`, a text file's: UTF-16 when it begins with UTF-16's mark
-// and is whole UTF-16 after it, UTF-8 when every byte after any mark is strict UTF-8, else
-// Windows-1252.
-Codage CodageDe(std::string_view octets);
-
-// The same encoding for a text file given block by block, cut anywhere.
-class ExamenCodage {
-public:
-    void Ajouter(std::string_view bloc);
-    Codage Trouve() const;
-    // The bytes of the byte-order mark of the encoding found: 0, 2 or 3.
-    std::size_t Marque() const;
-
-private:
-    void Suite(std::string_view octets);
-
-    std::string tete_;    // the first bytes, until they tell the mark
-    bool marque_ = false; // tete_ is whole: the bytes after it go to the checks
-    ValidateurUtf8 utf8_;
-    DecodeurUtf16 utf16_{false};
-};
-
-// The bytes of the byte-order mark `octets`, a text file in `codage`, begins with: 0 when none.
-std::size_t Marque(std::string_view octets, Codage codage);
-
-// A text file in `codage` as UTF-8, through blocks cut anywhere (a character cut at a block's end
-// waits for the next one); its mark is the caller's to leave out. UTF-8 is given as it is.
-class LectureEnUtf8 {
-public:
-    explicit LectureEnUtf8(Codage codage) : codage_(codage), utf16_(codage == Codage::Utf16Be) {}
-    // The UTF-8 of `bloc`, and of what waited before it; it lasts until the next call.
-    std::string_view Ajouter(std::string_view bloc);
-    // The end of the text: what waits, as U+FFFD.
-    std::string_view Finir();
-
-private:
-    Codage codage_;
-    DecodeurUtf16 utf16_;
-    std::string utf8_;
-};
-
-// The bytes that `utf8`, text read from a text file in `codage`, takes in that file.
-std::size_t TailleEn(std::string_view utf8, Codage codage);
 
 // The text as UTF-8, without a UTF-8 mark (UTF-16's is the caller's). What is no character of
 // the encoding becomes U+FFFD ("?" in ASCII).
