@@ -66,7 +66,7 @@ TEST_F(Fenetre, ProposesToSaveWhereAFileCanBeWritten) {
                     d->reject();
                 } else {
                     d->selectFile(choix);
-                    d->accept();
+                    QMetaObject::invokeMethod(d, "accept"); // as its button does
                 }
             } else if (auto* boite = qobject_cast<QMessageBox*>(modale)) {
                 boites << boite->text();

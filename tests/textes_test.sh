@@ -64,9 +64,9 @@ for n in 524278 524286 524287; do
 done
 
 # A mark whose text is not whole UTF-16 (an odd count of bytes), as before: Windows-1252.
-printf '\xff\xfe le 26 messidor an II\n' >"$dir/impair.txt"
+printf '\xff\xfe le 26 messidor an II.\n' >"$dir/impair.txt"
 expect utf16-odd 0 "1${tab}7${tab}26 messidor an II${tab}14 Juillet 1794" "" trouver "$dir/impair.txt"
-printf '\xff\xfe le 26 messidor an II [14 juillet 1794]\n' >"$dir/impair-annote.txt"
+printf '\xff\xfe le 26 messidor an II [14 juillet 1794].\n' >"$dir/impair-annote.txt"
 cmp_out utf16-odd-annoter 0 "$dir/impair-annote.txt" annoter "$dir/impair.txt"
 
 # A text that holds the null character is no text, in any encoding, and UTF-16 without its mark
