@@ -1,6 +1,5 @@
 #include "text/codage.h"
 
-#include <algorithm>
 #include <cstring>
 #include <optional>
 
