@@ -82,12 +82,13 @@ TEST_F(Fenetre, ProposesToSaveWhereAFileCanBeWritten) {
         return std::pair(ouvert, boites);
     };
     const auto [premier, echec] = dialogue(ferme + "/acte-annote.txt");
-    EXPECT_EQ(premier, dossier.path());
+    EXPECT_EQ(premier.toStdString(), dossier.path().toStdString());
     EXPECT_EQ(echec, QStringList{"« acte-annote.txt » ne peut être enregistré : il ne peut être "
                                  "créé dans ce dossier."});
-    EXPECT_EQ(dialogue({}).first, dossier.path()) << "not where the save failed";
+    EXPECT_EQ(dialogue({}).first.toStdString(), dossier.path().toStdString())
+        << "not where the save failed";
     QSettings("Ovantel", "Registres").setValue("dossier", ferme);
-    EXPECT_EQ(dialogue({}).first, QDir::homePath());
+    EXPECT_EQ(dialogue({}).first.toStdString(), QDir::homePath().toStdString());
 }
 
 // By its path, a link or a second name: the document shown is never written over.
