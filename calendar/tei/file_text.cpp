@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "text/codage.h"
+#include "text/fichier_texte.h"
 
 namespace calendar {
 
@@ -18,15 +19,6 @@ Codage CodageDuTexte(std::string_view octets) {
     if (octets.starts_with("\xFE\xFF") || octets.starts_with(std::string_view("\0<", 2)))
         return Codage::Utf16Be;
     return CodageDe(octets);
-}
-
-// The bytes before the text: a byte-order mark.
-std::size_t Marque(std::string_view octets, Codage codage) {
-    if (codage == Codage::Utf8Bom)
-        return kBom.size();
-    if (Largeur(codage) == 1)
-        return 0;
-    return octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF") ? 2 : 0;
 }
 
 // A run of the text's bytes after its mark, whole characters.
