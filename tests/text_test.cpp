@@ -86,21 +86,21 @@ TEST(Completion, FirstItemBeginningWithTypedText) {
              {"x", -1},
              {"Brumaires", -1},
          }) {
-        EXPECT_EQ(CompleteItem(items::MoisRep, W(typed)), want) << typed;
+        EXPECT_EQ(Completer(items::MoisRep, W(typed)), want) << typed;
     }
-    EXPECT_EQ(CompleteItem(items::JourRep, "3"), 2);
-    EXPECT_EQ(CompleteItem(items::JourRep, "31"), -1);
-    EXPECT_EQ(CompleteItem(items::AnRep, "x"), 9);
+    EXPECT_EQ(Completer(items::JourRep, "3"), 2);
+    EXPECT_EQ(Completer(items::JourRep, "31"), -1);
+    EXPECT_EQ(Completer(items::AnRep, "x"), 9);
 }
 
 TEST(Completion, AccentsOptionalOnRequest) {
-    constexpr Match m = Match::IgnoreCaseAndAccents;
-    EXPECT_EQ(CompleteItem(items::MoisRep, "nivose", m), 3);
-    EXPECT_EQ(CompleteItem(items::MoisRep, "COMPLEMENTAIRE", m), 12);
-    EXPECT_EQ(CompleteItem(items::MoisRep, W("NIVÔ"), m), 3);
-    EXPECT_EQ(CompleteItem(items::MoisGreg, "fevrier", m), 1);
-    EXPECT_EQ(CompleteItem(items::MoisGreg, "aout", m), 7);
-    EXPECT_EQ(CompleteItem(items::MoisGreg, "decembre", m), 11);
+    constexpr Pliage m = Pliage::CasseEtAccents;
+    EXPECT_EQ(Completer(items::MoisRep, "nivose", m), 3);
+    EXPECT_EQ(Completer(items::MoisRep, "COMPLEMENTAIRE", m), 12);
+    EXPECT_EQ(Completer(items::MoisRep, W("NIVÔ"), m), 3);
+    EXPECT_EQ(Completer(items::MoisGreg, "fevrier", m), 1);
+    EXPECT_EQ(Completer(items::MoisGreg, "aout", m), 7);
+    EXPECT_EQ(Completer(items::MoisGreg, "decembre", m), 11);
 }
 
 // The item lists and messages as the user reads them, one per entry.

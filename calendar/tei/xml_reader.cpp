@@ -63,7 +63,7 @@ std::string Raison(XML_Error code) {
 bool NomDe(std::string_view nom, std::string_view voulu) {
     return nom.size() == voulu.size() &&
            std::equal(nom.begin(), nom.end(), voulu.begin(), [](char a, char b) {
-               return PlierOctet(a, Match::IgnoreCase) == PlierOctet(b, Match::IgnoreCase);
+               return PlierOctet(a, Pliage::Casse) == PlierOctet(b, Pliage::Casse);
            });
 }
 

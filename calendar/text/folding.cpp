@@ -52,7 +52,7 @@ constexpr unsigned char Unaccented(unsigned char c) {
     }
 }
 
-// Each byte folded under each Match, looked up rather than worked out: completion folds every
+// Each byte folded under each Pliage, looked up rather than worked out: completion folds every
 // byte it compares, on every typed character.
 constexpr auto kFolded = [] {
     std::array<std::array<unsigned char, 256>, 2> folded{};
@@ -73,8 +73,8 @@ constexpr std::array<std::string_view, 32> kLatin1 = {
 
 } // namespace
 
-unsigned char PlierOctet(char c, Match match) {
-    return kFolded[match == Match::IgnoreCaseAndAccents][static_cast<unsigned char>(c)];
+unsigned char PlierOctet(char c, Pliage pliage) {
+    return kFolded[pliage == Pliage::CasseEtAccents][static_cast<unsigned char>(c)];
 }
 
 bool EstEspace(char32_t c) {

@@ -57,11 +57,11 @@ std::optional<unsigned char> Compose(char base, char32_t cp) {
     return std::nullopt;
 }
 
-bool StartsWith(std::string_view item, std::string_view typed, Match match) {
-    if (typed.size() > item.size())
+bool Commence(std::string_view item, std::string_view tape, Pliage pliage) {
+    if (tape.size() > item.size())
         return false;
-    for (std::size_t i = 0; i < typed.size(); ++i)
-        if (PlierOctet(item[i], match) != PlierOctet(typed[i], match))
+    for (std::size_t i = 0; i < tape.size(); ++i)
+        if (PlierOctet(item[i], pliage) != PlierOctet(tape[i], pliage))
             return false;
     return true;
 }
@@ -169,9 +169,9 @@ void AjouterCitation(std::string& out, std::string_view text) {
     }
 }
 
-int CompleteItem(Liste items, std::string_view typed, Match match) {
+int Completer(Liste items, std::string_view tape, Pliage pliage) {
     for (int i = 0; i < items.Nombre(); ++i)
-        if (StartsWith(items[i], typed, match))
+        if (Commence(items[i], tape, pliage))
             return i;
     return -1;
 }

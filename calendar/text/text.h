@@ -57,7 +57,7 @@ std::string Citation(std::string_view text);
 // The same, appended to `out`.
 void AjouterCitation(std::string& out, std::string_view text);
 
-// The first item, from item 0, that begins with `typed` under `match`; -1 for none.
-int CompleteItem(Liste items, std::string_view typed, Match match = Match::IgnoreCase);
+// The first item, from item 0, that begins with `tape` under `pliage`; -1 for none.
+int Completer(Liste items, std::string_view tape, Pliage pliage = Pliage::Casse);
 
 } // namespace calendar
