@@ -8,7 +8,7 @@ namespace calendar {
 
 namespace {
 
-constexpr unsigned char Lower(unsigned char c) {
+constexpr unsigned char Minuscule(unsigned char c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
         return c + 0x20;
     switch (c) {
@@ -24,7 +24,7 @@ constexpr unsigned char Lower(unsigned char c) {
 }
 
 // The base letter of a lower-case accented letter; other bytes unchanged.
-constexpr unsigned char Unaccented(unsigned char c) {
+constexpr unsigned char SansAccent(unsigned char c) {
     if (c >= 0xE0 && c <= 0xE5)
         return 'a';
     if (c >= 0xE8 && c <= 0xEB)
@@ -57,9 +57,9 @@ constexpr unsigned char Unaccented(unsigned char c) {
 constexpr auto kFolded = [] {
     std::array<std::array<unsigned char, 256>, 2> folded{};
     for (int c = 0; c < 256; ++c) {
-        const unsigned char lower = Lower(static_cast<unsigned char>(c));
-        folded[0][static_cast<std::size_t>(c)] = lower;
-        folded[1][static_cast<std::size_t>(c)] = Unaccented(lower);
+        const unsigned char minuscule = Minuscule(static_cast<unsigned char>(c));
+        folded[0][static_cast<std::size_t>(c)] = minuscule;
+        folded[1][static_cast<std::size_t>(c)] = SansAccent(minuscule);
     }
     return folded;
 }();

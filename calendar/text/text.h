@@ -24,18 +24,18 @@ constexpr char32_t Caractere1252(unsigned char octet) {
 }
 
 // The UTF-8 form of each Windows-1252 byte, padded to four bytes so that it is copied whole.
-struct Utf8Form {
-    std::array<char, 4> bytes{};
-    std::size_t size = 0;
+struct FormeUtf8 {
+    std::array<char, 4> octets{};
+    std::size_t taille = 0;
 };
-inline constexpr std::array<Utf8Form, 256> kUtf8Forms = [] {
-    std::array<Utf8Form, 256> forms;
-    for (std::size_t b = 0; b < forms.size(); ++b) {
-        char* const start = forms[b].bytes.data();
-        forms[b].size = static_cast<std::size_t>(
-            EncoderUtf8(start, Caractere1252(static_cast<unsigned char>(b))) - start);
+inline constexpr std::array<FormeUtf8, 256> kFormesUtf8 = [] {
+    std::array<FormeUtf8, 256> formes;
+    for (std::size_t b = 0; b < formes.size(); ++b) {
+        char* const debut = formes[b].octets.data();
+        formes[b].taille = static_cast<std::size_t>(
+            EncoderUtf8(debut, Caractere1252(static_cast<unsigned char>(b))) - debut);
     }
-    return forms;
+    return formes;
 }();
 
 // Every text the calendar holds or shows is Windows-1252; these are the only conversions.
