@@ -86,6 +86,8 @@ for sens in LE BE; do
     "$convert" tableur -o $sens-copie.tsv $sens.tsv
     [[ $? == 1 ]] && cmp -s $sens-copie.tsv $sens-attendu.tsv || fail "utf16$sens-to-file: wrong copy"
 done
+printf 'Nom\tDate\r\nJean\t26 messidor an II\r\nMarie\t"26 messidor an II\r\n' | utf16 BE >ouvert16.tsv
+expect utf16-open-quote 2 "" "ovantel-convert : ouvert16.tsv : tableau mal formé : le guillemet ouvert ligne 3 n'est jamais fermé" tableur ouvert16.tsv
 # The encoding is known from the first mebibyte: a pair of UTF-16 code units across its end.
 long=$(head -c 524257 /dev/zero | tr '\0' a)
 printf 'Date\tNote\r\n26 messidor an II\t%s\xf0\x9f\x93\x9c\r\n' "$long" | utf16 LE >long.tsv

@@ -55,13 +55,6 @@ std::size_t Enregistrements::LigneDuGuillemet() const {
     return ouverture;
 }
 
-char Enregistrements::Ascii(std::size_t i) const {
-    if (largeur_ == 1)
-        return reste_[i];
-    const char haut = reste_[grosBout_ ? i : i + 1], bas = reste_[grosBout_ ? i + 1 : i];
-    return haut == '\0' && static_cast<unsigned char>(bas) < 0x80 ? bas : '\0';
-}
-
 std::size_t Enregistrements::FinsDeLigne(std::size_t debut, std::size_t fin) const {
     if (largeur_ == 1)
         return static_cast<std::size_t>(std::count(reste_.begin() + std::ptrdiff_t(debut),

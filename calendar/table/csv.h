@@ -31,7 +31,12 @@ private:
     // The line of the quote still open in the record at debut_.
     std::size_t LigneDuGuillemet() const;
     // The ASCII character the code unit at `i` of reste_ is; '\0' when it is none.
-    char Ascii(std::size_t i) const;
+    char Ascii(std::size_t i) const {
+        if (largeur_ == 1)
+            return reste_[i];
+        const char haut = reste_[grosBout_ ? i : i + 1], bas = reste_[grosBout_ ? i + 1 : i];
+        return haut == '\0' && static_cast<unsigned char>(bas) < 0x80 ? bas : '\0';
+    }
     // The line ends among the code units of reste_ from `debut` to `fin`.
     std::size_t FinsDeLigne(std::size_t debut, std::size_t fin) const;
 
