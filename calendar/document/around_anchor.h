@@ -168,6 +168,7 @@ private:
     int Gauche(int m) const;
     int Annee(int k, Calendrier calendrier, bool an) const;
     int AnneeEcrite(int k, Calendrier calendrier, bool an) const;
+    int MotDeLAn(int k) const;
     Fins Droite(int m, Calendrier calendrier) const;
 
     int Formule(int k) const;

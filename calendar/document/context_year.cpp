@@ -96,6 +96,28 @@ std::string AnneePrise(std::string_view texte, int ligne) {
            std::to_string(ligne) + " ; ";
 }
 
+bool MemePhrase(std::string_view entre) {
+    constexpr std::size_t kPhrase = 240; // bytes between the two dates, at most
+    if (entre.size() > kPhrase || entre.find_first_of("!?") != std::string_view::npos)
+        return false;
+    for (std::size_t i = 0; i < entre.size(); ++i) {
+        if (entre[i] != '.' && entre[i] != '\n')
+            continue;
+        const std::size_t suite = entre.find_first_not_of(" \t\r", i + 1);
+        if (entre[i] == '\n') { // a blank line ends a paragraph
+            if (suite != std::string_view::npos && entre[suite] == '\n')
+                return false;
+            continue;
+        }
+        // "(oct. 1800)", "la Conv. d'avoir": only a point before a capital ends a sentence
+        const std::size_t mot = entre.find_first_not_of(" \t\r\n", i + 1);
+        if (mot == std::string_view::npos || (entre[mot] >= 'A' && entre[mot] <= 'Z') ||
+            static_cast<unsigned char>(entre[mot]) >= 0x80 || entre[mot] == '-')
+            return false;
+    }
+    return true;
+}
+
 Indice IndiceDe(std::string_view plie) {
     if (plie == "dernier")
         return Indice::Dernier;
@@ -147,6 +169,11 @@ std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>
         break;
     case Indice::Suivant:
         an += jour < ref;
+        break;
+    // an enumeration goes on in the year of its first day, and no further than two months on
+    case Indice::Suite:
+        if (!reference.unJour || jour <= ref || d->mois > r.mois + 2)
+            return std::nullopt;
         break;
     }
     auto lue = LireOuRefuser(sans, an, format);

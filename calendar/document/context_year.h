@@ -23,6 +23,8 @@ enum class Indice {
     MemeMois, // "dudit mois", "du même mois": the day alone is written, in that month
     Passe,    // an act named before it ("le décret du 11 fructidor"): under a heading of one
               // day, the last such day up to it
+    Suite,    // the sentence of the last date goes on to it ("le 30 vendémiaire an IX …, le 30
+              // brumaire"): a day soon after that one, in its year
 };
 
 // Whether the day without a year takes it from the last heading, not the last date.
@@ -52,7 +54,12 @@ struct Reference {
     bool republicain = true; // given in the Republican calendar
     std::size_t debut = 0;   // byte offset in the text
     bool unJour = false;     // names one day, not a month or a span
+    std::size_t fin = 0;     // byte offset of its end
 };
+
+// Whether `entre`, the text from the end of a date to a day without a year, goes on with the
+// sentence of that date: short, with no full stop that ends a sentence and no blank line.
+bool MemePhrase(std::string_view entre);
 
 // What a warning of a year taken from `texte`, at line `ligne`, starts with.
 std::string AnneePrise(std::string_view texte, int ligne);

@@ -165,6 +165,10 @@ void Chercheur::Chercher(bool fin) {
                 auto date = autreMois
                                 ? std::nullopt
                                 : contexte::Dater(*trouve->sansAn, derniere_, entete_, format_);
+                if (!date && Suite(*trouve)) {
+                    trouve->sansAn->indice = contexte::Indice::Suite;
+                    date = contexte::Dater(*trouve->sansAn, derniere_, entete_, format_);
+                }
                 if (date)
                     trouve->date = std::move(*date);
                 else
@@ -227,7 +231,8 @@ void Chercheur::Signaler(std::size_t debut, std::size_t fin, Trouvaille&& t) {
                                         t.ligne,
                                         t.jours->premier.donne == Calendrier::Republicain,
                                         debut,
-                                        t.jours->premier == t.jours->dernier};
+                                        t.jours->premier == t.jours->dernier,
+                                        fin};
         t.entete = Entete(fin, *t.jours);
         titreDepasse_ = !t.entete && (titreDepasse_ || PasseLeTitre(t.jours->dernier.rep, entete_));
         if (t.entete)
@@ -269,6 +274,16 @@ void Chercheur::Lister(Trouve& trouve) {
         t.anneeDe = anneeDe;
         Signaler(base_ + e->debut, base_ + e->fin, std::move(t));
     }
+}
+
+// Whether the day without a year `trouve` is in the sentence of the last date found, which
+// is still at hand.
+bool Chercheur::Suite(const Trouve& trouve) const {
+    if (trouve.sansAn->indice != contexte::Indice::Aucun || !derniere_ || derniere_->fin < base_ ||
+        derniere_->fin > base_ + trouve.debut)
+        return false;
+    const std::size_t debut = derniere_->fin - base_;
+    return contexte::MemePhrase(std::string_view(texte_).substr(debut, trouve.debut - debut));
 }
 
 // Where the finding `trouve` took its year from, when it warns so.

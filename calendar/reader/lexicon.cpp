@@ -87,6 +87,7 @@ void MotsDesJours(std::vector<Entree>& mots) {
 void MotsDeLaRepublique(std::vector<Entree>& mots) {
     using namespace mots_des_dates;
     mots.push_back({std::string(kRepublique), {Classe::Republique}});
+    mots.push_back({std::string(kRep), {Classe::Republique}});
     for (const std::string_view francaise : kFrancaise)
         mots.push_back({std::string(francaise), {Classe::Francaise}});
     mots.push_back({std::string(kIndivisible), {Classe::Indivisible}});

@@ -151,6 +151,8 @@ bool Decoupage::Mot(int& i) {
         e.role = Role::Decade;
         return Pousser(e, i);
     case Classe::An:
+        if (AnApresSonRang(i)) // "2e. an.": the ordinal before is the year, as with "année"
+            return Annee(i);
         e.role = Role::An;
         return Pousser(e, i);
     case Classe::Calendrier:
@@ -239,6 +241,18 @@ bool Decoupage::Annee(int& i) {
     ++n_;
     ++i;
     return true;
+}
+
+// Whether "an" at token i follows the ordinal it counts ("2e. an. de la Rép."): no year
+// follows it, and an ordinal figure stands before it.
+bool Decoupage::AnApresSonRang(int i) const {
+    if (n_ == 0 || e_[n_ - 1].role != Role::Nombre || !e_[n_ - 1].ordinal ||
+        e_[n_ - 1].forme != Ecriture::Chiffres || e_[n_ - 1].dernier != i - 1)
+        return false;
+    const int k = i + 1;
+    const bool annee = k < static_cast<int>(j_.size()) &&
+                       (j_[k].sorte == Jeton::Nombre || p_[k].chiffre || p_[k].romain);
+    return !annee;
 }
 
 bool Decoupage::Jour(int& i) {
