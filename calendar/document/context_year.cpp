@@ -104,8 +104,10 @@ bool MemePhrase(std::string_view entre) {
         if (entre[i] != '.' && entre[i] != '\n')
             continue;
         const std::size_t suite = entre.find_first_not_of(" \t\r", i + 1);
-        if (entre[i] == '\n') { // a blank line ends a paragraph
-            if (suite != std::string_view::npos && entre[suite] == '\n')
+        // a blank line ends a paragraph; a line that starts with a capital, a sentence
+        if (entre[i] == '\n') {
+            if (suite != std::string_view::npos &&
+                (entre[suite] == '\n' || (entre[suite] >= 'A' && entre[suite] <= 'Z')))
                 return false;
             continue;
         }
