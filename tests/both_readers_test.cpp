@@ -62,6 +62,15 @@ TEST(BothReaders, TheSameDateWholeInEither) {
              {"20 décembre 1793, nouveau style", Calendrier::Gregorien, 1793y / 12 / 20,
               1793y / 12 / 20},
              rep("18 brumaire an VIII du calendrier républicain", Rep(18, 2, 8)),
+             // an ordinal year before "an", as almanacs print it
+             rep("4e. des Sanculotides, 2e. an. de la Rép.", Rep(4, 13, 2)),
+             rep("3 nivôse, 2e an", Rep(3, 4, 2)),
+             // the Republic's year alone gives the Gregorian one where both counts agree
+             {"21 Xbre, 1e année de la République", Calendrier::Gregorien, 1792y / 12 / 21,
+              1792y / 12 / 21},
+             {"3 octobre, l'an II de la République", Calendrier::Gregorien, 1793y / 10 / 3,
+              1793y / 10 / 3},
+             {"25 décembre, l'an XIV", Calendrier::Gregorien, 1805y / 12 / 25, 1805y / 12 / 25},
          }) {
         SCOPED_TRACE(c.texte);
         const Plage jours{JourOf(c.du, c.donne), JourOf(c.au, c.donne)};
@@ -79,6 +88,23 @@ TEST(BothReaders, TheSameDateWholeInEither) {
         EXPECT_EQ(t.texte, c.texte);
         EXPECT_EQ(t.reponse, attendu);
         EXPECT_EQ(t.jours, jours);
+    }
+}
+
+// Read by neither: the year is not written, or may be either of two.
+TEST(BothReaders, NoYearToTellUnread) {
+    for (std::string_view texte : {
+             "le 1er mai, 2e année de la République", // 1793 or 1794, as the year is counted
+             "le 3 mars, l'an II de la République",
+             "le 3 nivôse 2e an II", // a year after "an": the ordinal is no year
+         }) {
+        SCOPED_TRACE(texte);
+        std::string lu;
+        std::optional<Plage> jours;
+        EXPECT_NE(RepondreTexte(texte, Format::Court, lu, &jours), Issue::Convertie);
+        EXPECT_FALSE(jours);
+        for (const Trouvaille& t : TrouverDansTexte(texte, Format::Court).trouvailles)
+            EXPECT_FALSE(t.jours) << t.texte << " → " << t.reponse;
     }
 }
 

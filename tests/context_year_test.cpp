@@ -243,6 +243,40 @@ TEST(ContextYear, AnActUnderADayHeadingIsOfTheLastSuchDay) {
     }
 }
 
+// An enumeration of days goes on in the year of the dated day it starts from, within its
+// sentence and for a short while after that day; nothing past either.
+TEST(ContextYear, AnEnumerationGoesOnInItsFirstDaysYear) {
+    struct Cas {
+        std::string_view texte;
+        std::vector<Vu> trouves; // after the first, dated one
+    };
+    const std::string vendemiaire = kPrise + "30 vendémiaire an IX (oct. 1800), ligne 1 ; ";
+    for (const auto& [texte, trouves] : std::initializer_list<Cas>{
+             {"le 30 vendémiaire an IX (oct. 1800) on célèbre une fête aux vertus de Marc "
+              "Aurèle dans le Temple (ci-devant Saint-Sulpice), le 30 brumaire, à l'héroïsme ;\nle "
+              "20 frimaire, à la Tolérance.",
+              {{"30 brumaire", vendemiaire + "21 Novembre 1800", Rep(30, 2, 9)},
+               {"20 frimaire", kPrise + "30 brumaire, ligne 1 ; 11 Décembre 1800", Rep(20, 3, 9)}}},
+             {"10 vendém. an IV (2 octobre 1795) Fixation au 5 brumaire de l'ouverture.",
+              {{"5 brumaire",
+                kPrise + "10 vendém. an IV (2 octobre 1795), ligne 1 ; 27 Octobre 1795",
+                Rep(5, 2, 4)}}},
+             // another sentence, a paragraph or a line that starts anew
+             {"le 30 vendémiaire an IX, une fête. Le 30 brumaire, une autre.", {}},
+             {"le 30 vendémiaire an IX, une fête ;\n\nle 30 brumaire, une autre.", {}},
+             {"le 30 vendémiaire an IX, une fête\nLe 30 brumaire, une autre.", {}},
+             // a day before the first, or months after it, may be of any year
+             {"le 18 brumaire an VIII, comme le 9 thermidor", {}},
+             {"le 18 brumaire an VIII, comme le 13 vendémiaire", {}},
+             {"le 30 vendémiaire an IX, puis le 30 vendémiaire", {}},
+         }) {
+        std::vector<Vu> vus = Trouves(texte);
+        ASSERT_FALSE(vus.empty()) << texte;
+        vus.erase(vus.begin());
+        EXPECT_EQ(vus, trouves) << texte;
+    }
+}
+
 TEST(ContextYear, NoYearWithoutADateBefore) {
     EXPECT_TRUE(Trouves("Vu la loi du 28 thermidor dernier.").empty());
     EXPECT_TRUE(Trouves("3 vendém. Décret sur les cultes.").empty());
