@@ -65,6 +65,8 @@ TEST(BothReaders, TheSameDateWholeInEither) {
              // an ordinal year before "an", as almanacs print it
              rep("4e. des Sanculotides, 2e. an. de la Rép.", Rep(4, 13, 2)),
              rep("3 nivôse, 2e an", Rep(3, 4, 2)),
+             // a spelling of a décade's day that letters write
+             rep("Octodi 18 Brumaire de l'an second", Rep(18, 2, 2)),
              // the Republic's year alone gives the Gregorian one where both counts agree
              {"21 Xbre, 1e année de la République", Calendrier::Gregorien, 1792y / 12 / 21,
               1792y / 12 / 21},
@@ -91,12 +93,14 @@ TEST(BothReaders, TheSameDateWholeInEither) {
     }
 }
 
-// Read by neither: the year is not written, or may be either of two.
+// Read by neither: the year is not written or may be either of two, or the day's name is
+// another day's.
 TEST(BothReaders, NoYearToTellUnread) {
     for (std::string_view texte : {
              "le 1er mai, 2e année de la République", // 1793 or 1794, as the year is counted
              "le 3 mars, l'an II de la République",
-             "le 3 nivôse 2e an II", // a year after "an": the ordinal is no year
+             "le 3 nivôse 2e an II",     // a year after "an": the ordinal is no year
+             "Octodi 19 brumaire an II", // a nonidi
          }) {
         SCOPED_TRACE(texte);
         std::string lu;

@@ -99,7 +99,7 @@ TEST(TextForms, AnEquivalentWithATwoFigureYear) {
     };
     for (const auto& [texte, trouves] : std::initializer_list<Cas>{
              {"Octodi 18 Brumaire de l'an second ou vendredi 8 Novembre 93",
-              {{"18 Brumaire de l'an second ou vendredi 8 Novembre 93", Rep1(18, 2, 2)}}},
+              {{"Octodi 18 Brumaire de l'an second ou vendredi 8 Novembre 93", Rep1(18, 2, 2)}}},
              {"18 brumaire an II (8 novembre 93).",
               {{"18 brumaire an II (8 novembre 93)", Rep1(18, 2, 2)}}},
              {"10 nivôse an XIV (31 décembre 05)",

@@ -24,14 +24,19 @@ int RangDuJour(std::string_view plie) {
     const auto& noms = NomsPlies();
     const auto fin = noms.begin() + static_cast<std::ptrdiff_t>(noms::kDecade.size());
     const auto it = std::find(noms.begin(), fin, plie);
-    return it == fin ? 0 : static_cast<int>(it - noms.begin()) + 1;
+    if (it != fin)
+        return static_cast<int>(it - noms.begin()) + 1;
+    for (const noms::GraphieDeDecade& g : noms::kGraphiesDecade)
+        if (g.plie == plie)
+            return g.jour + 1;
+    return 0;
 }
 
 } // namespace
 
 bool NomDeJour(std::string_view plie) {
     const auto& noms = NomsPlies();
-    return std::find(noms.begin(), noms.end(), plie) != noms.end();
+    return std::find(noms.begin(), noms.end(), plie) != noms.end() || RangDuJour(plie) > 0;
 }
 
 // The rank, 1..3, of the décade named from token k ("3e décade", "troisième décade", OCR's

@@ -74,6 +74,8 @@ void MotsDesJours(std::vector<Entree>& mots) {
     for (int i = 0; i < 10; ++i)
         mots.push_back(
             {PlierItem(noms::kDecade[static_cast<std::size_t>(i)]), {Classe::Decade, i}});
+    for (const noms::GraphieDeDecade& g : noms::kGraphiesDecade)
+        mots.push_back({std::string(g.plie), {Classe::Decade, g.jour}});
     for (int i = 0; i < 7; ++i)
         mots.push_back(
             {PlierItem(noms::kSemaine[static_cast<std::size_t>(i)]), {Classe::Semaine, i}});
