@@ -52,7 +52,10 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
              {"le 24 brumaire de l'au II de la République",
               {{"24 brumaire de l'au II", kCoquille + "au II » ; 14 Novembre 1793", A}}},
              {"30 VENDÉMIAIRE án 2 (a1 octobre 1793)",
-              {{"30 VENDÉMIAIRE án 2", kCoquille + "án 2 » ; 21 Octobre 1793", A}}},
+              {{"30 VENDÉMIAIRE án 2 (a1 octobre 1793)",
+                kCoquille +
+                    "án 2 » ; lu malgré une coquille : « a1 octobre 1793 » ; 21 Octobre 1793",
+                A}}},
              {"le 12 ventôse an VIl",
               {{"12 ventôse an VIl", kCoquille + "an VIl » ; 2 Mars 1799", A}}},
              {"le 12 ventôse an lV.",
@@ -90,6 +93,11 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
              {"1920 BRUMAIRE an 2. Décret",
               {{"1920 BRUMAIRE an 2",
                 kCoquille + "1920 BRUMAIRE » ; 9 Novembre 1793 – 10 Novembre 1793", A}}},
+             {"1920 BRUMAIRE an 2 (9= = 10 novembre 1793)",
+              {{"1920 BRUMAIRE an 2 (9= = 10 novembre 1793)",
+                kCoquille + "1920 BRUMAIRE » ; lu malgré une coquille : « 9= = 10 novembre 1793 » "
+                            "; 9 Novembre 1793 – 10 Novembre 1793",
+                A}}},
              {"1921 BRUMAIRE an 2", {}},
              {"en 1819 brumaire", {}},
              // no year has the number 111; 11 is an XI
@@ -111,6 +119,35 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
              {"le 18 brumaire an IlI1", {}},
              // a figure glued to letters is no day ("a1" that OCR made of 21)
              {"(a1 octobre 1793)", {}},
+             // an equivalent whose day OCR garbled goes with the date its month holds
+             {"le 30 vendémiaire an 2 (a1 octobre 1793)",
+              {{"30 vendémiaire an 2 (a1 octobre 1793)",
+                kCoquille + "a1 octobre 1793 » ; 21 Octobre 1793", A}}},
+             {"le 30 vendémiaire an 2 (a1 novembre 1793)",
+              {{"30 vendémiaire an 2", "21 Octobre 1793", Issue::Convertie}}},
+             {"le 30 vendémiaire an 2 (vers octobre 1793)",
+              {{"30 vendémiaire an 2", "21 Octobre 1793", Issue::Convertie},
+               {"octobre 1793", "10 Vendémiaire II – 10 Brumaire II", Issue::Convertie}}},
+             // a rank OCR garbled before the complementary days: "€" for "e", "0" for "°"
+             // where the equivalent says so, "JOUA" for "jour"
+             {"3€ JOUR COMPLÉMENTAIRE an 5 ( 19 septembre 1797 ). 20. Le ministre",
+              {{"3€ JOUR COMPLÉMENTAIRE an 5 ( 19 septembre 1797 )",
+                kCoquille + "3€ JOUR » ; 19 Septembre 1797", A}}},
+             {"3€ JOUR COMPLÉMENTAIRE an 5.",
+              {{"3€ JOUR COMPLÉMENTAIRE an 5", kCoquille + "3€ JOUR » ; 19 Septembre 1797", A}}},
+             {"30 JOUA COMPLÉMENTAIRE an 5 (19 septembre 1797)",
+              {{"30 JOUA COMPLÉMENTAIRE an 5 (19 septembre 1797)",
+                kCoquille + "30 JOUA » ; 19 Septembre 1797", A}}},
+             {"3 JOUA COMPLÉMENTAIRE an 5",
+              {{"3 JOUA COMPLÉMENTAIRE an 5", kCoquille + "3 JOUA » ; 19 Septembre 1797", A}}},
+             {"3€ JOUR COMPLÉMENTAIRE", {}},
+             {"30 JOUA COMPLÉMENTAIRE an 5", // the days as a whole, no day read
+              {{"COMPLÉMENTAIRE an 5", "17 Septembre 1797 – 21 Septembre 1797", Issue::Convertie}}},
+             {"7€ JOUR COMPLÉMENTAIRE an 5",
+              {{"COMPLÉMENTAIRE an 5", "17 Septembre 1797 – 21 Septembre 1797", Issue::Convertie}}},
+             {"3€ JOUR COMPLÉMENTAIRE an 5 ( 20 septembre 1797 )",
+              {{"COMPLÉMENTAIRE an 5 ( 20 septembre 1797 )", "4 Complémentaire V",
+                Issue::Convertie}}},
          })
         EXPECT_EQ(Trouves(texte), trouves) << texte;
 }
@@ -118,8 +155,12 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
 // `lire`, given a text that is one date read through a slip, answers as `trouver` finds it:
 // the same warning, and no refusal.
 TEST(OcrSlips, LireWarnsAsTrouverDoes) {
-    for (std::string_view texte : {"du 3 au 5 nivôse an Il", "le 3 nivôse án 2",
-                                   "le 18 brumaire an Il", "30 VENDÉMIAIRE án 2"}) {
+    for (std::string_view texte :
+         {"du 3 au 5 nivôse an Il", "le 3 nivôse án 2", "le 18 brumaire an Il",
+          "30 VENDÉMIAIRE án 2", "30 VENDÉMIAIRE án 2 (a1 octobre 1793)",
+          "1920 BRUMAIRE an 2 (9= = 10 novembre 1793)",
+          "3€ JOUR COMPLÉMENTAIRE an 5 ( 19 septembre 1797 )",
+          "30 JOUA COMPLÉMENTAIRE an 5 (19 septembre 1797)"}) {
         const std::vector<Vu> trouves = Trouves(texte);
         ASSERT_EQ(trouves.size(), 1u) << texte;
         ASSERT_EQ(trouves[0].issue, Issue::Avertissement) << texte;

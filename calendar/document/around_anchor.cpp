@@ -37,6 +37,8 @@ std::optional<Trouve> Alentours::Autour(int a) {
             return illisible;
         if (auto un = JourRomain(a))
             return un;
+        if (auto rang = RangLu(a))
+            return rang;
     }
     Fins fins = mois->figures ? Fins{{a + 4}, 1, true} : Droite(a, mois->calendrier);
     if (!mois->figures && mois->calendrier == Calendrier::Republicain)

@@ -56,6 +56,12 @@ struct Trouve {
     bool plage = false;              // `liste` holds the first day of a span ending at `date`
 };
 
+// `date` made a warning of the OCR slip `ecrit`, quoted first among its warnings.
+void Avertir(DateDite& date, std::string_view ecrit);
+
+// Whether the days `jours` lie in `mois`.
+bool Dedans(const Plage& jours, const Plage& mois);
+
 class Alentours {
 public:
     // `avant`, `apres`: whether the window cuts the text before its first token, after its
@@ -179,8 +185,12 @@ private:
     std::optional<Trouve> Coquille(int debut, int mois) const;
     std::optional<Trouve> JoursColles(int mois) const;
     std::optional<Trouve> JourRomain(int mois) const;
+    std::optional<Trouve> RangLu(int mois) const;
     std::optional<Trouve> MoisEnO(int mois) const;
     std::optional<Trouve> AnColle(int debut, int mois) const;
+    int EquivalentIllisible(int q, std::string_view ferme, Plage& mois) const;
+    std::optional<Trouve> AvecEquivalentIllisible(int debut, int fin, int q, std::string_view ferme,
+                                                  const Lu* lu) const;
     int RangDeDecade(int k, int& fin, bool& coquille) const;
     std::optional<Trouve> Decade(int mois) const;
     std::optional<Trouve> JourIllisible(int mois) const;
