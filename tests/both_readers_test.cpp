@@ -73,6 +73,9 @@ TEST(BothReaders, TheSameDateWholeInEither) {
              {"3 octobre, l'an II de la République", Calendrier::Gregorien, 1793y / 10 / 3,
               1793y / 10 / 3},
              {"25 décembre, l'an XIV", Calendrier::Gregorien, 1805y / 12 / 25, 1805y / 12 / 25},
+             // the Republic's year after a Gregorian date, its number alone
+             {"1 Mai 1793 - 2 de la république", Calendrier::Gregorien, 1793y / 5 / 1,
+              1793y / 5 / 1},
          }) {
         SCOPED_TRACE(c.texte);
         const Plage jours{JourOf(c.du, c.donne), JourOf(c.au, c.donne)};
@@ -124,6 +127,8 @@ TEST(BothReaders, RefusedAlike) {
              {"le 22 fructidor an III (20 août 1795)",
               "Lecture: le 22 fructidor an III est le 8 septembre 1795, pas le 20 août 1795"},
              {"du 5 au 3 nivôse an III", "Lecture: la seconde date vient avant la première"},
+             {"le 1 Mai 1793 - 3 de la république",
+              "Lecture: l'an III de la République ne va pas avec le 1er mai 1793"},
          }) {
         SCOPED_TRACE(texte);
         std::string lu;

@@ -28,14 +28,16 @@ int Alentours::Formule(int k) const {
     return fin;
 }
 
-// ", l'an deuxième de la République": the Republic's year after a Gregorian date.
+// ", l'an deuxième de la République", " - 2 de la république": the Republic's year after a
+// Gregorian date.
 int Alentours::AnDeLaRepublique(int k) const {
-    int m = Signe(k, ",") ? k + 1 : k;
+    int m = Signe(k, ",") || Signe(k, "-") ? k + 1 : k;
     if (Mot(m, "l") && Apostrophe(m + 1))
         m += 2;
-    if (!Mot(m, "an"))
+    const bool mot = Mot(m, "an");
+    if (!mot && (!Dans(m) || j_[m].sorte != Jeton::Nombre))
         return -1;
-    const int an = Annee(m + 1, Calendrier::Republicain, true);
+    const int an = Annee(m + mot, Calendrier::Republicain, true);
     return an < 0 ? -1 : Formule(an + 1);
 }
 
