@@ -277,6 +277,40 @@ TEST(ContextYear, AnEnumerationGoesOnInItsFirstDaysYear) {
     }
 }
 
+// A day of the décade with its number and no month, as a letter names the days to come: in the
+// month of the letter's date, from its day to ten days after, on the weekday written.
+TEST(ContextYear, ADayOfTheDecadeWithNoMonthIsInTheLastDatesMonth) {
+    struct Cas {
+        std::string_view texte;
+        std::vector<Vu> trouves; // after the first, dated one
+    };
+    const std::string brumaire = kPrise + "18 brumaire an II, ligne 1 ; ";
+    for (const auto& [texte, trouves] : std::initializer_list<Cas>{
+             {"Le 18 brumaire an II.\nNous partirons dimanche Décadi 20 pour Lisieux.",
+              {{"dimanche Décadi 20", brumaire + "10 Novembre 1793", Rep(20, 2, 2)}}},
+             {"Le 18 brumaire an II. Nous partirons Nonidi 19.",
+              {{"Nonidi 19", brumaire + "9 Novembre 1793", Rep(19, 2, 2)}}},
+             {"Le 18 brumaire an II. Nous partirons Octodi 28.",
+              {{"Octodi 28", brumaire + "18 Novembre 1793", Rep(28, 2, 2)}}},
+             // the weekday or the décade's day not the number's, a day gone or too far, a
+             // month named between: no day
+             {"Le 18 brumaire an II. Nous partirons lundi Décadi 20.", {}},
+             {"Le 18 brumaire an II. Nous partirons Nonidi 20.", {}},
+             {"Le 18 brumaire an II. Nous sommes partis Décadi 10.", {}},
+             {"Le 8 brumaire an II. Nous partirons Décadi 30.", {}},
+             {"Le 18 brumaire an II ; en frimaire, Décadi 20.", {}},
+             // a month after the number: the date is read from it
+             {"Le 18 brumaire an II. Décadi 20 frimaire an II.",
+              {{"Décadi 20 frimaire an II", "10 Décembre 1793", Rep(20, 3, 2), Issue::Convertie}}},
+         }) {
+        std::vector<Vu> vus = Trouves(texte);
+        ASSERT_FALSE(vus.empty()) << texte;
+        vus.erase(vus.begin());
+        EXPECT_EQ(vus, trouves) << texte;
+    }
+    EXPECT_TRUE(Trouves("Nous partirons dimanche Décadi 20.").empty());
+}
+
 TEST(ContextYear, NoYearWithoutADateBefore) {
     EXPECT_TRUE(Trouves("Vu la loi du 28 thermidor dernier.").empty());
     EXPECT_TRUE(Trouves("3 vendém. Décret sur les cultes.").empty());

@@ -17,6 +17,8 @@ std::optional<Trouve> Alentours::Autour(int a) {
         return coupe;
     if (auto o = MoisEnO(a))
         return o;
+    if (auto jour = JourDeDecade(a))
+        return jour;
     const auto mois = Ancre(a);
     if (!mois)
         return std::nullopt;

@@ -193,6 +193,7 @@ private:
                                                   const Lu* lu) const;
     int RangDeDecade(int k, int& fin, bool& coquille) const;
     std::optional<Trouve> Decade(int mois) const;
+    std::optional<Trouve> JourDeDecade(int a) const;
     std::optional<Trouve> JourIllisible(int mois) const;
     int JetonA(std::size_t octet) const;
     int FinDuMoisCoupe(int a, bool& espace) const;

@@ -89,6 +89,24 @@ std::optional<DateDite> DaterParEquivalent(const SansAn& sans, const Reference& 
     return std::nullopt;
 }
 
+// "dimanche Décadi 20" in a letter of 18 brumaire an II: the day in the month of the date of
+// reference, no earlier than it and ten days after it at most, on the weekday written.
+std::optional<DateDite> DaterLeNomDuJour(const SansAn& sans, const Reference& reference,
+                                         Format format) {
+    const DateRep& r = reference.jour;
+    if (!reference.republicain || !reference.unJour || r.mois == kComplementaire)
+        return std::nullopt;
+    auto lue = LireEn(sans, r.an, format, r.mois);
+    if (!lue)
+        return std::nullopt;
+    const int jour = lue->jours->premier.rep.jour;
+    constexpr int kDecade = 10;
+    if (jour < r.jour || jour > r.jour + kDecade ||
+        (sans.semaine && JourDeLaSemaine(lue->jours->premier.greg) != sans.semaine))
+        return std::nullopt;
+    return Avertir(std::move(lue), reference);
+}
+
 } // namespace
 
 std::string AnneePrise(std::string_view texte, int ligne) {
@@ -145,6 +163,8 @@ std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>
         return reference.republicain ? DaterParEquivalent(sans, reference, format) : std::nullopt;
     if (sans.indice == Indice::MemeMois)
         return Avertir(LireEn(sans, r.an, format, r.mois), reference);
+    if (sans.indice == Indice::NomDuJour)
+        return DaterLeNomDuJour(sans, reference, format);
     const auto d = JourEtMois(sans, format);
     if (!d) // a day no month has ("31 ventôse courant") is refused where the words date it
         return DuTitre(sans.indice) ? std::nullopt : LireOuRefuser(sans, r.an, format);
@@ -155,6 +175,7 @@ std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>
     case Indice::Aucun:
     case Indice::Courant:
     case Indice::MemeMois:
+    case Indice::NomDuJour:
         if (d->mois != r.mois)
             return std::nullopt;
         break;

@@ -168,9 +168,11 @@ void Chercheur::Chercher(bool fin) {
                 // a text gone past its heading's day may name acts after it
                 if (titreDepasse_ && trouve->sansAn->indice == contexte::Indice::Passe)
                     trouve->sansAn->indice = contexte::Indice::Aucun;
-                // "dudit mois" names the last month named, which must be the last date's
+                // "dudit mois" names the last month named, which must be the last date's, as
+                // a day of the décade with no month does
                 const bool autreMois =
-                    moisNomme_ && trouve->sansAn->indice == contexte::Indice::MemeMois;
+                    moisNomme_ && (trouve->sansAn->indice == contexte::Indice::MemeMois ||
+                                   trouve->sansAn->indice == contexte::Indice::NomDuJour);
                 auto date = autreMois
                                 ? std::nullopt
                                 : contexte::Dater(*trouve->sansAn, derniere_, entete_, format_);

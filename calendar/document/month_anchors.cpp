@@ -56,6 +56,16 @@ Mois::Mois() : mots_(MotsDesMois()) {
     debut("mois");
     for (int i = 0; i < 6; ++i) // the complementary days' festivals
         debut(PlierTexte(Cp1252ToUtf8(noms::FeteDu({i + 1, kComplementaire, 1}).nom)));
+    // the décade's days, which a number may follow with no month ("dimanche Décadi 20")
+    const auto jour = [&](const std::string& nom) {
+        for (std::size_t n = nom.size(); n <= 2 * nom.size() && n < 32; ++n)
+            tailles_[Paire(nom[0], nom[1])] |= 1u << n;
+        debut(nom);
+    };
+    for (const std::string_view nom : noms::kDecade)
+        jour(PlierTexte(Cp1252ToUtf8(nom)));
+    for (const noms::GraphieDeDecade& g : noms::kGraphiesDecade)
+        jour(std::string(g.plie));
 }
 
 const Mois& LesMois() {
@@ -93,7 +103,8 @@ bool Candidat(std::string_view t, std::size_t pos, std::size_t taille) {
     if (mot == "mois" || LesMois().De(mot).has_value())
         return true;
     const lecteur::Fiche fiche = lecteur::FicheDe(mot);
-    return fiche.sens && fiche.sens->classe == lecteur::Classe::Fete;
+    return fiche.sens && (fiche.sens->classe == lecteur::Classe::Fete ||
+                          fiche.sens->classe == lecteur::Classe::Decade);
 }
 
 std::size_t FinDuMot(std::string_view t, std::size_t pos) {
