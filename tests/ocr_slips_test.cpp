@@ -117,6 +117,36 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
              {"le décret du 4 frimaire an I1?", {}},
              {"le 18 brumaire an Ille", {}},
              {"le 18 brumaire an IlI1", {}},
+             // "Il" is a year only after "an"
+             {"le 18 brumaire Il partit", {}},
+             {"le 18 brumaire, Il", {}},
+             // a Republican month's name one letter off, between a day and a year
+             {"le 22 fractidor an 5",
+              {{"22 fractidor an 5", kCoquille + "fractidor » ; 8 Septembre 1797", A}}},
+             {"le 12 germinel an II.",
+              {{"12 germinel an II", kCoquille + "germinel » ; 1 Avril 1794", A}}},
+             {"au sujet des décrets des 5 et 13 fractidor an III",
+              {{"5", kCoquille + "fractidor » ; 22 Août 1795", A},
+               {"13 fractidor an III", kCoquille + "fractidor » ; 30 Août 1795", A}}},
+             {"le 12 ventise de l'an 5 (2 mars 1797)",
+              {{"12 ventise de l'an 5 (2 mars 1797)", kCoquille + "ventise » ; 2 Mars 1797", A}}},
+             {"le 12 ventise de l’an 5 (3 mars 1797)",
+              {{"3 mars 1797", "13 Ventôse V", Issue::Convertie}}},
+             {"le 22 fractidor", {}},
+             {"fractidor an 5", {}},
+             {"le 22 therinidor an 5", {}}, // two letters off
+             {"le 12 frumaire an II", {}},  // one letter off brumaire and frimaire
+             // OCR's "ler", "rer" for "1er" before "jour", with a year
+             {"Résolution du rer jour complémentaire an 5.",
+              {{"rer jour complémentaire an 5", kCoquille + "rer jour » ; 17 Septembre 1797", A}}},
+             {"le ler jour complémentaire de l'an II",
+              {{"ler jour complémentaire de l'an II", kCoquille + "ler jour » ; 17 Septembre 1794",
+                A}}},
+             {"(Résolution du rer jour complémentaire.)", {}},
+             // the days listed before a name misread share its warning
+             {"les 3 et 4 BRUM AIRE an 2",
+              {{"3", kCoquille + "BRUM AIRE » ; 24 Octobre 1793", A},
+               {"4 BRUM AIRE an 2", kCoquille + "BRUM AIRE » ; 25 Octobre 1793", A}}},
              // a figure glued to letters is no day ("a1" that OCR made of 21)
              {"(a1 octobre 1793)", {}},
              // an equivalent whose day OCR garbled goes with the date its month holds

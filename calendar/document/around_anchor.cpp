@@ -21,7 +21,7 @@ std::optional<Trouve> Alentours::Autour(int a) {
         return jour;
     const auto mois = Ancre(a);
     if (!mois)
-        return std::nullopt;
+        return MoisMalEcrit(a);
     const int debut = mois->figures ? NomDuJourDevant(a) : Gauche(mois->premier);
     if (debut < 0)
         return mois->figures ? std::nullopt : JoursColles(a);

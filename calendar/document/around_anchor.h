@@ -45,6 +45,7 @@ struct Element {
     bool annee;             // `jour` holds its year; else the first day of a span or a
                             // list, whose year is its end's or the year before
     std::optional<Lu> lue = std::nullopt; // read already: its month is written in pieces
+    std::string coquille = {};            // `lue`'s month as written, read through an OCR slip
 };
 
 struct Trouve {
@@ -186,6 +187,7 @@ private:
     std::optional<Trouve> JoursColles(int mois) const;
     std::optional<Trouve> JourRomain(int mois) const;
     std::optional<Trouve> RangLu(int mois) const;
+    std::optional<Trouve> MoisMalEcrit(int a) const;
     std::optional<Trouve> MoisEnO(int mois) const;
     std::optional<Trouve> AnColle(int debut, int mois) const;
     int EquivalentIllisible(int q, std::string_view ferme, Plage& mois) const;
@@ -198,7 +200,8 @@ private:
     int JetonA(std::size_t octet) const;
     int FinDuMoisCoupe(int a, bool& espace) const;
     std::optional<Trouve> MoisCoupe(int a) const;
-    void ListerAvant(Trouve& trouve, int debut, const Lu& lue) const;
+    void ListerAvant(Trouve& trouve, int debut, const Lu& lue,
+                     std::string_view coquille = {}) const;
 
     void Lister(Trouve& trouve, int debut, int premier, int fin,
                 const Morceaux* lu = nullptr) const;

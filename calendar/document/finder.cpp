@@ -158,7 +158,8 @@ void Chercheur::Chercher(bool fin) {
                      }) - t.begin();
         const bool ancre =
             lettre ? Candidat(t, i, finMot - i) ||
-                         (finMot < n && t[finMot] == '-' && CoupeEnFinDeLigne(t, i, finMot))
+                         (finMot < n && t[finMot] == '-' && CoupeEnFinDeLigne(t, i, finMot)) ||
+                         MoisMalLu(t, i, finMot)
                    : finMot < n && (t[finMot] == '/' || t[finMot] == '-' || t[finMot] == 'b');
         if (ancre && base_ + i >= libre_ && Plausible(t, i, finMot)) {
             // The last date may end in the bytes left behind: the window may start anywhere.
@@ -321,7 +322,10 @@ std::optional<DateDite> Chercheur::Lire(const Trouve& trouve, const Element& e) 
     }
     if (trouve.sansAn)
         return contexte::Dater({e.jour, trouve.sansAn->indice}, derniere_, entete_, format_);
-    return LireDate(e.lue ? *e.lue : calendar::Lire(e.jour), format_);
+    auto lue = LireDate(e.lue ? *e.lue : calendar::Lire(e.jour), format_);
+    if (lue && lue->issue == Issue::Convertie && !e.coquille.empty())
+        Avertir(*lue, e.coquille); // its month read through the slip its end warns of
+    return lue;
 }
 
 // The span from `premier`, which starts at byte `debut`, to the date found: one finding. Its

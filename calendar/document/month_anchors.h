@@ -84,6 +84,15 @@ bool Candidat(std::string_view t, std::size_t pos, std::size_t taille);
 // next makes a month's whole name: "ven-" and "tôse".
 bool CoupeEnFinDeLigne(std::string_view t, std::size_t debut, std::size_t fin);
 
+// The Republican month's whole name, folded, that the folded word `plie` is one letter off,
+// as OCR misreads a name ("fractidor"); empty for a name itself, for any other word, and for a
+// word one letter off two names.
+std::string_view MoisAUneLettrePres(std::string_view plie);
+
+// Whether the word t[pos, fin), followed by "an" and a year's first character, may be a
+// Republican month's name that OCR misread by one letter: "22 fractidor an 5".
+bool MoisMalLu(std::string_view t, std::size_t pos, std::size_t fin);
+
 // The end of the word that starts at `pos`.
 std::size_t FinDuMot(std::string_view t, std::size_t pos);
 

@@ -67,13 +67,16 @@ int Alentours::FinDuMoisCoupe(int a, bool& espace) const {
 
 // The days listed before the date `lue` whose day is token `debut` and whose month is cut in
 // two: the month's two halves are no one token to read again, so each day is read now, as that
-// date with its own day.
-void Alentours::ListerAvant(Trouve& trouve, int debut, const Lu& lue) const {
+// date with its own day. `coquille`: the month as written, when OCR misread it.
+void Alentours::ListerAvant(Trouve& trouve, int debut, const Lu& lue,
+                            std::string_view coquille) const {
     const Morceaux rien{t_}; // nothing of the month read with the days
     Lister(trouve, debut, debut + 1, debut, &rien);
     for (Element& e : trouve.liste)
-        if (e.annee && e.jour.jetons[0].size() == 1)
+        if (e.annee && e.jour.jetons[0].size() == 1) {
             e.lue = AvecLeJour(lue, e.jour.jetons[0].front().valeur);
+            e.coquille = coquille;
+        }
 }
 
 // The date whose month's name, cut in two, starts at token a, read as one name, with its
@@ -111,7 +114,7 @@ std::optional<Trouve> Alentours::MoisCoupe(int a) const {
                               std::string(Texte(a, m)) + " » ; " + trouve.date.reponse;
     }
     if (debut < a)
-        ListerAvant(trouve, debut, date);
+        ListerAvant(trouve, debut, date, espace ? Texte(a, m) : std::string_view{});
     return trouve;
 }
 

@@ -94,6 +94,39 @@ std::optional<Trouve> Alentours::AvecEquivalentIllisible(int debut, int fin, int
     return Trouve{j_[debut].debut, j_[f].fin, std::move(*lue), true};
 }
 
+// "22 fractidor an 5": a Republican month's name OCR misread by one letter, at token a, read as
+// the name it can only be where a day stands before it and its year after it, with a warning.
+std::optional<Trouve> Alentours::MoisMalEcrit(int a) const {
+    const std::string_view nom = j_[a].sorte == Jeton::Mot && !LesMois().De(j_[a].plie)
+                                     ? MoisAUneLettrePres(j_[a].plie)
+                                     : std::string_view{};
+    const int debut = nom.empty() ? -1 : Gauche(a);
+    if (debut < 0 || debut == a)
+        return std::nullopt;
+    const Fins fins = Droite(a, Calendrier::Republicain);
+    if (!fins.annee)
+        return std::nullopt;
+    const Jeton mot[] = {MotLu(nom, j_[a].debut, j_[a].fin)};
+    Lu date;
+    std::optional<DateDite> lue;
+    int fin = -1;
+    for (int k = 0; k < fins.n && !lue; ++k) {
+        fin = fins.fins[static_cast<std::size_t>(k)];
+        date = Lire(Morceaux{t_, {Jetons(debut, a - 1), mot, Jetons(a + 1, fin)}});
+        lue = LireDate(date, format_, k + 1 < fins.n);
+    }
+    if (!lue || !lue->jours || lue->issue != Issue::Convertie)
+        return std::nullopt;
+    auto paire = Equivalent(debut, fin, &date);
+    if (paire && paire->date.issue != Issue::Convertie)
+        return std::nullopt; // an equivalent that does not agree: no slip is sure
+    Trouve trouve = paire ? std::move(*paire) : Trouve{j_[debut].debut, j_[fin].fin, *lue};
+    Avertir(trouve.date, Texte(a, a));
+    if (debut < a)
+        ListerAvant(trouve, debut, date, Texte(a, a));
+    return trouve;
+}
+
 // A Republican date whose year OCR misread, read where the slip can be nothing else: "an Il",
 // "an IT", "an 111" for "an II" and "an III", "de l'au II" for "de l'an II", "án 2" for "an 2", "dc
 // l'an 5" for "de l'an 5". The finding warns of it, quoting the words misread; none for any other
@@ -176,11 +209,12 @@ std::optional<Trouve> Alentours::JoursColles(int mois) const {
     return Trouve{j_[d].debut, j_[avec ? f : fin].fin, std::move(*b), avec};
 }
 
-// "I JOUR COMPLÉMENTAIRE AN 5": a Roman one for "1er" before "jour", read so with a warning;
-// the month at token `mois`.
+// "I JOUR COMPLÉMENTAIRE AN 5", "rer jour complémentaire an 5": a Roman one, or OCR's "ler" or
+// "rer", for "1er" before "jour", read so with a warning; the month at token `mois`.
 std::optional<Trouve> Alentours::JourRomain(int mois) const {
     const int un = mois - 2;
-    if (!Mot(mois - 1, "jour") || !Dans(un) || Texte(un, un) != "I" || Colle(un + 1))
+    if (!Mot(mois - 1, "jour") || !Dans(un) ||
+        (Texte(un, un) != "I" && !Mot(un, "ler") && !Mot(un, "rer")) || Colle(un + 1))
         return std::nullopt;
     const Fins fins = Droite(mois, Calendrier::Republicain);
     if (!fins.annee)
