@@ -95,32 +95,6 @@ bool PasseLeTitre(const DateRep& jour, const std::optional<contexte::Reference>&
     return std::tuple{jour.an, jour.mois, jour.jour} > std::tuple{r.an, r.mois, r.jour};
 }
 
-// `texte` on one line, each run of blanks one space; a month's name cut at a line's end ("ven-"
-// and "tôse") written whole.
-std::string Replie(std::string_view texte) {
-    std::string out;
-    bool blanc = false;
-    std::size_t mot = 0; // where the word being copied starts
-    for (std::size_t pos = 0; pos < texte.size();) {
-        if (texte[pos] == '-' && CoupeEnFinDeLigne(texte, mot, pos)) {
-            pos = texte.find_first_not_of(" \t\r\n", pos + 1);
-            continue;
-        }
-        if (!EstLettreAscii(texte[pos]) && static_cast<unsigned char>(texte[pos]) < 0x80)
-            mot = pos + 1;
-        if (const std::size_t b = TailleDuBlanc(texte, pos)) {
-            blanc = true;
-            pos += b;
-            continue;
-        }
-        if (blanc)
-            out += ' ';
-        blanc = false;
-        out += texte[pos++];
-    }
-    return out;
-}
-
 } // namespace
 
 Chercheur::Chercheur(Format format, Rapport rapport)
@@ -235,7 +209,7 @@ void Chercheur::Signaler(std::size_t debut, std::size_t fin, Trouvaille&& t) {
     t.colonne = colonne_;
     t.debut = debut;
     t.longueur = fin - debut;
-    t.texte = Replie(std::string_view(texte_).substr(debut - base_, fin - debut));
+    t.texte = TexteTrouve(std::string_view(texte_).substr(debut - base_, fin - debut));
     moisNomme_ = false;
     if (t.jours) {
         derniere_ = contexte::Reference{t.jours->premier.rep,

@@ -93,6 +93,10 @@ std::string_view MoisAUneLettrePres(std::string_view plie);
 // Republican month's name that OCR misread by one letter: "22 fractidor an 5".
 bool MoisMalLu(std::string_view t, std::size_t pos, std::size_t fin);
 
+// A date's words as a finding shows them: on one line, each run of blanks one space, a month's
+// name cut at a line's end ("ven-" and "tôse") written whole.
+std::string TexteTrouve(std::string_view texte);
+
 // The end of the word that starts at `pos`.
 std::size_t FinDuMot(std::string_view t, std::size_t pos);
 

@@ -1,5 +1,7 @@
 #include "document/around_anchor.h"
 
+#include "text/letters.h"
+
 namespace calendar::recherche {
 
 namespace {
@@ -36,6 +38,30 @@ bool CoupeEnFinDeLigne(std::string_view t, std::size_t debut, std::size_t fin) {
     std::size_t n = 0;
     return suite - k <= kMoitie && Plier(t, debut, fin, joint, n) && Plier(t, k, suite, joint, n) &&
            LesMois().Entier(std::string_view(joint.data(), n));
+}
+
+std::string TexteTrouve(std::string_view texte) {
+    std::string out;
+    bool blanc = false;
+    std::size_t mot = 0; // where the word being copied starts
+    for (std::size_t pos = 0; pos < texte.size();) {
+        if (texte[pos] == '-' && CoupeEnFinDeLigne(texte, mot, pos)) {
+            pos = texte.find_first_not_of(" \t\r\n", pos + 1);
+            continue;
+        }
+        if (!EstLettreAscii(texte[pos]) && static_cast<unsigned char>(texte[pos]) < 0x80)
+            mot = pos + 1;
+        if (const std::size_t b = TailleDuBlanc(texte, pos)) {
+            blanc = true;
+            pos += b;
+            continue;
+        }
+        if (blanc)
+            out += ' ';
+        blanc = false;
+        out += texte[pos++];
+    }
+    return out;
 }
 
 // The last token of a month's name that starts at token a and is cut in two: "ven-" at a

@@ -250,28 +250,15 @@ private:
             return Manque(k_, t_.Cite(e_[k_]) + " n'est pas une année après " + t_.Cite(avant));
         }
         const Element& n = e_[k_];
+        // "21 Xbre, 1e année de la République": the Republic's year gives the Gregorian one
         const auto republique = an && d.calendrier == Calendrier::Gregorien && d.jour
-                                    ? AnDuJour(*d.jour, *d.mois, n.valeur)
+                                    ? AnneeDansLAnDeLaRepublique(*d.jour, *d.mois, n.valeur)
                                     : std::nullopt;
         if (!republique && d.calendrier == Calendrier::Gregorien && n.forme == Ecriture::Romain)
             return Manque(k_, t_.Cite(n) + " n'est pas une année grégorienne");
         ++k_;
         d.an = republique.value_or(n.valeur);
         return true;
-    }
-
-    // "21 Xbre, 1e année de la République": the Gregorian year of a day and month in the
-    // Republic's year `an`, when the two ways the period counted that year agree on it.
-    static std::optional<int> AnDuJour(int jour, int mois, int an) {
-        std::optional<int> trouve;
-        for (int y = kAnneeDeLAnI - 1 + an; y <= kAnneeDeLAnI + an; ++y) {
-            if (!AnDeLaRepublique(DateGreg{jour, mois, y}, an))
-                continue;
-            if (trouve)
-                return std::nullopt;
-            trouve = y;
-        }
-        return trouve;
     }
 
     // A year alone: "an II", "XIV", "1794", "mil huit cent cinq". Without a calendar's name
