@@ -248,13 +248,12 @@ bool Decoupage::Annee(int& i) {
 // Whether "an" at token i follows the ordinal it counts ("2e. an. de la Rép."): no year
 // follows it, and an ordinal figure stands before it.
 bool Decoupage::AnApresSonRang(int i) const {
-    if (n_ == 0 || e_[n_ - 1].role != Role::Nombre || !e_[n_ - 1].ordinal ||
-        e_[n_ - 1].forme != Ecriture::Chiffres || e_[n_ - 1].dernier != i - 1)
-        return false;
     const int k = i + 1;
     const bool annee = k < static_cast<int>(j_.size()) &&
                        (j_[k].sorte == Jeton::Nombre || p_[k].chiffre || p_[k].romain);
-    return !annee;
+    const Element* rang = n_ > 0 ? &e_[n_ - 1] : nullptr;
+    return rang && rang->role == Role::Nombre && rang->ordinal &&
+           rang->forme == Ecriture::Chiffres && rang->dernier == i - 1 && !annee;
 }
 
 bool Decoupage::Jour(int& i) {
