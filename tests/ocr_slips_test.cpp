@@ -136,6 +136,7 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
              {"fractidor an 5", {}},
              {"le 22 therinidor an 5", {}}, // two letters off
              {"le 12 frumaire an II", {}},  // one letter off brumaire and frimaire
+             {"le 12 bructidor an II", {}}, // its first letter wrong
              // OCR's "ler", "rer" for "1er" before "jour", with a year
              {"Résolution du rer jour complémentaire an 5.",
               {{"rer jour complémentaire an 5", kCoquille + "rer jour » ; 17 Septembre 1797", A}}},

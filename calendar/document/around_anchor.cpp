@@ -243,13 +243,14 @@ int Alentours::AnneeEcrite(int k, Calendrier calendrier, bool an) const {
 int Alentours::MotDeLAn(int k) const {
     if (Mot(k, "annee"))
         return 1;
-    const bool rang =
-        Dans(k - 1) && ((j_[k - 1].sorte == Jeton::Nombre && !j_[k - 1].plie.empty()) ||
-                        (Mot(k - 1, "e") && Signe(k - 2, ".")));
     const int a = Signe(k, ".") && Colle(k) ? k + 1 : k;
+    if (!Mot(a, "an") || !Dans(k - 1) ||
+        !((j_[k - 1].sorte == Jeton::Nombre && !j_[k - 1].plie.empty()) ||
+          (Mot(k - 1, "e") && Signe(k - 2, "."))))
+        return 0;
     const bool annee = Dans(a + 1) && !j_[a + 1].alinea &&
                        (j_[a + 1].sorte == Jeton::Nombre || Romain(a + 1) || Nombre(a + 1));
-    return rang && Mot(a, "an") && !annee ? a - k + 1 : 0;
+    return annee ? 0 : a - k + 1;
 }
 
 // The ends the date whose month ends at token m may have, the longest first.

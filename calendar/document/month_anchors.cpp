@@ -128,17 +128,18 @@ std::string_view MoisAUneLettrePres(std::string_view plie) {
             return {};
         trouve = nom;
     }
-    return trouve;
+    // its first letter right: the one a reader goes by
+    return trouve.empty() || trouve[0] == plie[0] ? trouve : std::string_view{};
 }
 
-bool MoisMalLu(std::string_view t, std::size_t pos, std::size_t fin) {
-    constexpr std::size_t kMin = 6, kMax = 13; // bytes of the word
-    if (fin - pos < kMin || fin - pos > kMax)
-        return false;
+bool MoisMalLuApres(std::string_view t, std::size_t pos, std::size_t fin) {
     // "an" after it, maybe after "de l'", and a figure or a capital after that
     std::size_t k = fin;
     while (k < t.size() && t[k] == ' ')
         ++k;
+    const char c = k < t.size() ? static_cast<char>(t[k] | 0x20) : '\0';
+    if (k == fin || (c != 'a' && c != 'd' && c != 'l'))
+        return false;
     if (t.substr(k, 3) == "de ")
         k += 3;
     if (t.substr(k, 2) == "l'")
