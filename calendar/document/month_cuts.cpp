@@ -43,14 +43,17 @@ bool CoupeEnFinDeLigne(std::string_view t, std::size_t debut, std::size_t fin) {
 std::string TexteTrouve(std::string_view texte) {
     std::string out;
     bool blanc = false;
-    std::size_t mot = 0; // where the word being copied starts
     for (std::size_t pos = 0; pos < texte.size();) {
-        if (texte[pos] == '-' && CoupeEnFinDeLigne(texte, mot, pos)) {
-            pos = texte.find_first_not_of(" \t\r\n", pos + 1);
-            continue;
+        if (texte[pos] == '-' && pos + 1 < texte.size() && TailleDuBlanc(texte, pos + 1) > 0) {
+            std::size_t mot = pos; // where the word before the hyphen starts
+            while (mot > 0 && (EstLettreAscii(texte[mot - 1]) ||
+                               static_cast<unsigned char>(texte[mot - 1]) >= 0x80))
+                --mot;
+            if (CoupeEnFinDeLigne(texte, mot, pos)) {
+                pos = texte.find_first_not_of(" \t\r\n", pos + 1);
+                continue;
+            }
         }
-        if (!EstLettreAscii(texte[pos]) && static_cast<unsigned char>(texte[pos]) < 0x80)
-            mot = pos + 1;
         if (const std::size_t b = TailleDuBlanc(texte, pos)) {
             blanc = true;
             pos += b;

@@ -57,7 +57,7 @@ private:
         const DateLue& d = l.date;
         const bool jour = !l.fin && d.jour && d.mois;
         // "1 Mai 1793 - 2 de la république": the year's number alone before the Republic
-        const bool seul = Est(Role::Nombre) && e_[k_].republique;
+        const bool seul = Est(Role::Nombre) && RepubliqueApres(t_.jetons, e_[k_].dernier + 1);
         if (jour && d.calendrier == Calendrier::Gregorien &&
             (seul || (Est(Role::An) && EstA(k_ + 1, Role::Nombre)))) {
             const int n = seul ? k_ : k_ + 1;

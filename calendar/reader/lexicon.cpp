@@ -159,4 +159,16 @@ Fiche FicheDe(std::string_view plie) {
     return lexique.Chercher(plie);
 }
 
+bool RepubliqueApres(std::span<const Jeton> jetons, int k) {
+    const int n = static_cast<int>(jetons.size());
+    for (int j = k; j < n && j <= k + 2; ++j) {
+        const std::string_view plie = jetons[static_cast<std::size_t>(j)].plie;
+        if (plie == mots_des_dates::kRepublique || plie == mots_des_dates::kRep)
+            return true;
+        if (plie != "de" && plie != "la")
+            return false;
+    }
+    return false;
+}
+
 } // namespace calendar::lecteur

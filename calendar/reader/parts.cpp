@@ -195,8 +195,6 @@ bool Decoupage::Mot(int& i) {
         e.valeur = kRangComplementaire;
         return Pousser(e, i);
     case Classe::Republique:
-        if (n_ > 0 && e_[n_ - 1].role == Role::Nombre)
-            e_[n_ - 1].republique = true;
         i += ClasseDe(i + 1, Classe::Article) == Classe::Francaise ? 2 : 1;
         return true;
     case Classe::Culottide:

@@ -49,7 +49,6 @@ struct Element {
     int chiffres = 0;         // Nombre in figures
     bool ordinal = false;     // Nombre: "premier", "neuvième", "1er", "2°"
     bool dernierJour = false; // Nombre: "dernier", the last complementary day
-    bool republique = false;  // Nombre: "de la République" follows it, the Republic's year
     Calendrier calendrier = Calendrier::Republicain;
     int jour = 0, mois = 0, an = 0;     // Chiffres: as written, from 1
     Defaut defaut = Defaut::MotInconnu; // Erreur
