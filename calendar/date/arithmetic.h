@@ -179,6 +179,21 @@ constexpr bool AnDeLaRepublique(const DateGreg& d, int an) {
            (d.an >= 1794 && apresNouvelAn && an == suivant);
 }
 
+// The Gregorian year of the day `jour` of month `mois` (1..12) in the Republic's year `an`, where
+// both ways the period counted that year agree on it ("21 Xbre, 1e année de la République");
+// none where they do not, or where no year fits.
+constexpr std::optional<int> AnneeDansLAnDeLaRepublique(int jour, int mois, int an) {
+    std::optional<int> trouve;
+    for (int y = kAnneeDeLAnI - 1 + an; y <= kAnneeDeLAnI + an; ++y) {
+        if (!AnDeLaRepublique(DateGreg{jour, mois, y}, an))
+            continue;
+        if (trouve)
+            return std::nullopt;
+        trouve = y;
+    }
+    return trouve;
+}
+
 // The proleptic Gregorian calendar, any year (year 0 and those before it as astronomers count
 // them): what GEDCOM and TEI dates outside the period name.
 
