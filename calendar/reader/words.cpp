@@ -71,10 +71,9 @@ Mots::Mots(const Morceaux& morceaux) : t_(morceaux.texte) {
 }
 
 Mots::Mots(std::string_view texte, Lexeur& lexeur) : t_(texte) {
-    // A word reads tokens past its first, up to kMaxMot bytes on: the last half of a full window
-    // is left to the next one, which starts at the first token not read.
-    constexpr std::size_t kLus = kMaxFenetre / 2;
-    static_assert(kLus > kMaxMot + 2);
+    // A word reads tokens past its first, up to kMaxMot bytes on and two more: the end of a full
+    // window is left to the next one, which starts at the first token not read.
+    constexpr std::size_t kLus = kMaxFenetre - kMaxMot - 8;
     while (lexeur.Plein()) {
         f_ = lexeur.Jetons();
         i_ = 0;
