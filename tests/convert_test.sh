@@ -323,6 +323,9 @@ lire_digits() { printf 'lire 1%0100d messidor an II\n' 0; }
 lire_formulas() { printf 'lire'; for i in 1 2 3 4 5; do printf ' de la République française, une et indivisible'; done; echo; }
 bounded lire-long-word 1 "Lecture: « $(printf 'x%.0s' {1..40}) » n'est ni un jour, ni un mois, ni une année" lire_long_word
 bounded lire-many-words 1 "Lecture: le texte est trop long pour une date" lire_many_words
+# Only words make a text too long: a date is read among as many commas as fill a megabyte.
+lire_commas() { printf 'lire 26 messidor'; yes ' ,' | head -n 500000 | tr -d '\n'; printf ' an II\n'; }
+bounded lire-commas 0 "14 Juillet 1794" lire_commas
 bounded lire-nul 1 "Lecture: le texte contient un caractère de contrôle (U+0000)" lire_nul
 bounded lire-digits 1 "Lecture: « 1$(printf '0%.0s' {1..39}) » est un nombre trop grand" lire_digits
 bounded lire-formulas 1 "Lecture: le texte ne nomme aucune date" lire_formulas
