@@ -109,6 +109,12 @@ expect quote-long 2 "" "ovantel-convert : calendrier inconnu « $(printf 'é%.0s
 
 input=$'rep 26 mess II\r\ngreg 31 avril 1795\nbad\ngreg 1 jan 1804\n'
 expect batch 2 $'14 Juillet 1794\nDate invalide: Le mois choisi ne comporte pas tant de jours\novantel-convert : calendrier inconnu « bad » (rep ou greg)\n10 Nivôse XII' ""
+# Words parted by every blank and by runs of them, a control character inside a word, words
+# that cross eight bytes.
+input=$'rep\v26\fmessidor\t\tII\ngreg 14 juillet\x01x 1794\n  greg   14    juillet    1794  \nrep 26 thermidorthermidor\x01 II\ngreg 1 septembre\t\v1793\n'
+greg_invalid="Erreur de saisie: La date saisie se situe hors du champ de validité du calendrier républicain ou l'un des champs n'est pas valide"
+rep_invalid="Erreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l'un des champs n'est pas valide"
+expect batch-blanks 1 "14 Juillet 1794"$'\n'"$greg_invalid"$'\n26 Messidor II\n'"$rep_invalid"$'\n15 Fructidor I' ""
 # A line seen again gets the same answer, however it was answered the first time.
 input=$'greg 31 avril 1795\nrep 26 mess II\ngreg 31 avril 1795\nrep 26 mess II\r\n'
 expect batch-repeated 1 $'Date invalide: Le mois choisi ne comporte pas tant de jours\n14 Juillet 1794\nDate invalide: Le mois choisi ne comporte pas tant de jours\n14 Juillet 1794' ""
