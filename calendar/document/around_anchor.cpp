@@ -17,9 +17,11 @@ std::optional<Trouve> Alentours::Autour(int a) {
         return coupe;
     if (auto o = MoisEnO(a))
         return o;
+    if (auto jour = JourDeDecade(a))
+        return jour;
     const auto mois = Ancre(a);
     if (!mois)
-        return std::nullopt;
+        return MoisMalEcrit(a);
     const int debut = mois->figures ? NomDuJourDevant(a) : Gauche(mois->premier);
     if (debut < 0)
         return mois->figures ? std::nullopt : JoursColles(a);
@@ -37,6 +39,8 @@ std::optional<Trouve> Alentours::Autour(int a) {
             return illisible;
         if (auto un = JourRomain(a))
             return un;
+        if (auto rang = RangLu(a))
+            return rang;
     }
     Fins fins = mois->figures ? Fins{{a + 4}, 1, true} : Droite(a, mois->calendrier);
     if (!mois->figures && mois->calendrier == Calendrier::Republicain)
@@ -217,7 +221,7 @@ int Alentours::AnneeEcrite(int k, Calendrier calendrier, bool an) const {
         // "2.e année"
         const int fin =
             Signe(k + 1, ".") && Colle(k + 1) && Colle(k + 2) && Mot(k + 2, "e") ? k + 2 : k;
-        if (an || Mot(fin + 1, "annee"))
+        if (an || MotDeLAn(fin + 1) > 0)
             return fin;
         if (calendrier == Calendrier::Republicain) // "10 nivôse 14"
             return j.plie.empty() && j.valeur >= 1 && j.valeur <= 14 && j.chiffres <= 2 ? k : -1;
@@ -232,6 +236,21 @@ int Alentours::AnneeEcrite(int k, Calendrier calendrier, bool an) const {
         return fin;
     const bool mil = Mot(k, "mil") || Mot(k, "mille") || Mot(k, "dix");
     return calendrier == Calendrier::Gregorien && mil ? fin : -1;
+}
+
+// The tokens from k on that say the figures before them are a year: "annee", or "an" after an
+// ordinal, its point between, with no year after it ("2e. an. de la Rép."); 0 for none.
+int Alentours::MotDeLAn(int k) const {
+    if (Mot(k, "annee"))
+        return 1;
+    const int a = Signe(k, ".") && Colle(k) ? k + 1 : k;
+    if (!Mot(a, "an") || !Dans(k - 1) ||
+        !((j_[k - 1].sorte == Jeton::Nombre && !j_[k - 1].plie.empty()) ||
+          (Mot(k - 1, "e") && Signe(k - 2, "."))))
+        return 0;
+    const bool annee = Dans(a + 1) && !j_[a + 1].alinea &&
+                       (j_[a + 1].sorte == Jeton::Nombre || Romain(a + 1) || Nombre(a + 1));
+    return annee ? 0 : a - k + 1;
 }
 
 // The ends the date whose month ends at token m may have, the longest first.
@@ -256,12 +275,12 @@ Alentours::Fins Alentours::Droite(int m, Calendrier calendrier) const {
     // after a comma, figures are another sentence's; a year in words ("mil sept cent ...") is
     // none but the date's
     const bool mil = calendrier == Calendrier::Gregorien && (Mot(k, "mil") || Mot(k, "mille"));
-    if (fin < 0 || (virgule && !an && !mil && !Mot(fin + 1, "annee"))) {
+    if (fin < 0 || (virgule && !an && !mil && MotDeLAn(fin + 1) == 0)) {
         fins.Ajouter(m);
         return fins;
     }
     fins.annee = true;
-    fin += Mot(fin + 1, "annee");
+    fin += MotDeLAn(fin + 1);
     fins.Ajouter(fin);
     const int formule = Formule(fin + 1);
     const int avant = std::max(fin, formule);

@@ -6,15 +6,19 @@ namespace calendar::recherche {
 
 // "de la République française, une et indivisible" from k on: its last token, or -1.
 int Alentours::Formule(int k) const {
-    // "l'an 2e. de la République": the point of an ordinal year
-    const bool point = Signe(k, ".") && Colle(k) && Dans(k - 1) &&
-                       j_[k - 1].sorte == Jeton::Nombre && !j_[k - 1].plie.empty();
+    // "l'an 2e. de la République", "2e. an. de la Rép.": the point of an ordinal year
+    const bool point =
+        Signe(k, ".") && Colle(k) && Dans(k - 1) &&
+        ((j_[k - 1].sorte == Jeton::Nombre && !j_[k - 1].plie.empty()) || Mot(k - 1, "an"));
     int m = Signe(k, ",") || point ? k + 1 : k;
     m += Mot(m, "de");
     m += Mot(m, "la");
     using namespace mots_des_dates;
-    if (!Mot(m, kRepublique))
+    const bool rep = Mot(m, kRep) && Signe(m + 1, ".") && Colle(m + 1);
+    if (!Mot(m, kRepublique) && !rep)
         return -1;
+    if (rep)
+        return m + 1;
     int fin = m++;
     if (Mot(m, kFrancaise[0]) || Mot(m, kFrancaise[1]))
         fin = m++;
@@ -24,14 +28,16 @@ int Alentours::Formule(int k) const {
     return fin;
 }
 
-// ", l'an deuxième de la République": the Republic's year after a Gregorian date.
+// ", l'an deuxième de la République", " - 2 de la république": the Republic's year after a
+// Gregorian date.
 int Alentours::AnDeLaRepublique(int k) const {
-    int m = Signe(k, ",") ? k + 1 : k;
+    int m = Signe(k, ",") || Signe(k, "-") ? k + 1 : k;
     if (Mot(m, "l") && Apostrophe(m + 1))
         m += 2;
-    if (!Mot(m, "an"))
+    const bool mot = Mot(m, "an");
+    if (!mot && (!Dans(m) || j_[m].sorte != Jeton::Nombre))
         return -1;
-    const int an = Annee(m + 1, Calendrier::Republicain, true);
+    const int an = Annee(m + mot, Calendrier::Republicain, true);
     return an < 0 ? -1 : Formule(an + 1);
 }
 

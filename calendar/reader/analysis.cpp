@@ -56,13 +56,16 @@ private:
     bool Gloses(const Lecture& l) {
         const DateLue& d = l.date;
         const bool jour = !l.fin && d.jour && d.mois;
-        if (jour && d.calendrier == Calendrier::Gregorien && Est(Role::An) &&
-            EstA(k_ + 1, Role::Nombre)) {
-            const int an = e_[k_ + 1].valeur;
+        // "1 Mai 1793 - 2 de la république": the year's number alone before the Republic
+        const bool seul = Est(Role::Nombre) && RepubliqueApres(t_.jetons, e_[k_].dernier + 1);
+        if (jour && d.calendrier == Calendrier::Gregorien &&
+            (seul || (Est(Role::An) && EstA(k_ + 1, Role::Nombre)))) {
+            const int n = seul ? k_ : k_ + 1;
+            const int an = e_[n].valeur;
             if (!AnDeLaRepublique(DateGreg{*d.jour, *d.mois, d.an}, an))
                 return Manque(k_, "l'an " + nombres::EcrireRomain(an) +
                                       " de la République ne va pas avec " + Ecrite(d));
-            k_ += 2;
+            k_ = n + 1;
         }
         if (Est(Role::Style)) {
             const Element& style = e_[k_];
@@ -247,10 +250,14 @@ private:
             return Manque(k_, t_.Cite(e_[k_]) + " n'est pas une année après " + t_.Cite(avant));
         }
         const Element& n = e_[k_];
-        if (d.calendrier == Calendrier::Gregorien && n.forme == Ecriture::Romain)
+        // "21 Xbre, 1e année de la République": the Republic's year gives the Gregorian one
+        const auto republique = an && d.calendrier == Calendrier::Gregorien && d.jour
+                                    ? AnneeDansLAnDeLaRepublique(*d.jour, *d.mois, n.valeur)
+                                    : std::nullopt;
+        if (!republique && d.calendrier == Calendrier::Gregorien && n.forme == Ecriture::Romain)
             return Manque(k_, t_.Cite(n) + " n'est pas une année grégorienne");
         ++k_;
-        d.an = n.valeur;
+        d.an = republique.value_or(n.valeur);
         return true;
     }
 
