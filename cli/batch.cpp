@@ -61,7 +61,8 @@ bool EnAttente::Lire() {
     return lu > 0;
 }
 
-Statut RepondreLigne(std::string_view ligne, ReponsesGardees& reponses, SortieStandard& out) {
+inline Statut RepondreLigne(std::string_view ligne, ReponsesGardees& reponses,
+                            SortieStandard& out) {
     if (!ligne.empty() && ligne.back() == '\r')
         ligne.remove_suffix(1);
     const Statut statut = reponses.Ajouter(ligne, out.Tampon());

@@ -10,6 +10,22 @@ bool ReponsesGardees::Tient(const Place& p, std::string_view ligne, std::uint16_
            std::memcmp(octets_.get() + p.debut, ligne.data(), ligne.size()) == 0;
 }
 
+inline void ReponsesGardees::Garder(std::size_t i, std::size_t hache, std::string_view ligne,
+                                    std::string_view reponse, Statut statut) {
+    if (++gardees_ > kGardees || occupes_ + ligne.size() + reponse.size() > kOctets) {
+        std::memset(places_.get(), 0, kPlaces * sizeof(Place));
+        occupes_ = 0;
+        gardees_ = 1;
+        i = hache & (kPlaces - 1);
+    }
+    places_[i] = {static_cast<std::uint32_t>(occupes_), static_cast<std::uint16_t>(hache >> 16),
+                  static_cast<unsigned char>(ligne.size() + 1),
+                  static_cast<unsigned char>(reponse.size()), static_cast<unsigned char>(statut)};
+    std::memcpy(octets_.get() + occupes_, ligne.data(), ligne.size());
+    std::memcpy(octets_.get() + occupes_ + ligne.size(), reponse.data(), reponse.size());
+    occupes_ += ligne.size() + reponse.size();
+}
+
 Statut ReponsesGardees::Ajouter(std::string_view ligne, std::string& out) {
     if (ligne.size() > kLigneMax)
         return Repondre(ligne, format_, out);
@@ -35,20 +51,4 @@ Statut ReponsesGardees::Ajouter(std::string_view ligne, std::string& out) {
     if (reponse.size() <= kReponseMax)
         Garder(i, hache, ligne, reponse, statut);
     return statut;
-}
-
-void ReponsesGardees::Garder(std::size_t i, std::size_t hache, std::string_view ligne,
-                             std::string_view reponse, Statut statut) {
-    if (++gardees_ > kGardees || occupes_ + ligne.size() + reponse.size() > kOctets) {
-        std::memset(places_.get(), 0, kPlaces * sizeof(Place));
-        occupes_ = 0;
-        gardees_ = 1;
-        i = hache & (kPlaces - 1);
-    }
-    places_[i] = {static_cast<std::uint32_t>(occupes_), static_cast<std::uint16_t>(hache >> 16),
-                  static_cast<unsigned char>(ligne.size() + 1),
-                  static_cast<unsigned char>(reponse.size()), static_cast<unsigned char>(statut)};
-    std::memcpy(octets_.get() + occupes_, ligne.data(), ligne.size());
-    std::memcpy(octets_.get() + occupes_ + ligne.size(), reponse.data(), reponse.size());
-    occupes_ += ligne.size() + reponse.size();
 }
