@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -48,6 +49,10 @@ void ModeleTrouvailles::Montrer(const std::vector<Trouvaille>* trouvailles, bool
     trouvailles_ = trouvailles;
     propres_ = propres;
     gedcom_ = gedcom;
+    const auto place = [](const Trouvaille& t) { return std::pair(t.ligne, t.colonne); };
+    parLigne_ = !trouvailles ||
+                std::is_sorted(trouvailles->begin(), trouvailles->end(),
+                               [&](const auto& a, const auto& b) { return place(a) < place(b); });
     endResetModel();
 }
 
@@ -129,6 +134,26 @@ VueTrouvailles::VueTrouvailles(QObject* parent) : QSortFilterProxyModel(parent) 
     setSortRole(ModeleTrouvailles::kCle);
     setSortLocaleAware(true);
     setSortCaseSensitivity(Qt::CaseInsensitive);
+}
+
+void VueTrouvailles::setSourceModel(QAbstractItemModel* modele) {
+    disconnect(remise_);
+    QSortFilterProxyModel::setSourceModel(modele);
+    remise_ = connect(modele, &QAbstractItemModel::modelReset, this, &VueTrouvailles::Trier);
+}
+
+void VueTrouvailles::sort(int colonne, Qt::SortOrder ordre) {
+    colonne_ = colonne;
+    ordre_ = ordre;
+    Trier();
+}
+
+// After the source's own reset, which empties the rows sorted.
+void VueTrouvailles::Trier() {
+    const auto* modele = static_cast<const ModeleTrouvailles*>(sourceModel());
+    const bool deja = colonne_ == ModeleTrouvailles::kLigne && ordre_ == Qt::AscendingOrder &&
+                      (!modele || modele->ParLigne());
+    QSortFilterProxyModel::sort(deja ? -1 : colonne_, ordre_);
 }
 
 void VueTrouvailles::ProblemesSeulement(bool oui) {

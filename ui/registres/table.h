@@ -44,6 +44,8 @@ public:
     const calendar::Trouvaille& De(int rangee) const {
         return (*trouvailles_)[std::size_t(rangee)];
     }
+    // Whether the rows stand by line and column already, as a document's findings mostly do.
+    bool ParLigne() const { return parLigne_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -54,6 +56,7 @@ private:
     const std::vector<calendar::Trouvaille>* trouvailles_ = nullptr;
     const Propres* propres_ = nullptr;
     bool gedcom_ = false;
+    bool parLigne_ = true;
 };
 
 // The list as shown: sorted by any column, and on demand only the problems.
@@ -64,12 +67,22 @@ public:
     explicit VueTrouvailles(QObject* parent = nullptr);
     void ProblemesSeulement(bool oui);
 
+    void setSourceModel(QAbstractItemModel* modele) override;
+    // By line upwards, rows that stand so already are left as they are, not sorted again: a
+    // long document's list shows at once.
+    void sort(int colonne, Qt::SortOrder ordre = Qt::AscendingOrder) override;
+
 protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
     bool lessThan(const QModelIndex& gauche, const QModelIndex& droite) const override;
 
 private:
+    void Trier();
+
+    QMetaObject::Connection remise_;
     bool problemes_ = false;
+    int colonne_ = -1;
+    Qt::SortOrder ordre_ = Qt::AscendingOrder;
 };
 
 // The rows as shown, header first, as CSV for a spreadsheet in a French locale, each row as
