@@ -95,8 +95,10 @@ bool PasseLeTitre(const DateRep& jour, const std::optional<contexte::Reference>&
     return std::tuple{jour.an, jour.mois, jour.jour} > std::tuple{r.an, r.mois, r.jour};
 }
 
+// Held as long as its finding: no more room than its bytes.
 std::string Replie(std::string_view texte) {
     std::string out;
+    out.reserve(texte.size());
     bool blanc = false;
     for (std::size_t pos = 0; pos < texte.size();) {
         if (const std::size_t b = TailleDuBlanc(texte, pos)) {
@@ -107,7 +109,11 @@ std::string Replie(std::string_view texte) {
         if (blanc)
             out += ' ';
         blanc = false;
-        out += texte[pos++];
+        std::size_t fin = pos + 1;
+        while (fin < texte.size() && TailleDuBlanc(texte, fin) == 0)
+            ++fin;
+        out.append(texte.substr(pos, fin - pos));
+        pos = fin;
     }
     return out;
 }

@@ -95,22 +95,35 @@ std::optional<std::span<const Jeton>> JetonsPartages::Partager(std::string_view 
     std::size_t n = static_cast<std::size_t>(apres - premier);
     if (n == 0)
         return std::nullopt;
-    if (fin < t.size()) {
-        // what a lexer cut at `fin` makes of the bytes after the last whole token
-        bout_.Couper(t, (apres - 1)->fin, fin);
-        const std::size_t reste = bout_.Jetons().size();
-        if (reste > 1)
-            return std::nullopt;
-        n = std::min(n + reste, lecteur::kMaxFenetre) - 1;
-    } else {
-        n = std::min(n, lecteur::kMaxFenetre);
-    }
-    premier_ = static_cast<std::size_t>(premier - tous.begin());
+    const bool espace = true, alinea = lignes >= 2; // the first token's, in the window
+    if (fin == t.size())
+        return Donner(&*premier, std::min(n, lecteur::kMaxFenetre), espace, alinea);
+    // what a lexer cut at `fin` makes of the bytes after the last whole token: the tokens it
+    // cuts, the last one left out
+    bout_.Couper(t, (apres - 1)->fin, fin);
+    const auto bout = bout_.Jetons();
+    const std::size_t total = std::min(n + bout.size(), lecteur::kMaxFenetre) - 1;
+    if (total <= n)
+        return Donner(&*premier, total, espace, alinea);
+    // a character cut at `fin`: the word before it is cut too, and kept
+    std::copy(premier, apres, copie_.begin());
+    std::copy(bout.begin(), bout.begin() + static_cast<long>(total - n), copie_.begin() + n);
+    copie_[n].espace = copie_[n].debut > copie_[n - 1].fin;
+    copie_[0].espace = espace;
+    copie_[0].alinea = alinea;
+    return std::span<const Jeton>(copie_.data(), total);
+}
+
+// `n` tokens from `premier`, the first one given the flags it has in the window until the next
+// call.
+std::span<const Jeton> JetonsPartages::Donner(Jeton* premier, std::size_t n, bool espace,
+                                              bool alinea) {
+    premier_ = static_cast<std::size_t>(premier - jetons_.data());
     espace_ = premier->espace;
     alinea_ = premier->alinea;
-    premier->espace = true;
-    premier->alinea = lignes >= 2;
-    return std::span<const Jeton>(&*premier, n);
+    premier->espace = espace;
+    premier->alinea = alinea;
+    return std::span<const Jeton>(premier, n);
 }
 
 void JetonsPartages::Retablir() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -16,6 +17,8 @@ namespace calendar::recherche {
 // a token), the window is cut alone.
 class JetonsPartages {
 public:
+    JetonsPartages() {} // its arrays left uninitialized, even when made as JetonsPartages()
+
     // Forgets the tokens cut: the text they lie in has changed.
     void Oublier();
 
@@ -28,6 +31,8 @@ private:
     bool Etendre(std::string_view t, std::size_t fin);
     std::optional<std::span<const lecteur::Jeton>> Partager(std::string_view t, std::size_t debut,
                                                             std::size_t fin);
+    std::span<const lecteur::Jeton> Donner(lecteur::Jeton* premier, std::size_t n, bool espace,
+                                           bool alinea);
     void Retablir();
 
     std::vector<lecteur::Jeton> jetons_;
@@ -41,6 +46,7 @@ private:
     bool espace_ = false, alinea_ = false;
     lecteur::Lexeur seul_; // a window cut alone
     lecteur::Lexeur bout_; // the end of a window, where it cuts a token
+    std::array<lecteur::Jeton, lecteur::kMaxFenetre> copie_; // a window cut inside a character
 };
 
 } // namespace calendar::recherche
