@@ -22,6 +22,11 @@ public:
     Trouvailles() = default;
     explicit Trouvailles(std::vector<calendar::Trouvaille>&& trouvailles)
         : entieres_(std::move(trouvailles)) {}
+    // Moved only: the index of the answers held looks into the strings that hold them.
+    Trouvailles(Trouvailles&&) = default;
+    Trouvailles& operator=(Trouvailles&&) = default;
+    Trouvailles(const Trouvailles&) = delete;
+    Trouvailles& operator=(const Trouvailles&) = delete;
 
     // Held tight, as each is found; none handed over in a vector.
     void Ajouter(calendar::Trouvaille&& t);
