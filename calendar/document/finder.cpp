@@ -230,12 +230,14 @@ void Chercheur::Signaler(std::size_t debut, std::size_t fin, Trouvaille&& t) {
     t.texte = Replie(std::string_view(texte_).substr(debut - base_, fin - debut));
     moisNomme_ = false;
     if (t.jours) {
-        derniere_ = contexte::Reference{t.jours->premier.rep,
-                                        t.texte,
-                                        t.ligne,
-                                        t.jours->premier.donne == Calendrier::Republicain,
-                                        debut,
-                                        t.jours->premier == t.jours->dernier};
+        // in place: its text's room serves again, finding after finding
+        contexte::Reference& r = derniere_ ? *derniere_ : derniere_.emplace();
+        r.jour = t.jours->premier.rep;
+        r.texte.assign(t.texte);
+        r.ligne = t.ligne;
+        r.republicain = t.jours->premier.donne == Calendrier::Republicain;
+        r.debut = debut;
+        r.unJour = t.jours->premier == t.jours->dernier;
         t.entete = Entete(fin, *t.jours);
         titreDepasse_ = !t.entete && (titreDepasse_ || PasseLeTitre(t.jours->dernier.rep, entete_));
         if (t.entete)
