@@ -13,8 +13,8 @@ namespace calendar::recherche {
 
 // The tokens of a stretch of text, cut once, that the windows around neighbouring words share:
 // each window is given the very tokens a lexer cutting it alone would give, without cutting it
-// again. Where sharing could differ from that (a window that cuts a character or starts inside
-// a token), the window is cut alone.
+// again. Where sharing could differ from that (a window that starts inside a token, or whose end
+// cuts a token into more than one), the window is cut alone.
 class JetonsPartages {
 public:
     JetonsPartages() {} // its arrays left uninitialized, even when made as JetonsPartages()

@@ -13,7 +13,7 @@
 #include "document/finding.h"
 
 // A document's findings as the window holds them, tight enough for a text with a date on every
-// line: their texts side by side in one string, each answer, place and set of days held once
+// line: their texts side by side in one string, each answer, "Où" and set of days held once
 // for all the findings that share it. Each finding is given back whole, as it was found.
 // Findings a reader hands over all at once in a vector are kept in it: copied beside it, they
 // would be held twice over for a while.
