@@ -38,42 +38,62 @@ std::optional<Trouve> Alentours::Autour(int a) {
         if (auto un = JourRomain(a))
             return un;
     }
-    Fins fins = mois->figures ? Fins{{a + 4}, 1, true} : Droite(a, mois->calendrier);
-    if (!mois->figures && mois->calendrier == Calendrier::Republicain)
-        if (auto lu = Coquille(debut, a))
-            return lu;
-    if (!fins.annee) {
+    if (mois->figures)
+        return Trouvee(debut, mois->premier, a + 4, LireDate(t_, Jetons(debut, a + 4), format_));
+    const LuDepuis lu = Depuis(debut, a);
+    if (mois->calendrier == Calendrier::Republicain)
+        if (auto coquille = Coquille(debut, a))
+            return coquille;
+    if (!lu.annee) {
         if (auto ouverture = AnneeDevant(debut, a))
             return ouverture;
-        if (mois->calendrier == Calendrier::Gregorien && !mois->figures)
+        if (mois->calendrier == Calendrier::Gregorien)
             return AnColle(debut, a);
-        return mois->calendrier == Calendrier::Republicain && !mois->figures ? SansAnnee(debut, a)
-                                                                             : std::nullopt;
+        return SansAnnee(debut, a);
     }
-    std::optional<DateDite> lue;
-    int fin = -1;
-    for (int k = 0; k < fins.n && !lue; ++k) {
-        fin = fins.fins[static_cast<std::size_t>(k)];
-        // Words after the year that say which year or calendar the date is of must agree
-        // with it: when they do not, the date is reported with the reason.
-        const bool glose = k + 1 < fins.n;
-        lue = LireDate(t_, Jetons(debut, fin), format_, glose);
-    }
+    if (lu.jetons == 0)
+        return std::nullopt;
+    // words after the year that say which year or calendar the date is of must agree with
+    // it: when they do not, the date is reported with the reason
+    const int fin = debut + static_cast<int>(lu.jetons) - 1;
+    return Trouvee(debut, mois->premier, fin, LireDate(lu.lu, format_, true));
+}
+
+// The date that starts at token `debut`, its month at `mois`, read as far as the grammar of
+// dates goes: never past a blank line, nor further after the month than any date's words.
+LuDepuis Alentours::Depuis(int debut, int mois) const {
+    constexpr int kApres = 48;
+    int fin = std::min(n_ - 1, mois + kApres);
+    for (int k = mois + 1; k <= fin; ++k)
+        if (j_[k].alinea) {
+            fin = k - 1;
+            break;
+        }
+    const bool coupe = fin == n_ - 1 && coupeApres_;
+    LuDepuis lu = LireDepuis(t_, Jetons(debut, fin), coupe);
+    bord_ = bord_ || (lu.bord && coupe);
+    return lu;
+}
+
+// The date read from `debut` to `fin`, its month from `premier`, with its equivalent after
+// it and the days listed before it.
+std::optional<Trouve> Alentours::Trouvee(int debut, int premier, int fin,
+                                     std::optional<DateDite> lue) const {
     if (!lue)
         return std::nullopt;
     if (lue->issue == Issue::Illisible) { // a date found, with why its reading is refused
         Trouve refusee{j_[debut].debut, j_[fin].fin, std::move(*lue)};
-        Lister(refusee, debut, mois->premier, fin);
+        Lister(refusee, debut, premier, fin);
         return refusee;
     }
     if (auto paire = Equivalent(debut, fin)) {
-        Lister(*paire, debut, mois->premier, fin);
+        Lister(*paire, debut, premier, fin);
         return paire;
     }
     if (lue->calendrier == Calendrier::Gregorien && lue->issue != Issue::Convertie)
         return std::nullopt; // only the period's Gregorian dates are reported
     Trouve trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
-    Lister(trouve, debut, mois->premier, fin);
+    Lister(trouve, debut, premier, fin);
     return trouve;
 }
 

@@ -169,6 +169,8 @@ private:
     int Annee(int k, Calendrier calendrier, bool an) const;
     int AnneeEcrite(int k, Calendrier calendrier, bool an) const;
     Fins Droite(int m, Calendrier calendrier) const;
+    LuDepuis Depuis(int debut, int mois) const;
+    std::optional<Trouve> Trouvee(int debut, int premier, int fin, std::optional<DateDite> lue) const;
 
     int Formule(int k) const;
     int AnDeLaRepublique(int k) const;

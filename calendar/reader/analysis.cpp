@@ -29,7 +29,8 @@ std::string Ecrite(const DateLue& d) {
 
 class Grammaire {
 public:
-    Grammaire(const Texte& t, std::span<const Element> elements) : t_(t), e_(elements) {
+    Grammaire(const Texte& t, std::span<const Element> elements, Portee* portee)
+        : t_(t), e_(elements), portee_(portee) {
         fin_ = static_cast<int>(e_.size());
         const auto erreur = std::find_if(e_.begin(), e_.end(),
                                          [](const Element& e) { return e.role == Role::Erreur; });
@@ -39,6 +40,8 @@ public:
 
     std::variant<Lecture, Echec> Lire() {
         Lecture l;
+        if (portee_)
+            return LireDebut(l);
         if (!Tout(l) || !Gloses(l))
             return Echouer();
         if (k_ < fin_) {
@@ -51,13 +54,38 @@ public:
     }
 
 private:
+    // The longest date from the first part, and where it ends: at the gloss that disagrees
+    // with it, when one does.
+    std::variant<Lecture, Echec> LireDebut(Lecture& l) {
+        const bool lue = Tout(l);
+        const bool glosee = lue && Gloses(l);
+        const int n = static_cast<int>(e_.size());
+        portee_->bord = k_ >= fin_ && (fin_ == n || e_[fin_].defaut == Defaut::TropLong);
+        if (!lue)
+            return Echouer();
+        portee_->dernier = Dernier(glosee ? k_ : glose_);
+        if (!glosee)
+            return Echouer();
+        return l;
+    }
+
+    // The last token of the parts before part k, with the formula after them.
+    int Dernier(int k) const {
+        int dernier = -1;
+        for (int i = 0; i < k; ++i)
+            dernier = std::max({dernier, e_[i].dernier, e_[i].formule});
+        return dernier;
+    }
+
     // What may follow a date without being a second one: the Republic's year after a Gregorian
     // day, "l'an deuxième de la République", and the words that say the date's calendar.
     bool Gloses(const Lecture& l) {
         const DateLue& d = l.date;
         const bool jour = !l.fin && d.jour && d.mois;
+        // in running text, only with the Republic's name after it
         if (jour && d.calendrier == Calendrier::Gregorien && Est(Role::An) &&
-            EstA(k_ + 1, Role::Nombre)) {
+            EstA(k_ + 1, Role::Nombre) && (!portee_ || e_[k_ + 1].formule >= 0)) {
+            glose_ = k_ + 2;
             const int an = e_[k_ + 1].valeur;
             if (!AnDeLaRepublique(DateGreg{*d.jour, *d.mois, d.an}, an))
                 return Manque(k_, "l'an " + nombres::EcrireRomain(an) +
@@ -65,6 +93,7 @@ private:
             k_ += 2;
         }
         if (Est(Role::Style)) {
+            glose_ = k_ + 1;
             const Element& style = e_[k_];
             const bool rep = d.calendrier == Calendrier::Republicain;
             if (style.calendrier != d.calendrier)
@@ -247,6 +276,10 @@ private:
             return Manque(k_, t_.Cite(e_[k_]) + " n'est pas une année après " + t_.Cite(avant));
         }
         const Element& n = e_[k_];
+        if (portee_ && !AnneeCourante(t_, avant, an, n, d.calendrier))
+            return Manque(k_, "il manque l'année");
+        if (portee_)
+            portee_->annee = true;
         if (d.calendrier == Calendrier::Gregorien && n.forme == Ecriture::Romain)
             return Manque(k_, t_.Cite(n) + " n'est pas une année grégorienne");
         ++k_;
@@ -317,12 +350,15 @@ private:
     int k_ = 0;
     std::optional<Echec> echec_;
     int echecA_ = 0;
+    Portee* portee_;
+    int glose_ = 0; // past the gloss being read
 };
 
 } // namespace
 
-std::variant<Lecture, Echec> Analyser(const Texte& texte, std::span<const Element> parties) {
-    return Grammaire(texte, parties).Lire();
+std::variant<Lecture, Echec> Analyser(const Texte& texte, std::span<const Element> parties,
+                                      Portee* portee) {
+    return Grammaire(texte, parties, portee).Lire();
 }
 
 std::string NomMois(const DateLue& d) {

@@ -52,6 +52,8 @@ struct Element {
     Calendrier calendrier = Calendrier::Republicain;
     int jour = 0, mois = 0, an = 0;     // Chiffres: as written, from 1
     Defaut defaut = Defaut::MotInconnu; // Erreur
+    bool finDePhrase = false;           // Mois: a whole name, a full stop after it
+    int formule = -1; // the last token of the Republic's formula right after it, if any
 };
 
 struct Texte {
@@ -90,6 +92,10 @@ private:
     bool EstChiffre(int i) const;
 
     bool Mot(int& i);
+
+    // The Republic's formula, "République française", "une et indivisible", from i to
+    // `dernier`: no part, but marked on the part before, whose date it may end.
+    bool Formule(int& i, int dernier);
 
     // "vieux style", "de l'ère vulgaire", "du calendrier révolutionnaire": the calendar the date
     // before is of; false when the words at i are none of these.

@@ -30,10 +30,11 @@ struct Essais {
     Texte texte;
     std::span<const Possible> possibles;
     std::span<const int> ambigus;
+    Portee* portee = nullptr; // reading the longest date from the first token: how far it went
 
-    std::variant<Lecture, Echec> Essayer(std::span<const int> mois) const {
+    std::variant<Lecture, Echec> Essayer(std::span<const int> mois, Portee* p) const {
         const Decoupage d(texte.jetons, possibles, mois);
-        return Analyser(texte, d.Elements());
+        return Analyser(texte, d.Elements(), p);
     }
 
     Lu Departager(std::variant<Lecture, Echec> premiere) const;
@@ -43,31 +44,45 @@ struct Essais {
 // Tries one or two ambiguous tokens (two dates of a span) as months, beside `premiere`, where
 // all are numbers: the one reading that works, or why none or two do.
 Lu Essais::Departager(std::variant<Lecture, Echec> premiere) const {
-    std::vector<std::pair<std::array<int, 2>, Lecture>> lues;
+    struct Lue {
+        std::array<int, 2> mois;
+        Lecture lecture;
+        Portee portee;
+    };
+    std::vector<Lue> lues;
     std::optional<Echec> loin;
-    auto garder = [&](std::variant<Lecture, Echec> r, std::array<int, 2> mois) {
+    Portee porteeLoin;
+    auto garder = [&](std::variant<Lecture, Echec> r, std::array<int, 2> mois, const Portee& p) {
         if (auto* l = std::get_if<Lecture>(&r)) {
             if (std::none_of(lues.begin(), lues.end(),
-                             [&](const auto& x) { return x.second == *l; }))
-                lues.push_back({mois, *l});
+                             [&](const Lue& x) { return x.lecture == *l; }))
+                lues.push_back({mois, *l, p});
         } else if (auto& e = std::get<Echec>(r); !loin || e.jeton > loin->jeton) {
             loin = std::move(e);
+            porteeLoin = p;
         }
     };
-    garder(std::move(premiere), {-1, -1});
+    auto essayer = [&](std::span<const int> mois, std::array<int, 2> lus) {
+        Portee p;
+        auto r = Essayer(mois, portee ? &p : nullptr);
+        garder(std::move(r), lus, p);
+    };
+    garder(std::move(premiere), {-1, -1}, portee ? *portee : Portee{});
     for (std::size_t a = 0; a < ambigus.size(); ++a) {
         const int un[] = {ambigus[a]};
-        garder(Essayer(un), {ambigus[a], -1});
+        essayer(un, {ambigus[a], -1});
         for (std::size_t b = a + 1; b < ambigus.size(); ++b) {
             const int deux[] = {ambigus[a], ambigus[b]};
-            garder(Essayer(deux), {ambigus[a], ambigus[b]});
+            essayer(deux, {ambigus[a], ambigus[b]});
         }
     }
+    if (portee)
+        *portee = lues.size() == 1 ? lues.front().portee : lues.empty() ? porteeLoin : Portee{};
     if (lues.size() == 1)
-        return lues.front().second;
+        return lues.front().lecture;
     if (lues.empty())
         return ErreurLecture{std::move(loin->raison)};
-    return Ambigu(lues[0].first, lues[1].first);
+    return Ambigu(lues[0].mois, lues[1].mois);
 }
 
 // Names the first token that the readings taking tokens `ma` and `mb` as months take
@@ -86,7 +101,7 @@ ErreurLecture Essais::Ambigu(const std::array<int, 2>& ma, const std::array<int,
                          " ou un nombre"};
 }
 
-Lu LireMots(std::string_view texte, const Mots& mots) {
+Lu LireMots(std::string_view texte, const Mots& mots, Portee* portee = nullptr) {
     const std::span<const Jeton> jetons = mots.Jetons();
     std::array<Possible, kMaxJetons + 1> possibles;
     std::array<int, kMaxJetons + 1> ambigus;
@@ -98,13 +113,13 @@ Lu LireMots(std::string_view texte, const Mots& mots) {
     }
     const Essais essais{{texte, jetons},
                         std::span(possibles).first(jetons.size()),
-                        std::span(ambigus).first(nAmbigus)};
+                        std::span(ambigus).first(nAmbigus), portee};
     if (nAmbigus > kMaxAmbigus)
         return ErreurLecture{"le texte a trop de mots comme " +
                              essais.texte.Cite(ambigus[0], ambigus[0]) + " pour une date"};
 
     // Each ambiguous word is a number, or one or two of them (two dates of a span) are months.
-    auto premiere = essais.Essayer({});
+    auto premiere = essais.Essayer({}, portee);
     if (auto* l = std::get_if<Lecture>(&premiere); l && (nAmbigus == 0 || ChaqueDateASonMois(*l)))
         return *l;
     return essais.Departager(std::move(premiere));
@@ -119,6 +134,22 @@ Lu Lire(std::string_view texte) {
 
 Lu Lire(std::string_view texte, std::span<const Jeton> jetons, bool coupe) {
     return LireMots(texte, Mots(texte, jetons, coupe));
+}
+
+LuDepuis LireDepuis(std::string_view texte, std::span<const Jeton> jetons, bool coupe) {
+    const Mots mots(texte, jetons, coupe);
+    Portee portee;
+    LuDepuis lu{LireMots(texte, mots, &portee)};
+    lu.annee = portee.annee;
+    lu.bord = portee.bord;
+    if (portee.dernier < 0)
+        return lu;
+    // the words end where one of the tokens they were read from ends
+    const std::size_t fin = mots.Jetons()[static_cast<std::size_t>(portee.dernier)].fin;
+    const auto dernier = std::find_if(jetons.begin(), jetons.end(),
+                                      [fin](const Jeton& j) { return j.fin >= fin; });
+    lu.jetons = static_cast<std::size_t>(dernier - jetons.begin()) + 1;
+    return lu;
 }
 
 Lu Lire(const Morceaux& morceaux) {

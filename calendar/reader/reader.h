@@ -51,6 +51,22 @@ Lu Lire(std::string_view texte);
 // within a longer text, read where they lie. `coupe`: the text goes on, uncut, after them.
 Lu Lire(std::string_view texte, std::span<const lecteur::Jeton> jetons, bool coupe = false);
 
+// A date read from the first of some tokens as far as it goes.
+struct LuDepuis {
+    Lu lu;
+    std::size_t jetons = 0; // the date's tokens, the first of those given; 0 when none
+    bool annee = false;     // a year was read after the month, though it may be refused
+    bool bord = false;      // reading went to the last token given: more may have been read
+};
+
+// Reads from the first of `jetons` the longest date that running text may hold there, the
+// tokens after it left unread. Its grammar is `Lire`'s, but a number after a month is its year
+// only where running text writes one, and a Gregorian day's Republican year only with the
+// Republic's name after it. When a gloss after the date disagrees with it ("18 brumaire an
+// VIII, vieux style"), `lu` says why, and `jetons` reaches the gloss's end.
+LuDepuis LireDepuis(std::string_view texte, std::span<const lecteur::Jeton> jetons,
+                    bool coupe = false);
+
 // What the text around gives a day written without its month or its year, read as if written
 // after it: a Republican month and year.
 struct Sousentendu {

@@ -242,7 +242,10 @@ void Mots::Marquer(Jeton& j) {
     if (!Colle(i_) || f_[i_].sorte != Jeton::Signe)
         return;
     const char32_t c = f_[i_].caractere;
-    if (EstApostrophe(c) && j.sorte == Jeton::Mot) {
+    // an elision, "l'an", "aujourd'hui"; after a longer word with nothing glued after it, a
+    // closing quote: "II'"
+    const bool elision = j.plie.size() == 1 || Colle(i_ + 1);
+    if (EstApostrophe(c) && j.sorte == Jeton::Mot && elision) {
         j.plie.copy(plie_.data() + np_, j.plie.size());
         plie_[np_ + j.plie.size()] = '\'';
         j.plie = std::string_view(plie_.data() + np_, j.plie.size() + 1);
