@@ -60,17 +60,21 @@ std::optional<Trouve> Alentours::Autour(int a) {
 }
 
 // The date that starts at token `debut`, its month at `mois`, read as far as the grammar of
-// dates goes: never past a blank line, nor further after the month than any date's words.
+// dates goes, never past a blank line: first up to a few tokens after the month, as many as
+// most dates have, then up to the window's end if it went that far.
 LuDepuis Alentours::Depuis(int debut, int mois) const {
-    constexpr int kApres = 48;
-    int fin = std::min(n_ - 1, mois + kApres);
-    for (int k = mois + 1; k <= fin; ++k)
-        if (j_[k].alinea) {
-            fin = k - 1;
-            break;
-        }
+    constexpr int kApres = 12;
+    int bout = n_ - 1;
+    for (int k = mois + 1; k <= bout; ++k)
+        if (j_[k].alinea)
+            bout = k - 1;
+    int fin = std::min(bout, mois + kApres);
+    LuDepuis lu = LireDepuis(t_, Jetons(debut, fin), false);
+    if (lu.bord && fin < bout) {
+        fin = bout;
+        lu = LireDepuis(t_, Jetons(debut, fin), false);
+    }
     const bool coupe = fin == n_ - 1 && coupeApres_;
-    LuDepuis lu = LireDepuis(t_, Jetons(debut, fin), coupe);
     bord_ = bord_ || (lu.bord && coupe);
     return lu;
 }

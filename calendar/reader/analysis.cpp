@@ -60,7 +60,10 @@ private:
         const bool lue = Tout(l);
         const bool glosee = lue && Gloses(l);
         const int n = static_cast<int>(e_.size());
-        portee_->bord = k_ >= fin_ && (fin_ == n || e_[fin_].defaut == Defaut::TropLong);
+        // no fault cut the parts short but at the last token, which the tokens after it might
+        // have made another word of
+        portee_->bord = fin_ == n || e_[fin_].defaut == Defaut::TropLong ||
+                        e_[fin_].dernier + 1 >= static_cast<int>(t_.jetons.size());
         if (!lue)
             return Echouer();
         portee_->dernier = Dernier(glosee ? k_ : glose_);

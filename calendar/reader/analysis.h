@@ -19,7 +19,7 @@ struct Echec {
 struct Portee {
     int dernier = -1;   // its last token; -1 when it names no date
     bool annee = false; // a year was read after the month, though it may be refused
-    bool bord = false;  // reading went up to the end of the tokens: more may have been read
+    bool bord = false;  // no fault cut the parts short: more tokens might have made more
 };
 
 // The date the parts name, or where and why reading stopped. With `portee`: the longest date

@@ -10,6 +10,7 @@
 #include "reader/parts.h"
 #include "reader/tokens.h"
 #include "reader/words.h"
+#include "records/date_words.h"
 
 namespace calendar {
 
@@ -101,15 +102,33 @@ ErreurLecture Essais::Ambigu(const std::array<int, 2>& ma, const std::array<int,
                          " ou un nombre"};
 }
 
+// A word that no date holds, nor starts a pair of words that one may: reading the longest
+// date, the words after it are not looked up.
+bool Etranger(const Jeton& j, const Possible& p) {
+    if (j.sorte == Jeton::Invalide)
+        return true;
+    if (j.sorte != Jeton::Mot || p.sens || p.chiffre || p.romain || j.plie == "aujourd'" ||
+        j.plie == "jourd'" || j.plie == "hui")
+        return false;
+    const auto& styles = mots_des_dates::kStyles;
+    return std::none_of(std::begin(styles), std::end(styles),
+                        [&j](const mots_des_dates::Style& s) { return s.premier == j.plie; });
+}
+
+// `portee`: the longest date from the first word, and how far it goes.
 Lu LireMots(std::string_view texte, const Mots& mots, Portee* portee = nullptr) {
-    const std::span<const Jeton> jetons = mots.Jetons();
+    std::span<const Jeton> jetons = mots.Jetons();
     std::array<Possible, kMaxJetons + 1> possibles;
     std::array<int, kMaxJetons + 1> ambigus;
     std::size_t nAmbigus = 0;
-    for (std::size_t i = 0; i < jetons.size(); ++i) {
+    bool etranger = false;
+    for (std::size_t i = 0; i < jetons.size() && !etranger; ++i) {
         possibles[i] = PossibleDe(jetons[i]);
         if (possibles[i].ambigu)
             ambigus[nAmbigus++] = static_cast<int>(i);
+        etranger = portee && Etranger(jetons[i], possibles[i]);
+        if (etranger)
+            jetons = jetons.first(i + 1);
     }
     const Essais essais{{texte, jetons},
                         std::span(possibles).first(jetons.size()),
@@ -120,9 +139,16 @@ Lu LireMots(std::string_view texte, const Mots& mots, Portee* portee = nullptr) 
 
     // Each ambiguous word is a number, or one or two of them (two dates of a span) are months.
     auto premiere = essais.Essayer({}, portee);
-    if (auto* l = std::get_if<Lecture>(&premiere); l && (nAmbigus == 0 || ChaqueDateASonMois(*l)))
+    // a word no date holds ends what more tokens could have made
+    if (auto* l = std::get_if<Lecture>(&premiere); l && (nAmbigus == 0 || ChaqueDateASonMois(*l))) {
+        if (etranger)
+            portee->bord = false;
         return *l;
-    return essais.Departager(std::move(premiere));
+    }
+    Lu lu = essais.Departager(std::move(premiere));
+    if (etranger)
+        portee->bord = false;
+    return lu;
 }
 
 } // namespace

@@ -56,7 +56,7 @@ struct LuDepuis {
     Lu lu;
     std::size_t jetons = 0; // the date's tokens, the first of those given; 0 when none
     bool annee = false;     // a year was read after the month, though it may be refused
-    bool bord = false;      // reading went to the last token given: more may have been read
+    bool bord = false;      // no word that no date holds came after it: more might be read
 };
 
 // Reads from the first of `jetons` the longest date that running text may hold there, the
