@@ -61,21 +61,27 @@ std::optional<Trouve> Alentours::Autour(int a) {
 
 // The date that starts at token `debut`, its month at `mois`, read as far as the grammar of
 // dates goes, never past a blank line: first up to a few tokens after the month, as many as
-// most dates have, then up to the window's end if it went that far.
-LuDepuis Alentours::Depuis(int debut, int mois) const {
+// most dates have, then up to the window's end if it went that far. `avant`: pieces read
+// before the tokens from `debut` on, where OCR wrote a word otherwise.
+LuDepuis Alentours::Depuis(int debut, int mois, Morceaux avant) const {
     constexpr int kApres = 12;
     int bout = n_ - 1;
     for (int k = mois + 1; k <= bout; ++k)
         if (j_[k].alinea)
             bout = k - 1;
+    auto& place = *std::find_if(avant.jetons.rbegin() + 1, avant.jetons.rend(),
+                                [](std::span<const Jeton> p) { return !p.empty(); })
+                       .base();
+    avant.texte = t_;
     int fin = std::min(bout, mois + kApres);
-    LuDepuis lu = LireDepuis(t_, Jetons(debut, fin), false);
+    place = Jetons(debut, fin);
+    LuDepuis lu = LireDepuis(avant);
     if (lu.bord && fin < bout) {
         fin = bout;
-        lu = LireDepuis(t_, Jetons(debut, fin), false);
+        place = Jetons(debut, fin);
+        lu = LireDepuis(avant);
     }
-    const bool coupe = fin == n_ - 1 && coupeApres_;
-    bord_ = bord_ || (lu.bord && coupe);
+    bord_ = bord_ || (lu.bord && fin == n_ - 1 && coupeApres_);
     return lu;
 }
 
@@ -219,81 +225,6 @@ int Alentours::Gauche(int m) const {
         if (j_[i].alinea)
             return m;
     return debut;
-}
-
-// The year that starts at k, after a month of `calendrier`; -1 for none. `an`: "an" or
-// "l'an" stands before it.
-int Alentours::Annee(int k, Calendrier calendrier, bool an) const {
-    const int fin = AnneeEcrite(k, calendrier, an);
-    // "an I1": figures or letters joined to a year make another word, an OCR'd one maybe
-    if (fin >= 0 && Colle(fin + 1) && j_[fin + 1].sorte != Jeton::Signe)
-        return -1;
-    return fin;
-}
-
-int Alentours::AnneeEcrite(int k, Calendrier calendrier, bool an) const {
-    if (!Dans(k) || j_[k].alinea)
-        return -1;
-    const Jeton& j = j_[k];
-    if (j.sorte == Jeton::Nombre) {
-        if (j.chiffres > 4 || !Parmi(j.plie, kSuffixesDeLAn))
-            return -1;
-        // "2.e année"
-        const int fin =
-            Signe(k + 1, ".") && Colle(k + 1) && Colle(k + 2) && Mot(k + 2, "e") ? k + 2 : k;
-        if (an || Mot(fin + 1, "annee"))
-            return fin;
-        if (calendrier == Calendrier::Republicain) // "10 nivôse 14"
-            return j.plie.empty() && j.valeur >= 1 && j.valeur <= 14 && j.chiffres <= 2 ? k : -1;
-        return j.chiffres == 4 && j.plie.empty() ? k : -1;
-    }
-    if (Romain(k) && (calendrier == Calendrier::Republicain || an))
-        return k;
-    if (!Nombre(k))
-        return -1;
-    const int fin = FinDesNombres(k);
-    if (an || Mot(fin + 1, "annee"))
-        return fin;
-    const bool mil = Mot(k, "mil") || Mot(k, "mille") || Mot(k, "dix");
-    return calendrier == Calendrier::Gregorien && mil ? fin : -1;
-}
-
-// The ends the date whose month ends at token m may have, the longest first.
-Alentours::Fins Alentours::Droite(int m, Calendrier calendrier) const {
-    int k = m + 1;
-    k += PointAbrege(m, k); // "germ."
-    if (Signe(k, "(")) {    // "(mois des vendanges)"
-        int g = k + 1;
-        while (g < k + 6 && Dans(g) && j_[g].sorte == Jeton::Mot)
-            ++g;
-        if (Signe(g, ")"))
-            k = g + 1;
-    }
-    const bool virgule = Signe(k, ",");
-    k += virgule;
-    for (int i = 0; i < 3 && (Mot(k, "de") || Mot(k, "l") || Mot(k, "la") || Apostrophe(k)); ++i)
-        ++k;
-    const bool an = Mot(k, "an");
-    k += an;
-    int fin = Annee(k, calendrier, an);
-    Fins fins;
-    // after a comma, figures are another sentence's; a year in words ("mil sept cent ...") is
-    // none but the date's
-    const bool mil = calendrier == Calendrier::Gregorien && (Mot(k, "mil") || Mot(k, "mille"));
-    if (fin < 0 || (virgule && !an && !mil && !Mot(fin + 1, "annee"))) {
-        fins.Ajouter(m);
-        return fins;
-    }
-    fins.annee = true;
-    fin += Mot(fin + 1, "annee");
-    fins.Ajouter(fin);
-    const int formule = Formule(fin + 1);
-    const int avant = std::max(fin, formule);
-    fins.Ajouter(formule);
-    fins.Ajouter(Glose(avant + 1));
-    if (calendrier == Calendrier::Gregorien)
-        fins.Ajouter(AnDeLaRepublique(avant + 1));
-    return fins;
 }
 
 // A Republican day and month with no year, and the word after them that may say which year

@@ -88,10 +88,13 @@ std::optional<Trouve> Alentours::JoursColles(int mois) const {
         return std::nullopt;
     const int premier = j_[d].valeur / 100;
     const int second = j_[d].valeur % 100;
-    const Fins fins = Droite(mois, Calendrier::Republicain);
-    if (premier < 1 || second != premier + 1 || second > 30 || !fins.annee)
+    if (premier < 1 || second != premier + 1 || second > 30)
         return std::nullopt;
-    const int fin = fins.fins[static_cast<std::size_t>(fins.n - 1)]; // the year
+    const Jeton un[] = {NombreLu(premier, j_[d].debut, j_[d].fin)};
+    const LuDepuis date = Depuis(mois, mois, Morceaux{t_, {un}});
+    if (!date.annee || date.jetons == 0)
+        return std::nullopt;
+    const int fin = mois + static_cast<int>(date.jetons) - 1;
     // each day read with the month and year written after both
     const auto jour = [&](int valeur) {
         const Jeton lu[] = {NombreLu(valeur, j_[d].debut, j_[d].fin)};
@@ -115,12 +118,12 @@ std::optional<Trouve> Alentours::JourRomain(int mois) const {
     const int un = mois - 2;
     if (!Mot(mois - 1, "jour") || !Dans(un) || Texte(un, un) != "I" || Colle(un + 1))
         return std::nullopt;
-    const Fins fins = Droite(mois, Calendrier::Republicain);
-    if (!fins.annee)
-        return std::nullopt;
-    const int fin = fins.fins[static_cast<std::size_t>(fins.n - 1)]; // the year
     const Jeton premier[] = {NombreLu(1, j_[un].debut, j_[un].fin, "er")};
-    auto lue = LireDate(Lire(Morceaux{t_, {premier, Jetons(mois - 1, fin)}}), format_);
+    const LuDepuis date = Depuis(mois - 1, mois, Morceaux{t_, {premier}});
+    if (!date.annee || date.jetons == 0)
+        return std::nullopt;
+    const int fin = mois + static_cast<int>(date.jetons) - 2;
+    auto lue = LireDate(date.lu, format_);
     if (!lue || !lue->jours || lue->issue != Issue::Convertie)
         return std::nullopt;
     lue->issue = Issue::Avertissement;
@@ -137,13 +140,14 @@ std::optional<Trouve> Alentours::MoisEnO(int mois) const {
         j_[o].chiffres > 2 || j_[o].valeur < 1 || j_[o].valeur > 12)
         return std::nullopt;
     const int debut = Gauche(o);
-    const Fins fins = Droite(mois, Calendrier::Republicain);
-    if (debut < 0 || !fins.annee)
+    if (debut < 0)
         return std::nullopt;
-    const int fin = fins.fins[static_cast<std::size_t>(fins.n - 1)]; // the year
     const Jeton rang[] = {NombreLu(j_[o].valeur, j_[o].debut, j_[o].fin, "e")};
-    auto lue =
-        LireDate(Lire(Morceaux{t_, {Jetons(debut, o - 1), rang, Jetons(mois, fin)}}), format_);
+    const LuDepuis date = Depuis(mois, mois, Morceaux{t_, {Jetons(debut, o - 1), rang}});
+    if (!date.annee || date.jetons == 0)
+        return std::nullopt;
+    const int fin = mois + static_cast<int>(date.jetons) - 1;
+    auto lue = LireDate(date.lu, format_);
     if (!lue || !lue->jours || lue->issue != Issue::Convertie)
         return std::nullopt;
     lue->issue = Issue::Avertissement;

@@ -162,8 +162,11 @@ Lu Lire(std::string_view texte, std::span<const Jeton> jetons, bool coupe) {
     return LireMots(texte, Mots(texte, jetons, coupe));
 }
 
-LuDepuis LireDepuis(std::string_view texte, std::span<const Jeton> jetons, bool coupe) {
-    const Mots mots(texte, jetons, coupe);
+namespace {
+
+// The date read from the first of the words `mots`, and how many of the tokens `derniers`, in
+// place, the last they were read from, it holds.
+LuDepuis Depuis(std::string_view texte, const Mots& mots, std::span<const Jeton> derniers) {
     Portee portee;
     LuDepuis lu{LireMots(texte, mots, &portee)};
     lu.annee = portee.annee;
@@ -172,10 +175,24 @@ LuDepuis LireDepuis(std::string_view texte, std::span<const Jeton> jetons, bool 
         return lu;
     // the words end where one of the tokens they were read from ends
     const std::size_t fin = mots.Jetons()[static_cast<std::size_t>(portee.dernier)].fin;
-    const auto dernier = std::find_if(jetons.begin(), jetons.end(),
-                                      [fin](const Jeton& j) { return j.fin >= fin; });
-    lu.jetons = static_cast<std::size_t>(dernier - jetons.begin()) + 1;
+    const auto apres = std::find_if(derniers.begin(), derniers.end(),
+                                    [fin](const Jeton& j) { return j.fin > fin; });
+    lu.jetons = static_cast<std::size_t>(apres - derniers.begin());
     return lu;
+}
+
+} // namespace
+
+LuDepuis LireDepuis(std::string_view texte, std::span<const Jeton> jetons, bool coupe) {
+    return Depuis(texte, Mots(texte, jetons, coupe), jetons);
+}
+
+LuDepuis LireDepuis(const Morceaux& morceaux) {
+    std::span<const Jeton> derniers;
+    for (const auto& jetons : morceaux.jetons)
+        if (!jetons.empty())
+            derniers = jetons;
+    return Depuis(morceaux.texte, Mots(morceaux), derniers);
 }
 
 Lu Lire(const Morceaux& morceaux) {

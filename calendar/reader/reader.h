@@ -85,6 +85,10 @@ struct Morceaux {
 // Reads the pieces one after the other, as if blanks parted them, then what they leave implied.
 Lu Lire(const Morceaux& morceaux);
 
+// The same, as LireDepuis reads: `jetons` counts the tokens of the last piece that the date
+// holds, the first ones of it.
+LuDepuis LireDepuis(const Morceaux& morceaux);
+
 // The day a text names by itself, as its calendar's three fields can hold it: a whole date, with
 // no qualifier and no span, whose items all exist. None for any other text.
 std::optional<DateLue> JourEntier(std::string_view texte);
