@@ -69,9 +69,10 @@ LuDepuis Alentours::Depuis(int debut, int mois, Morceaux avant) const {
     for (int k = mois + 1; k <= bout; ++k)
         if (j_[k].alinea)
             bout = k - 1;
-    auto& place = *std::find_if(avant.jetons.rbegin() + 1, avant.jetons.rend(),
-                                [](std::span<const Jeton> p) { return !p.empty(); })
-                       .base();
+    auto& place =
+        *std::find_if(avant.jetons.rbegin() + 1, avant.jetons.rend(), [](std::span<const Jeton> p) {
+             return !p.empty();
+         }).base();
     avant.texte = t_;
     int fin = std::min(bout, mois + kApres);
     place = Jetons(debut, fin);
@@ -88,7 +89,7 @@ LuDepuis Alentours::Depuis(int debut, int mois, Morceaux avant) const {
 // The date read from `debut` to `fin`, its month from `premier`, with its equivalent after
 // it and the days listed before it.
 std::optional<Trouve> Alentours::Trouvee(int debut, int premier, int fin,
-                                     std::optional<DateDite> lue) const {
+                                         std::optional<DateDite> lue) const {
     if (!lue)
         return std::nullopt;
     if (lue->issue == Issue::Illisible) { // a date found, with why its reading is refused

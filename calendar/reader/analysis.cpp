@@ -16,17 +16,6 @@ namespace calendar::lecteur {
 
 namespace {
 
-// "le 26 messidor an II", "le 1er janvier 1800": a day whose month exists.
-std::string Ecrite(const DateLue& d) {
-    const int jour = *d.jour;
-    std::string s =
-        "le " + (jour == 1 ? std::string("1er") : std::to_string(jour)) + ' ' + NomMois(d);
-    if (d.calendrier == Calendrier::Gregorien)
-        return s + ' ' + std::to_string(d.an);
-    const std::string romain = nombres::EcrireRomain(d.an);
-    return s + " an " + (romain.empty() ? std::to_string(d.an) : romain);
-}
-
 class Grammaire {
 public:
     Grammaire(const Texte& t, std::span<const Element> elements, Portee* portee)
@@ -319,32 +308,8 @@ private:
     // A décade day must fall on a Republican day, a weekday on a Gregorian one, and either
     // must be the day's own.
     bool NomDuJour(const DateLue& d, const Element& nom) {
-        const bool decade = nom.role == Role::Decade;
-        if (decade != (d.calendrier == Calendrier::Republicain))
-            return Manque(k_, t_.Cite(nom) + " ne va pas avec une date " +
-                                  (decade ? "grégorienne" : "républicaine"));
-        if (!d.jour || !d.mois)
-            return Manque(k_, "il manque le jour après " + t_.Cite(nom));
-        if (decade && *d.mois == kComplementaire)
-            return Manque(k_, "les jours complémentaires n'ont pas de nom de décade");
-        const auto vrai = decade ? Decade(d) : Semaine(d);
-        if (!vrai || *vrai == nom.valeur)
-            return true;
-        using Noms = std::span<const std::string_view>;
-        const Noms noms = decade ? Noms(noms::kDecade) : Noms(noms::kSemaine);
-        return Manque(k_, Ecrite(d) + " est un " + Cp1252ToUtf8(noms[*vrai]) + ", pas un " +
-                              Cp1252ToUtf8(noms[nom.valeur]));
-    }
-
-    // None for a day that does not exist, which the command refuses later.
-    static std::optional<int> Decade(const DateLue& d) {
-        const DateRep rep{*d.jour, *d.mois, 1};
-        if (*d.mois == kComplementaire || !Existe(rep))
-            return std::nullopt;
-        return JourDeLaDecade(rep);
-    }
-    static std::optional<int> Semaine(const DateLue& d) {
-        return JourDeLaSemaine(DateGreg{*d.jour, *d.mois, d.an});
+        auto faux = NomDuJourFaux(t_, d, nom);
+        return faux ? Manque(k_, std::move(*faux)) : true;
     }
 
     const Texte& t_;
@@ -362,14 +327,6 @@ private:
 std::variant<Lecture, Echec> Analyser(const Texte& texte, std::span<const Element> parties,
                                       Portee* portee) {
     return Grammaire(texte, parties, portee).Lire();
-}
-
-std::string NomMois(const DateLue& d) {
-    const Liste items = d.calendrier == Calendrier::Republicain ? items::MoisRep : items::MoisGreg;
-    std::string nom = Cp1252ToUtf8(items[RangDe(*d.mois)]);
-    if (!nom.empty())
-        nom[0] = static_cast<char>(PlierOctet(nom[0], Match::IgnoreCase));
-    return nom;
 }
 
 } // namespace calendar::lecteur

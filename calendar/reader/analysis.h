@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -37,5 +38,12 @@ bool AnneeCourante(const Texte& texte, const Element& avant, const Element* an, 
 
 // The month's name in lower case, UTF-8: "messidor".
 std::string NomMois(const DateLue& d);
+
+// "le 26 messidor an II", "le 1er janvier 1800": a day whose month exists.
+std::string Ecrite(const DateLue& d);
+
+// Why the day's name `nom`, of the décade or the week, does not go with the date `d`; none when
+// it does.
+std::optional<std::string> NomDuJourFaux(const Texte& t, const DateLue& d, const Element& nom);
 
 } // namespace calendar::lecteur

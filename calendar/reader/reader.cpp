@@ -132,7 +132,8 @@ Lu LireMots(std::string_view texte, const Mots& mots, Portee* portee = nullptr) 
     }
     const Essais essais{{texte, jetons},
                         std::span(possibles).first(jetons.size()),
-                        std::span(ambigus).first(nAmbigus), portee};
+                        std::span(ambigus).first(nAmbigus),
+                        portee};
     if (nAmbigus > kMaxAmbigus)
         return ErreurLecture{"le texte a trop de mots comme " +
                              essais.texte.Cite(ambigus[0], ambigus[0]) + " pour une date"};

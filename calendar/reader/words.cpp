@@ -244,8 +244,7 @@ void Mots::Marquer(Jeton& j) {
     const char32_t c = f_[i_].caractere;
     // an elision, "l'an", "aujourd'hui"; after a longer word with nothing glued after it, a
     // closing quote: "II'"
-    const bool elision =
-        j.plie.size() == 1 || (Colle(i_ + 1) && f_[i_ + 1].sorte == Jeton::Mot);
+    const bool elision = j.plie.size() == 1 || (Colle(i_ + 1) && f_[i_ + 1].sorte == Jeton::Mot);
     if (EstApostrophe(c) && j.sorte == Jeton::Mot && elision) {
         j.plie.copy(plie_.data() + np_, j.plie.size());
         plie_[np_ + j.plie.size()] = '\'';
