@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "date/tables.h"
+#include "records/date_words.h"
 #include "records/format.h"
 #include "records/month_words.h"
 #include "text/folding.h"
@@ -322,11 +323,33 @@ bool Mots::Glose() {
     const auto sens = std::find_if(std::begin(mots_des_mois::kSens), std::end(mots_des_mois::kSens),
                                    [&](const mots_des_mois::Mot& m) { return m.plie == dit; });
     if (sens == std::end(mots_des_mois::kSens))
-        return Faute(Defaut::Caractere, f.debut, f.fin, '(');
+        return Style(k) || Faute(Defaut::Caractere, f.debut, f.fin, '(');
     i_ = k + 1;
     Jeton j = De(Jeton::Glose, f.debut, f_[k].fin);
     j.valeur = sens->mois;
     return Pousser(j);
+}
+
+bool Mots::Style(std::size_t k) {
+    const std::size_t a = i_ + 1;
+    if (k != a + 2 || f_[a].sorte != Jeton::Mot || f_[a + 1].sorte != Jeton::Mot)
+        return false;
+    const auto& styles = mots_des_dates::kStyles;
+    const bool style = std::any_of(std::begin(styles), std::end(styles), [&](const auto& s) {
+        return s.premier == f_[a].plie && s.second == f_[a + 1].plie;
+    });
+    if (!style)
+        return false;
+    Jeton premier = De(Jeton::Mot, f_[i_].debut, f_[a].fin);
+    premier.plie = f_[a].plie;
+    Jeton second = De(Jeton::Mot, f_[a + 1].debut, f_[k].fin);
+    second.plie = f_[a + 1].plie;
+    i_ = k + 1;
+    Pousser(premier);
+    if (n_ >= kMaxJetons)
+        return Faute(Defaut::TropLong, second.debut, second.fin, 0);
+    separe_ = true;
+    return Pousser(second);
 }
 
 } // namespace calendar::lecteur
