@@ -159,6 +159,12 @@ TEST(Lire, TextsAndTheirAnswers) {
              {"26 messidor an II ; 14 juillet",
               "Lecture: le caractère « ; » n'a pas sa place dans une date"},
              {"26 messidor an II 14", "Lecture: « 14 » est de trop après la date"},
+             // a quote closed after a year is no elision of it
+             {"'26 messidor an II'", "14 Juillet 1794"},
+             // the words within brackets that say a date's calendar, as without them
+             {"20 décembre 1793 (vieux style)", "30 Frimaire II"},
+             {"18 brumaire an VIII (vieux style)",
+              "Lecture: « (vieux style) » ne va pas avec une date républicaine"},
              {"sept sept mil sept cent quatre-vingt-quatorze",
               "Lecture: « sept » peut être le mois de septembre ou un nombre"},
              {"sept mil huit cent cinq",
@@ -325,4 +331,37 @@ TEST(Lire, TokensWhereTheyLie) {
     EXPECT_EQ(Lire(Morceaux{texte, {trois, run("thermidor", "thermidor")}, {.an = 3}}),
               Lire("3 thermidor an 3"));
     EXPECT_EQ(Lire(Morceaux{texte, {trois}, {.mois = 11, .an = 2}}), Lire("3 THER an 2"));
+}
+
+// The longest date from a token, in running text, and where it ends: the Republic's formula is
+// the date's, a comma's figures are not, and a word that no date holds ends what could be read.
+TEST(Lire, TheLongestDateFromAToken) {
+    const std::string_view texte = "le 26 messidor an II de la République française, 25 "
+                                   "citoyens; et le 5 thermidor, 1794 hommes.";
+    const lecteur::Lexeur lexeur(texte);
+    const auto jetons = lexeur.Jetons();
+    const auto depuis = [&](std::string_view mot, std::size_t fin) {
+        std::size_t a = 0;
+        while (texte.substr(jetons[a].debut, jetons[a].fin - jetons[a].debut) != mot)
+            ++a;
+        return jetons.subspan(a, std::min(fin, jetons.size()) - a);
+    };
+    const auto ecrit = [&](std::span<const lecteur::Jeton> j, std::size_t n) {
+        return texte.substr(j[0].debut, j[n - 1].fin - j[0].debut);
+    };
+    const auto tout = depuis("26", jetons.size());
+    const LuDepuis a = LireDepuis(texte, tout);
+    EXPECT_EQ(a.lu, Lire("26 messidor an II"));
+    EXPECT_EQ(ecrit(tout, a.jetons), "26 messidor an II de la République française");
+    EXPECT_TRUE(a.annee);
+    EXPECT_FALSE(a.bord); // "citoyens" ends it
+    // cut within the formula: more tokens might make more of it
+    const LuDepuis coupee = LireDepuis(texte, depuis("26", 8));
+    EXPECT_EQ(ecrit(tout, coupee.jetons), "26 messidor an II de la République");
+    EXPECT_TRUE(coupee.bord);
+
+    const LuDepuis b = LireDepuis(texte, depuis("5", jetons.size()));
+    EXPECT_EQ(b.lu, Lu(ErreurLecture{"il manque l'année"}));
+    EXPECT_EQ(b.jetons, 0u);
+    EXPECT_FALSE(b.annee);
 }
