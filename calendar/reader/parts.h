@@ -21,6 +21,14 @@ struct Possible {
 
 Possible PossibleDe(const Jeton& j);
 
+// Room for what each word of a text may be, left uninitialized: each is set as it is looked up.
+struct Possibles {
+    Possibles() {}
+    union {
+        std::array<Possible, kMaxJetons + 1> de;
+    };
+};
+
 enum class Role : unsigned char {
     Nombre,
     Mois,
@@ -124,7 +132,9 @@ private:
     std::span<const Jeton> j_;
     std::span<const Possible> p_;
     std::span<const int> mois_;
-    std::array<Element, kMaxJetons + 1> e_;
+    union { // left uninitialized: each part is set whole as it is read
+        std::array<Element, kMaxJetons + 1> e_;
+    };
     std::size_t n_ = 0;
 };
 

@@ -118,7 +118,8 @@ bool Etranger(const Jeton& j, const Possible& p) {
 // `portee`: the longest date from the first word, and how far it goes.
 Lu LireMots(std::string_view texte, const Mots& mots, Portee* portee = nullptr) {
     std::span<const Jeton> jetons = mots.Jetons();
-    std::array<Possible, kMaxJetons + 1> possibles;
+    Possibles place;
+    auto& possibles = place.de;
     std::array<int, kMaxJetons + 1> ambigus;
     std::size_t nAmbigus = 0;
     bool etranger = false;
