@@ -56,7 +56,7 @@ std::optional<Trouve> Alentours::Autour(int a) {
     // words after the year that say which year or calendar the date is of must agree with
     // it: when they do not, the date is reported with the reason
     const int fin = debut + static_cast<int>(lu.jetons) - 1;
-    return Trouvee(debut, mois->premier, fin, LireDate(lu.lu, format_, true));
+    return Trouvee(debut, mois->premier, fin, LireDate(lu.lu, format_, true), &lu.lu);
 }
 
 // The date that starts at token `debut`, its month at `mois`, read as far as the grammar of
@@ -87,9 +87,9 @@ LuDepuis Alentours::Depuis(int debut, int mois, Morceaux avant) const {
 }
 
 // The date read from `debut` to `fin`, its month from `premier`, with its equivalent after
-// it and the days listed before it.
+// it and the days listed before it. `lu`: the date as the reader read it, if it did already.
 std::optional<Trouve> Alentours::Trouvee(int debut, int premier, int fin,
-                                         std::optional<DateDite> lue) const {
+                                         std::optional<DateDite> lue, const Lu* lu) const {
     if (!lue)
         return std::nullopt;
     if (lue->issue == Issue::Illisible) { // a date found, with why its reading is refused
@@ -97,7 +97,7 @@ std::optional<Trouve> Alentours::Trouvee(int debut, int premier, int fin,
         Lister(refusee, debut, premier, fin);
         return refusee;
     }
-    if (auto paire = Equivalent(debut, fin)) {
+    if (auto paire = Equivalent(debut, fin, lu)) {
         Lister(*paire, debut, premier, fin);
         return paire;
     }

@@ -144,8 +144,8 @@ private:
     bool Lien(int k) const;
     int Gauche(int m) const;
     LuDepuis Depuis(int debut, int mois, Morceaux avant = {}) const;
-    std::optional<Trouve> Trouvee(int debut, int premier, int fin,
-                                  std::optional<DateDite> lue) const;
+    std::optional<Trouve> Trouvee(int debut, int premier, int fin, std::optional<DateDite> lue,
+                                  const Lu* lu = nullptr) const;
 
     std::optional<Trouve> AnneeDevant(int debut, int mois);
     std::optional<Trouve> SansAnnee(int debut, int mois) const;
