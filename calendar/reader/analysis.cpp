@@ -56,6 +56,8 @@ private:
         if (!lue)
             return Echouer();
         portee_->dernier = Dernier(glosee ? k_ : glose_);
+        if (faute_) // the first in the text's order
+            return std::move(*faute_);
         if (!glosee)
             return Echouer();
         return l;
@@ -254,6 +256,14 @@ private:
                         (*calendrier == Calendrier::Republicain ? "républicain" : "grégorien"));
         ++k_;
         d = {m.calendrier, std::nullopt, ValeurDe(m.valeur), 0};
+        if (Est(Role::Glose)) { // another month's: running text reads on, to refuse it whole
+            std::string raison = Raison(Defaut::Place, t_, e_[k_]);
+            if (!portee_)
+                return Manque(k_, std::move(raison));
+            if (!faute_)
+                faute_ = Echec{e_[k_].premier, std::move(raison)};
+            ++k_;
+        }
         return true;
     }
 
@@ -319,7 +329,8 @@ private:
     std::optional<Echec> echec_;
     int echecA_ = 0;
     Portee* portee_;
-    int glose_ = 0; // past the gloss being read
+    int glose_ = 0;               // past the gloss being read
+    std::optional<Echec> faute_; // a fault read past, which refuses the date read whole
 };
 
 } // namespace

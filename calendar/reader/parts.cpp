@@ -55,8 +55,10 @@ bool Decoupage::Suivant(int& i) {
     case Jeton::Glose:
         // after the month it glosses, and only there
         if (n_ == 0 || e_[n_ - 1].role != Role::Mois ||
-            e_[n_ - 1].calendrier != Calendrier::Republicain || e_[n_ - 1].valeur != j.valeur)
+            e_[n_ - 1].calendrier != Calendrier::Republicain)
             return Erreur(Defaut::Place, i, i);
+        if (e_[n_ - 1].valeur != j.valeur)
+            return Pousser({.role = Role::Glose, .premier = i, .dernier = i}, i);
         ++i;
         return true;
     }

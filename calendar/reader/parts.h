@@ -44,6 +44,7 @@ enum class Role : unsigned char {
     To,
     Chiffres, // 14/07/1794, 1794-07-14
     Style,    // words that say a date's calendar after it: "vieux style"
+    Glose,    // after a Republican month, the gloss of another: "fructidor (mois des moissons)"
     Erreur,
 };
 

@@ -45,19 +45,27 @@ struct Essais {
 // Tries one or two ambiguous tokens (two dates of a span) as months, beside `premiere`, where
 // all are numbers: the one reading that works, or why none or two do.
 Lu Essais::Departager(std::variant<Lecture, Echec> premiere) const {
+    // Reading the longest date, one refused for a gloss after it is read too, as far.
     struct Lue {
         std::array<int, 2> mois;
-        Lecture lecture;
+        std::variant<Lecture, Echec> lu;
         Portee portee;
+        bool operator==(const Lue& x) const {
+            if (lu.index() != x.lu.index() || portee.dernier != x.portee.dernier)
+                return false;
+            if (const auto* l = std::get_if<Lecture>(&lu))
+                return *l == std::get<Lecture>(x.lu);
+            return std::get<Echec>(lu).raison == std::get<Echec>(x.lu).raison;
+        }
     };
     std::vector<Lue> lues;
     std::optional<Echec> loin;
     Portee porteeLoin;
     auto garder = [&](std::variant<Lecture, Echec> r, std::array<int, 2> mois, const Portee& p) {
-        if (auto* l = std::get_if<Lecture>(&r)) {
-            if (std::none_of(lues.begin(), lues.end(),
-                             [&](const Lue& x) { return x.lecture == *l; }))
-                lues.push_back({mois, *l, p});
+        if (std::holds_alternative<Lecture>(r) || (portee && p.dernier >= 0)) {
+            Lue lue{mois, std::move(r), p};
+            if (std::find(lues.begin(), lues.end(), lue) == lues.end())
+                lues.push_back(std::move(lue));
         } else if (auto& e = std::get<Echec>(r); !loin || e.jeton > loin->jeton) {
             loin = std::move(e);
             porteeLoin = p;
@@ -77,10 +85,22 @@ Lu Essais::Departager(std::variant<Lecture, Echec> premiere) const {
             essayer(deux, {ambigus[a], ambigus[b]});
         }
     }
+    if (portee && !lues.empty()) { // the readings that go furthest
+        const auto plus = [](const Lue& x, const Lue& y) {
+            return x.portee.dernier < y.portee.dernier;
+        };
+        const int dernier = std::max_element(lues.begin(), lues.end(), plus)->portee.dernier;
+        lues.erase(std::remove_if(lues.begin(), lues.end(),
+                                  [dernier](const Lue& x) { return x.portee.dernier < dernier; }),
+                   lues.end());
+    }
     if (portee)
         *portee = lues.size() == 1 ? lues.front().portee : lues.empty() ? porteeLoin : Portee{};
-    if (lues.size() == 1)
-        return lues.front().lecture;
+    if (lues.size() == 1) {
+        if (auto* l = std::get_if<Lecture>(&lues.front().lu))
+            return *l;
+        return ErreurLecture{std::move(std::get<Echec>(lues.front().lu).raison)};
+    }
     if (lues.empty())
         return ErreurLecture{std::move(loin->raison)};
     return Ambigu(lues[0].mois, lues[1].mois);
