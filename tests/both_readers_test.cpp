@@ -132,6 +132,7 @@ std::vector<Fin> Fins() {
         {"10 nivôse 14", ". 7 citoyens", rep(10, 4, 14)},
         // unless "an" or "année" says so, or a year in words from "mil"
         {"2 brumaire, 3e année", ", fait", rep(2, 2, 3)},
+        {"2 brumaire, 3e. année", ", fait", rep(2, 2, 3)},
         {"26 messidor, an II de la République", ", fait", rep(26, 10, 2)},
         {"14 juillet, mil sept cent quatre-vingt-quatorze", ", fait", greg(1794y / 7 / 14)},
         // the Republic's formula, after a Republican year or a Gregorian day
@@ -217,6 +218,7 @@ TEST(BothReaders, RunningTextAsksMoreOfAYear) {
              {"26 messidor, 1794", Issue::Refusee}, // An 1794
              {"5 thermidor 25", Issue::Refusee},
              {"26 thermidor. 7", Issue::Convertie},
+             {"26 therm. . 7", Issue::Convertie},
          }) {
         SCOPED_TRACE(date);
         std::string lu;
@@ -224,8 +226,9 @@ TEST(BothReaders, RunningTextAsksMoreOfAYear) {
         const std::string phrase = "Le " + std::string(date) + " citoyens présents.";
         EXPECT_TRUE(TrouverDansTexte(phrase, Format::Court).trouvailles.empty());
     }
-    // figures glued to a year make another word
-    EXPECT_TRUE(TrouverDansTexte("Le 26 messidor an I1 fait.", Format::Court).trouvailles.empty());
+    // figures glued to a year make another word; a blank line parts a date
+    for (const std::string_view texte : {"Le 26 messidor an I1 fait.", "Le 26 messidor,\n\nan II."})
+        EXPECT_TRUE(TrouverDansTexte(texte, Format::Court).trouvailles.empty()) << texte;
 }
 
 // A gloss after the date that disagrees with it is reported, over the gloss too, by either.
@@ -238,6 +241,14 @@ TEST(BothReaders, AGlossThatDisagreesAlike) {
               "Lecture: « (vieux style) » ne va pas avec une date républicaine"},
              {"14 juillet 1794, l'an III de la République française",
               "Lecture: l'an III de la République ne va pas avec le 14 juillet 1794"},
+             // "sept" a number, as the reading that goes furthest takes it
+             {"26 septembre dix-sept cent quatre-vingt-quatorze, l'an deuxième de la République",
+              "Lecture: l'an II de la République ne va pas avec le 26 septembre 1794"},
+             // a month glossed as another
+             {"4 fructidor (mois des moissons) an 2",
+              "Lecture: « (mois des moissons) » n'est pas à sa place"},
+             {"4 fructidor (mois des moissons) an 2 de la République française",
+              "Lecture: « (mois des moissons) » n'est pas à sa place"},
          }) {
         SCOPED_TRACE(texte);
         std::string lu;

@@ -10,10 +10,14 @@ bool AnneeCourante(const Texte& texte, const Element& avant, const Element* an, 
     const bool gregorien = calendrier == Calendrier::Gregorien;
     const std::string_view premier = j[static_cast<std::size_t>(n.premier)].plie;
     const bool mil = n.forme == Ecriture::Mots && (premier == "mil" || premier == "mille");
-    // after a comma, figures are another sentence's unless "an", "année" or "mil" says so
+    // after a comma, figures are another sentence's unless "an", "année" or "mil" says so;
+    // after a full stop, they are
     bool virgule = false;
-    for (int k = avant.dernier + 1; k <= n.premier; ++k)
+    for (int k = avant.dernier + 1; k <= n.premier; ++k) {
         virgule = virgule || j[static_cast<std::size_t>(k)].pause;
+        if (j[static_cast<std::size_t>(k)].arret)
+            return false;
+    }
     if (virgule && !an && !(gregorien && mil))
         return false;
     // "an I1": letters or figures glued to a year make another word, an OCR'd one maybe

@@ -106,6 +106,9 @@ bool Mots::Avancer() {
             return Faute(Defaut::Utf8, f.debut, f.fin, 0);
         if (Separateur(c)) {
             pause_ = pause_ || c == ',';
+            // a word's own point ("germ.", "thermidor.") is marked on it
+            const bool point = n_ > 0 && mots_[n_ - 1].fin == f.debut;
+            arret_ = arret_ || (c == '.' && !point);
             separe_ = true;
             ++i_;
             return true;
@@ -151,8 +154,9 @@ bool Mots::Faute(Defaut defaut, std::size_t debut, std::size_t fin, char32_t c) 
 bool Mots::Pousser(Jeton j) {
     j.colle = !separe_;
     j.pause = pause_;
+    j.arret = arret_;
     mots_[n_++] = j;
-    separe_ = pause_ = false;
+    separe_ = pause_ = arret_ = false;
     return true;
 }
 

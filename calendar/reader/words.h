@@ -63,6 +63,7 @@ private:
     std::size_t i_ = 0;
     bool separe_ = true;
     bool pause_ = false;
+    bool arret_ = false;
     std::array<Jeton, kMaxJetons + 1> mots_;
     std::size_t n_ = 0;
     std::array<char, (kMaxJetons + 1) * (kMaxMot + 1)> plie_;
