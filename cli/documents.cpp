@@ -1,5 +1,6 @@
 #include "documents.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "records/format.h"
 #include "request.h"
 #include "text/codage.h"
+#include "text/fichier_texte.h"
 #include "text/text.h"
 
 using namespace calendar;
@@ -71,9 +73,14 @@ bool EstEntree(const std::string& nom) {
     return nom.empty() || nom == "-";
 }
 
-std::string Illisible(const std::string& nom, int erreur) {
+std::string Illisible(const std::string& nom, std::string_view cause) {
     const std::string nomme = EstEntree(nom) ? "l'entrée standard" : nom;
-    return "ovantel-convert : impossible de lire « " + Citation(nomme) + " » : " + Cause(erreur);
+    return "ovantel-convert : impossible de lire « " + Citation(nomme) +
+           " » : " + std::string(cause);
+}
+
+std::string Illisible(const std::string& nom, int erreur) {
+    return Illisible(nom, Cause(erreur));
 }
 
 // A file, or standard input ("-" or no name), read through once to know that it can be read and
@@ -85,42 +92,48 @@ public:
         : nom_(std::move(nom)),
           entree_(EstEntree(nom_) ? std::make_unique<Entree>() : std::make_unique<Entree>(nom_)) {}
 
-    // The first reading; false when the input cannot be read.
+    // The first reading; false when the input cannot be read, or is no text.
     bool Examiner() {
         if (!entree_->Ouverte())
             return false;
         const bool garder = !entree_->Rembobiner();
-        ValidateurUtf8 v;
+        ExamenCodage examen;
         const bool lu = Blocs([&](std::string_view bloc) {
-            v.Ajouter(bloc);
+            examen.Ajouter(bloc);
             if (garder)
                 garde_.append(bloc);
         });
-        codage_ = v.Utf8() ? Codage::Utf8 : Codage::Cp1252;
+        codage_ = examen.Trouve();
+        marque_ = examen.Marque();
         gardee_ = garder;
-        return lu;
+        nul_ = lu && examen.Nul();
+        return lu && !nul_;
     }
 
     // The text, as UTF-8 without its mark, a block at a time; false when it cannot be read.
     template <typename Bloc> bool Parcourir(Bloc&& bloc) {
-        bool premier = true;
+        LectureEnUtf8 lecture(codage_);
+        std::size_t marque = marque_; // the bytes of the mark not yet passed
         auto utf8 = [&](std::string_view b) {
-            if (premier && codage_ == Codage::Utf8 && b.starts_with(kBom))
-                b.remove_prefix(kBom.size());
-            premier = false;
-            if (codage_ == Codage::Cp1252)
-                bloc(Cp1252ToUtf8(b));
-            else
-                bloc(b);
+            const std::size_t passe = std::min(marque, b.size());
+            b.remove_prefix(passe);
+            marque -= passe;
+            bloc(lecture.Ajouter(b));
         };
-        if (!gardee_)
-            return entree_->Rembobiner() && Blocs(utf8);
-        for (std::size_t fait = 0; fait < garde_.size(); fait += kBloc)
-            utf8(std::string_view(garde_).substr(fait, kBloc));
+        if (!gardee_) {
+            if (!entree_->Rembobiner() || !Blocs(utf8))
+                return false;
+        } else {
+            for (std::size_t fait = 0; fait < garde_.size(); fait += kBloc)
+                utf8(std::string_view(garde_).substr(fait, kBloc));
+        }
+        bloc(lecture.Finir());
         return true;
     }
 
-    std::string Message() const { return Illisible(nom_, entree_->Erreur()); }
+    std::string Message() const {
+        return nul_ ? Illisible(nom_, kOctetsNuls) : Illisible(nom_, entree_->Erreur());
+    }
     const std::string& Nom() const { return nom_; }
 
 private:
@@ -129,7 +142,9 @@ private:
     std::string nom_;
     std::unique_ptr<Entree> entree_;
     Codage codage_ = Codage::Utf8;
+    std::size_t marque_ = 0; // the bytes of its byte-order mark
     bool gardee_ = false;
+    bool nul_ = false;  // its text holds U+0000: it is no text
     std::string garde_; // the bytes of an input that cannot go back to its start
 };
 
@@ -194,6 +209,10 @@ int Annoter(const Demande& appel, Output& out) {
     if (!entree->Ouverte() ||
         !LireBlocs(*entree, [&](std::string_view bloc) { octets.append(bloc); })) {
         EcrireErreur(Illisible(nom, entree->Erreur()));
+        return kMauvaisAppel;
+    }
+    if (ContientNul(octets, CodageDe(octets))) {
+        EcrireErreur(Illisible(nom, kOctetsNuls));
         return kMauvaisAppel;
     }
     bool refus = false;

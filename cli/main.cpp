@@ -36,10 +36,13 @@ using namespace calendar;
 namespace {
 
 // The words of a request, joined by spaces; empty for a batch. False when a word is blank: it
-// would move the next words into other fields ("rep '' mess II" would ask for a month).
+// would move the next words into other fields ("rep '' mess II" would ask for a month). The words
+// after "lire" are a text, where a blank word is only blanks, as in a batch's line: `lire ""`
+// reads an empty text.
 bool Mots(const std::vector<std::string>& mots, std::string& ligne) {
+    const bool texte = !mots.empty() && EstCommande(mots.front(), kLire);
     for (const std::string& mot : mots) {
-        if (mot.find_first_not_of(kBlancs) == std::string::npos)
+        if (!texte && mot.find_first_not_of(kBlancs) == std::string::npos)
             return false;
         if (!ligne.empty())
             ligne += ' ';

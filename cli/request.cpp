@@ -23,7 +23,6 @@ using namespace calendar;
 namespace {
 
 // The word that makes the rest of a request a text to read as a date.
-constexpr std::string_view kLire = "lire";
 
 Statut MauvaisAppel(std::string& out, std::string_view what) {
     out += "ovantel-convert : ";

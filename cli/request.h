@@ -48,6 +48,9 @@ Statut Repondre(std::string_view ligne, calendar::Format format, std::string& ou
 // in any case; unlike a calendar word, never cut short.
 bool EstCommande(std::string_view mot, std::string_view commande);
 
+// The command word of a text read as a date.
+inline constexpr std::string_view kLire = "lire";
+
 // What separates the words of a request.
 inline constexpr std::string_view kBlancs = " \t\n\v\f\r";
 

@@ -90,7 +90,12 @@ expect lire-ambiguous 1 "" "Lecture: « sept » peut être le mois de septembre 
 expect lire-gedcom-mixed 0 "22 Septembre 1792 – 14 Juillet 1794" "" lire "FROM @#DFRENCH R@ 1 VEND 1 TO 14 JUL 1794"
 expect lire-gedcom-mixed-prose 0 "du 22 septembre 1792 au 14 juillet 1794" "" -f prose lire "FROM  @#DFRENCH R@ 1 VEND 1 TO 14 JUL 1794"
 expect lire-gedcom-mixed-warning 1 "" "Avertissement : la seconde date vient avant la première ; lue en républicain : 22 Septembre 1793 – Août 1793" lire "FROM @#DFRENCH R@ 1 VEND 2 TO AUG 1793"
+# An empty or blank text is one more text, as in a batch: never the usage of a wrong call.
+for words in "" " " $'\t'; do
+    expect "lire-empty [$words]" 1 "" "Lecture: le texte est vide" lire "$words"
+done
 expect lire-nothing 1 "" "Lecture: le texte est vide" lire
+expect lire-blank-word 0 "14 Juillet 1794" "" lire "" 26 messidor an II
 
 # The calendar word as the other words: any case, accents optional, any unique beginning.
 expect calendar-prefix 0 "14 Juillet 1794" "" r 26 mess II
@@ -226,7 +231,7 @@ for form in "rep|greg JOUR MOIS AN" "rep|greg [MOIS] AN" "lire TEXTE..." "< LIGN
     "trouver [FICHIER...]" "annoter [FICHIER]" \
     "-f, --format FORMAT" "complet, gedcom, gedcom7, prose ou" "--version" "0 converti, 1 refusé, 2 appel" \
     "[-f FORMAT] gedcom FICHIER" "gedcom --annoter SORTIE FICHIER" "[-f FORMAT] tei FICHIER..." \
-    "tei --annoter SORTIE [--baliser] [--corriger] FICHIER" "tableur [--colonne NOM|N] [-o SORTIE] FICHIER"; do
+    "tei --annoter SORTIE [--baliser] [--corriger] FICHIER" "[-f FORMAT] tableur [--colonne NOM|N] [-o SORTIE]"; do
     [[ $help == *"$form"* ]] || fail "help lacks [$form]"
 done
 LC_ALL=C.UTF-8 # ${#line} then counts characters

@@ -250,6 +250,13 @@ void CheckTexts(const std::string& program, const std::string& dir, std::mt19937
                 continue;
             const Run run = Spawn(program, {commande, path}, empty, dir, true);
             const std::string what = std::string(commande) + " " + t.nom + ": ";
+            if (!t.texte) { // refused whole, before anything is written
+                if (run.status != 2 || !run.out.empty() ||
+                    run.err.find("ce n'est pas un texte : il contient des octets nuls") ==
+                        std::string::npos)
+                    Fail(what + "not refused: exit status " + std::to_string(run.status));
+                continue;
+            }
             if (run.status != 0 && run.status != 1)
                 Fail(what + "exit status " + std::to_string(run.status));
             if (!run.err.empty())

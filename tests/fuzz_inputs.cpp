@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "calendar_days.h"
+#include "text/codage.h"
+#include "text/fichier_texte.h"
 
 using namespace calendar;
 using namespace std::chrono;
@@ -243,10 +245,11 @@ std::vector<std::string> HostileGedcom(std::mt19937& random) {
 }
 
 std::vector<HostileText> HostileTexts(std::mt19937& rng) {
+    // Bytes of any kind but 0: a text that holds U+0000 is refused whole, unsearched.
     auto bytes = [&rng](std::size_t n) {
         std::string s(n, '\0');
         for (char& c : s)
-            c = static_cast<char>(rng());
+            c = static_cast<char>(rng() % 255 + 1);
         return s;
     };
     std::string registre;
@@ -254,16 +257,23 @@ std::vector<HostileText> HostileTexts(std::mt19937& rng) {
         registre += "Le 26 messidor an II, par-devant nous au Champ-de-Mars, " + bytes(40) +
                     " l'an deux de la République, le 3 thermidor, 14/07/1794 (" + bytes(3) +
                     ") 18 brumaire an VIII (9 novembre 1799)\r\n";
+    static constexpr char kNuls[] =
+        "26 mess\0idor an II \0 18 brumaire\0 an VIII (9 novembre\0 1799)\n";
     std::string nuls;
     while (nuls.size() < (1 << 18))
-        nuls += "26 mess\0idor an II \0 18 brumaire\0 an VIII (9 novembre\0 1799)\n";
+        nuls.append(kNuls, sizeof kNuls - 1);
+    // The register as Windows' Notepad writes it: UTF-16 with its mark.
+    const std::string utf16 =
+        "\xFF\xFE" + calendar::EnCodage(calendar::EnUtf8(registre, calendar::CodageDe(registre)),
+                                        calendar::Codage::Utf16Le);
     std::string ligne;
     for (int i = 0; i < 100000; ++i)
         ligne += "14/07/1794 ";
     std::vector<HostileText> textes;
     textes.push_back({"binary", bytes(1 << 18)});
     textes.push_back({"register", std::move(registre)});
-    textes.push_back({"nul", std::move(nuls)});
+    textes.push_back({"nul", std::move(nuls), -1, true, false});
+    textes.push_back({"utf16", utf16});
     textes.push_back({"long-line", std::move(ligne), 100000, false});
     return textes;
 }

@@ -28,6 +28,7 @@ struct HostileText {
     std::string octets;
     long dates = -1;     // how many `trouver` finds, when the text says so
     bool annoter = true; // annotated too; the longest are only searched, to keep this short
+    bool texte = true;   // false: it holds U+0000, and is no text
 };
 std::vector<HostileText> HostileTexts(std::mt19937& rng);
 

@@ -14,6 +14,7 @@
 #include "document/read_text.h"
 #include "document/text_document.h"
 #include "document_cases.h"
+#include "text/codage.h"
 #include "text/text.h"
 
 namespace {
@@ -242,6 +243,12 @@ TEST(Records, AnnotatingChangesNothingElse) {
             static_cast<std::size_t>(std::count(annote.begin(), annote.end(), '['));
         EXPECT_EQ(insertions, DatesDuRegistre().size() - 2);
     }
+    // In UTF-16, the copy is the UTF-8 one in UTF-16, its mark kept, its insertions in UTF-16.
+    for (const auto& [codage, marque] :
+         {std::pair(Codage::Utf16Le, "\xFF\xFE"), std::pair(Codage::Utf16Be, "\xFE\xFF")})
+        for (const std::string& texte : {utf8, Crlf(utf8)})
+            EXPECT_EQ(AnnoterTexte(marque + EnCodage(texte, codage), Format::Prose),
+                      marque + EnCodage(AnnoterTexte(texte, Format::Prose), codage));
     const std::string annote = AnnoterTexte(cp1252, Format::Prose);
     EXPECT_NE(annote.find("22 thermidor an 5 [9 ao\xFBt 1797]"), std::string::npos);
     EXPECT_NE(annote.find("(20 ao\xFBt 1795) [Lecture: le 22 fructidor an III est le 8 "
@@ -292,7 +299,8 @@ TEST(Records, AnnotatedCopyWrittenAsTheDatesAreFound) {
     }
 }
 
-// A text that is not UTF-8 is read as Windows-1252; a byte-order mark is not part of the text.
+// A text that is not UTF-8 nor UTF-16 is read as Windows-1252; a byte-order mark is not part of
+// the text.
 TEST(Records, Encodings) {
     EXPECT_EQ(TrouverDansTexte("le 5 ao\xFBt 1795", Format::Court).utf8, "le 5 août 1795");
     const TexteLu bom = TrouverDansTexte("\xEF\xBB\xBF"
@@ -305,6 +313,16 @@ TEST(Records, Encodings) {
     ASSERT_EQ(accents.trouvailles.size(), 1u);
     EXPECT_EQ(accents.trouvailles[0].colonne, 5);
     EXPECT_EQ(accents.trouvailles[0].debut, 7u);
+    // UTF-16 with its mark, either way round, is read as its text: the mark is not part of it.
+    for (const std::string_view marque : {"\xFF\xFE", "\xFE\xFF"}) {
+        const Codage codage = marque == "\xFF\xFE" ? Codage::Utf16Le : Codage::Utf16Be;
+        const TexteLu lu = TrouverDansTexte(
+            std::string(marque) + EnCodage("𝄞é 26 messidor an II", codage), Format::Court);
+        EXPECT_EQ(lu.utf8, "𝄞é 26 messidor an II");
+        ASSERT_EQ(lu.trouvailles.size(), 1u);
+        EXPECT_EQ(lu.trouvailles[0].colonne, 4);
+        EXPECT_EQ(lu.trouvailles[0].debut, 7u);
+    }
 }
 
 // What a line pasted into the window fills.

@@ -20,10 +20,12 @@ TEST_F(Fenetre, SavesTheAnnotatedCopyAsTheCommandWritesIt) {
     for (const char c : arbre)
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     const std::string bom = "\xEF\xBB\xBF" + acte, latin = acte + "vu le 3 nivo\xF4se an II\n";
+    const std::string utf16 = "\xFF\xFE" + EnCodage(acte, Codage::Utf16Le);
     std::vector<Cas> cas = {{kActe, AnnoterTexte(acte, Format::Prose)},
                             {kArbre, std::get<std::string>(AnnoterGedcom(arbre))}};
     for (const auto& [nom, octets] :
-         {std::pair("crlf.ged", crlf), std::pair("bom.txt", bom), std::pair("latin.txt", latin)}) {
+         {std::pair("crlf.ged", crlf), std::pair("bom.txt", bom), std::pair("latin.txt", latin),
+          std::pair("utf16.txt", utf16)}) {
         EcrireFichier(dossier.filePath(nom), octets);
         cas.push_back({dossier.filePath(nom), QString(nom).endsWith(".ged")
                                                   ? std::get<std::string>(AnnoterGedcom(octets))
@@ -40,6 +42,53 @@ TEST_F(Fenetre, SavesTheAnnotatedCopyAsTheCommandWritesIt) {
             << "nothing left beside it";
         QFile::remove(copie);
     }
+}
+
+// The save dialog opens where a file can be written: never in a folder a save has just failed
+// in, nor in one no file can be made in (/sys, even for the superuser, as when the document came
+// from there), where it opens in the home folder.
+TEST_F(Fenetre, ProposesToSaveWhereAFileCanBeWritten) {
+    const QString ferme = "/sys";
+    if (QTemporaryFile(ferme + "/essai-XXXXXX").open())
+        GTEST_SKIP() << "a file can be made in " << ferme.toStdString();
+    ASSERT_TRUE(Ouvrir(kActe));
+    QSettings("Ovantel", "Registres").setValue("dossier", dossier.path());
+    // The folder the dialog opens in; then `choix` chosen there, or nothing.
+    const auto dialogue = [&](const QString& choix) {
+        QString ouvert;
+        QStringList boites;
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            QWidget* modale = QApplication::activeModalWidget();
+            if (auto* d = qobject_cast<QFileDialog*>(modale); d && ouvert.isEmpty()) {
+                ouvert = d->directory().absolutePath();
+                if (choix.isEmpty()) {
+                    d->reject();
+                } else {
+                    d->selectFile(choix);
+                    QMetaObject::invokeMethod(d, "accept"); // as its button does
+                }
+            } else if (auto* boite = qobject_cast<QMessageBox*>(modale)) {
+                boites << boite->text();
+                boite->done(QMessageBox::Ok);
+            }
+        });
+        guet.start(10);
+        if (choix.isEmpty())
+            Action("actionEnregistrer")->trigger();
+        else
+            EXPECT_FALSE(Ecrit([&] { Action("actionEnregistrer")->trigger(); }));
+        QTest::qWait(50);
+        return std::pair(ouvert, boites);
+    };
+    const auto [premier, echec] = dialogue(ferme + "/acte-annote.txt");
+    EXPECT_EQ(premier.toStdString(), dossier.path().toStdString());
+    EXPECT_EQ(echec, QStringList{"« acte-annote.txt » ne peut être enregistré : il ne peut être "
+                                 "créé dans ce dossier."});
+    EXPECT_EQ(dialogue({}).first.toStdString(), dossier.path().toStdString())
+        << "not where the save failed";
+    QSettings("Ovantel", "Registres").setValue("dossier", ferme);
+    EXPECT_EQ(dialogue({}).first.toStdString(), QDir::homePath().toStdString());
 }
 
 // By its path, a link or a second name: the document shown is never written over.

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QImage>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -44,6 +46,7 @@
 #include "platform/application.h"
 #include "registres.h"
 #include "table.h"
+#include "text/codage.h"
 #include "vue_texte.h"
 #include "window_support.h"
 

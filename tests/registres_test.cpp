@@ -72,20 +72,38 @@ TEST_F(Fenetre, OffersToSaveAndToMoveOnlyOnceADocumentIsShown) {
         EXPECT_TRUE(Action(a)->isEnabled()) << a;
 }
 
-// What the command line does with the same file: a text holding NUL bytes is read as `trouver`
-// reads it, an empty text is a document without dates, an empty GEDCOM file is refused with the
-// reason `gedcom` gives.
+// Whether the view draws anything at all: a text, or what to do before a document is opened.
+bool Dessine(VueTexte* vue) {
+    const QImage image = vue->viewport()->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return true;
+    return false;
+}
+
+// What the command line does with the same file: a text holding the null character is no text,
+// as `trouver` says, in any encoding; an empty text is a document without dates, shown empty, as
+// `trouver` finds none in it; an empty GEDCOM file is refused with the reason `gedcom` gives.
 TEST_F(Fenetre, TreatsOddFilesAsTheCommandLineDoes) {
-    const QString nul = Temporaire("nul.txt");
-    EcrireFichier(nul, std::string("Le 26 messidor an II\0 et \0 le 18 brumaire an VIII\n", 51));
-    ASSERT_TRUE(Ouvrir(nul));
-    EXPECT_EQ(Rangees(), Attendues(DuLecteur(nul), false));
-    EXPECT_EQ(Rangees().size(), 2u);
+    const std::string nuls[] = {std::string("3\0 nivose an III\n", 17),
+                                "\xFE\xFF" +
+                                    EnCodage(std::string("3\0 nivose an III", 16), Codage::Utf16Be),
+                                EnCodage("le 26 messidor an II", Codage::Utf16Le)}; // no mark
+    for (const std::string& octets : nuls) {
+        const QString nul = Temporaire("nul.txt");
+        EcrireFichier(nul, octets);
+        Boites boites([&] { EXPECT_FALSE(Ouvrir(nul)); });
+        EXPECT_EQ(boites.textes, QStringList{"« nul.txt » ne peut être ouvert : ce n'est pas un "
+                                             "texte : il contient des octets nuls."});
+    }
+    EXPECT_TRUE(Dessine(texte)) << "what to do";
     const QString vide = Temporaire("vide.txt");
     EcrireFichier(vide, "");
     ASSERT_TRUE(Ouvrir(vide));
     EXPECT_EQ(fenetre->windowTitle(), "vide.txt — Ovantel Registres");
     EXPECT_TRUE(Barre().startsWith("Aucune date trouvée")) << Barre().toStdString();
+    EXPECT_FALSE(Dessine(texte)) << "an empty document, not what to do before one is opened";
     const QString gedcom = Temporaire("vide.ged");
     EcrireFichier(gedcom, "");
     Boites boites([&] { EXPECT_FALSE(Ouvrir(gedcom)); });

@@ -87,6 +87,13 @@ TEST_F(Fenetre, PlacesEachDateWhateverTheEncodingAndLineEnds) {
          "Pr\xE9"
          "ambule\r31 vent\xF4se an II\r1er vend\xE9miaire an I",
          "Préambule\n31 ventôse an II\n1er vendémiaire an I"},
+        // as Windows' Notepad writes it, either way round
+        {"utf16le-crlf.txt",
+         "\xFF\xFE" + EnCodage("\U0001F4DC Acte\r\n26 messidor an II\r\nfin\r\n", Codage::Utf16Le),
+         "\U0001F4DC Acte\n26 messidor an II\nfin\n"},
+        {"utf16be.txt",
+         "\xFE\xFF" + EnCodage("D\xC3\xA9j\xC3\xA0 dit\n18 brumaire an VIII\n", Codage::Utf16Be),
+         "Déjà dit\n18 brumaire an VIII\n"},
     };
     for (const Cas& c : cas) {
         const QString chemin = Temporaire(c.nom);

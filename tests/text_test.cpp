@@ -8,6 +8,7 @@
 #include "message_texts.h"
 #include "support.h"
 #include "text/codage.h"
+#include "text/fichier_texte.h"
 #include "text/text.h"
 
 using namespace calendar;
@@ -190,6 +191,77 @@ TEST(Codage, OwnTextReadsBack) {
         EXPECT_EQ(EnUtf8(EnCodage(texte, codage), codage), texte) << static_cast<int>(codage);
     EXPECT_EQ(EnUtf8(EnCodage("grégorienne, août, ventôse", Codage::Ansel), Codage::Ansel),
               "grégorienne, août, ventôse");
+}
+
+// A text file's encoding, from its bytes whole or given in two blocks cut anywhere: UTF-16 only
+// with its mark and whole after it, UTF-8 only when strict; anything else Windows-1252. Its
+// text holds U+0000 as its encoding reads it.
+TEST(Codage, OfATextFileWholeOrInBlocks) {
+    using namespace std::string_view_literals;
+    struct Case {
+        std::string_view octets;
+        Codage codage;
+        std::size_t marque;
+        bool nul;
+    };
+    for (const auto& [octets, codage, marque, nul] : std::initializer_list<Case>{
+             {""sv, Codage::Utf8, 0, false},
+             {"26 messidor"sv, Codage::Utf8, 0, false},
+             {"\xEF\xBB\xBF"
+              "ao\xC3\xBBt"sv,
+              Codage::Utf8Bom, 3, false},
+             {"\xEF\xBB\xBF"
+              "ao\xFBt"sv,
+              Codage::Cp1252, 0, false},
+             {"ao\xFBt\0"sv, Codage::Cp1252, 0, true},
+             {"\xFF\xFE"sv, Codage::Utf16Le, 2, false},
+             {"\xFF\xFE"
+              "a\0\xE9\0\x3D\xD8\x1C\xDC"sv,
+              Codage::Utf16Le, 2, false},
+             {"\xFE\xFF\0a\0\xE9\xD8\x3D\xDC\x1C"sv, Codage::Utf16Be, 2, false},
+             {"\xFE\xFF\0a\0\0"sv, Codage::Utf16Be, 2, true},
+             {"\xFF\xFE"
+              "a\0\0"sv,
+              Codage::Cp1252, 0, true}, // half a unit
+             {"\xFF\xFE"
+              "a\0\x3D\xD8"sv,
+              Codage::Cp1252, 0, true}, // a high surrogate alone
+             {"\xFF\xFE\x1C\xDC"
+              "a\0"sv,
+              Codage::Cp1252, 0, true},           // a low one alone
+             {"a\0b\0"sv, Codage::Utf8, 0, true}, // UTF-16 without its mark
+         }) {
+        EXPECT_EQ(CodageDe(octets), codage) << testing::PrintToString(octets);
+        EXPECT_EQ(ContientNul(octets, codage), nul) << testing::PrintToString(octets);
+        for (std::size_t cut = 0; cut <= octets.size(); ++cut) {
+            ExamenCodage examen;
+            examen.Ajouter(octets.substr(0, cut));
+            examen.Ajouter(octets.substr(cut));
+            EXPECT_EQ(examen.Trouve(), codage) << testing::PrintToString(octets) << " " << cut;
+            EXPECT_EQ(examen.Marque(), marque) << testing::PrintToString(octets) << " " << cut;
+            EXPECT_EQ(examen.Nul(), nul) << testing::PrintToString(octets) << " " << cut;
+        }
+    }
+}
+
+// UTF-16 read through blocks cut anywhere, a surrogate pair's units included, is its text read
+// whole; what is cut at the end is U+FFFD.
+TEST(Codage, Utf16ThroughBlocks) {
+    using namespace std::string_view_literals;
+    const std::string_view utf8 = "é𝄞 26 messidor\r\n";
+    for (const Codage codage : {Codage::Utf16Le, Codage::Utf16Be}) {
+        const std::string octets = EnCodage(utf8, codage) + "\x3D";
+        for (std::size_t cut = 0; cut <= octets.size(); ++cut) {
+            LectureEnUtf8 lecture(codage);
+            std::string lu(lecture.Ajouter(std::string_view(octets).substr(0, cut)));
+            lu += lecture.Ajouter(std::string_view(octets).substr(cut));
+            lu += lecture.Finir();
+            EXPECT_EQ(lu, std::string(utf8) + "\xEF\xBF\xBD") << cut;
+            EXPECT_EQ(TailleEn(utf8, codage), octets.size() - 1);
+        }
+    }
+    EXPECT_EQ(TailleEn("é€", Codage::Cp1252), 2u);
+    EXPECT_EQ(TailleEn("é€", Codage::Utf8), 5u);
 }
 
 } // namespace

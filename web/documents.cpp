@@ -16,6 +16,7 @@
 #include "json.h"
 #include "records/format.h"
 #include "table/csv.h"
+#include "text/fichier_texte.h"
 
 using namespace calendar;
 
@@ -112,6 +113,13 @@ std::string EnJson(bool gedcom, std::string_view utf8, const std::vector<Trouvai
     return out + "]}";
 }
 
+// {"erreur": why the document cannot be read}.
+std::string Erreur(std::string_view raison) {
+    std::string out = "{\"erreur\":";
+    Json(out, raison);
+    return out + "}";
+}
+
 std::string g_reponse;
 
 const char* Rendre(std::string s) {
@@ -134,17 +142,15 @@ const char* ovantel_document(const char* octets, int n, int nomGed) {
     };
     const bool gedcom = EstGedcom(o) || nomGed;
     if (!gedcom) {
-        if (o.find('\0') != std::string_view::npos)
-            return Rendre("{\"erreur\":\"ce n'est pas un texte : il contient des octets nuls\"}");
+        if (ContientNul(o, CodageDe(o)))
+            return Rendre(Erreur(kOctetsNuls));
         const TexteLu lu = TrouverDansTexte(o, Format::Prose, suivre);
         return Rendre(EnJson(false, lu.utf8, lu.trouvailles));
     }
     auto lu = LireGedcom(o, Format::Prose, suivre);
-    if (const auto* e = std::get_if<ErreurGedcom>(&lu)) {
-        std::string out = "{\"erreur\":";
-        Json(out, (e->ligne > 0 ? "ligne " + std::to_string(e->ligne) + " : " : "") + e->raison);
-        return Rendre(out + "}");
-    }
+    if (const auto* e = std::get_if<ErreurGedcom>(&lu))
+        return Rendre(
+            Erreur((e->ligne > 0 ? "ligne " + std::to_string(e->ligne) + " : " : "") + e->raison));
     const auto& g = std::get<GedcomLu>(lu);
     return Rendre(EnJson(true, g.utf8, g.trouvailles));
 }

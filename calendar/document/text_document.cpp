@@ -5,6 +5,7 @@
 #include "document/date_reading.h"
 #include "document/finder.h"
 #include "text/codage.h"
+#include "text/fichier_texte.h"
 #include "text/text.h"
 
 namespace calendar {
@@ -34,7 +35,8 @@ void Prevoir(std::vector<Trouvaille>& trouvailles, std::size_t lus, std::size_t 
 
 TexteLu TrouverDansTexte(std::string_view octets, Format format, const Progression& progression) {
     TexteLu lu;
-    lu.utf8 = EnUtf8(octets, CodageDe(octets));
+    const Codage codage = CodageDe(octets);
+    lu.utf8 = EnUtf8(octets.substr(Marque(octets, codage)), codage);
     Chercheur chercheur(format, [&lu](Trouvaille&& t) { lu.trouvailles.push_back(std::move(t)); });
     const std::string_view texte = lu.utf8;
     for (std::size_t fait = 0; fait < texte.size();) {
@@ -67,7 +69,8 @@ std::string AnnoterTexte(std::string_view octets, Format format, bool* refus,
 bool EcrireTexteAnnote(std::string_view octets, Format format, const EcrireOctets& ecrire,
                        bool* refus, const Progression& progression) {
     const Codage codage = CodageDe(octets);
-    const std::size_t marque = codage == Codage::Utf8Bom ? kBom.size() : 0;
+    const std::size_t marque = Marque(octets, codage);
+    const bool decode = codage != Codage::Utf8 && codage != Codage::Utf8Bom;
     std::string out; // the copy not yet written, under a block
     bool ecrit = true;
     const auto vider = [&] {
@@ -84,10 +87,12 @@ bool EcrireTexteAnnote(std::string_view octets, Format format, const EcrireOctet
         if (out.size() >= kBloc)
             vider();
     };
-    std::size_t copie = 0; // in `octets`, what is copied
-    std::size_t avant = 0; // in the UTF-8 text, where `copie` stands
-    std::string utf8;      // Windows-1252: the UTF-8 text of the block read, and before it...
-    std::size_t pris = 0;  // ...from this offset of `utf8`, where `avant` stands
+    std::size_t copie = 0;      // in `octets`, what is copied
+    std::size_t avant = 0;      // in the UTF-8 text, where `place` stands
+    std::size_t place = marque; // in `octets`, where `avant` stands
+    std::string utf8;           // decoded: the UTF-8 text of the block read, and before it...
+    std::size_t pris = 0;       // ...from this offset of `utf8`, where `avant` stands
+    LectureEnUtf8 lecture(codage);
     Chercheur chercheur(format, [&](Trouvaille&& t) {
         if (refus && t.issue != Issue::Convertie)
             *refus = true;
@@ -95,21 +100,21 @@ bool EcrireTexteAnnote(std::string_view octets, Format format, const EcrireOctet
             return; // the text gives the answer already
         const std::size_t fin = t.debut + t.longueur;
         std::size_t jusque = marque + fin;
-        if (codage == Codage::Cp1252) {
-            jusque = copie + Caracteres(std::string_view(utf8).substr(pris, fin - avant));
+        if (decode) {
+            jusque = place + TailleEn(std::string_view(utf8).substr(pris, fin - avant), codage);
             pris += fin - avant;
         }
         copier(octets.substr(copie, jusque - copie));
         copier(EnCodage(" [" + t.reponse + "]", codage));
-        copie = jusque;
+        copie = place = jusque;
         avant = fin;
     });
     for (std::size_t fait = marque; fait < octets.size() && ecrit;) {
         const std::string_view bloc = octets.substr(fait, kBloc);
-        if (codage == Codage::Cp1252) {
+        if (decode) {
             utf8.erase(0, pris); // what is copied already
             pris = 0;
-            const std::string enUtf8 = Cp1252ToUtf8(bloc);
+            const std::string_view enUtf8 = lecture.Ajouter(bloc);
             utf8 += enUtf8;
             chercheur.Ajouter(enUtf8);
         } else {

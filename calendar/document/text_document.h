@@ -11,8 +11,8 @@
 
 namespace calendar {
 
-// A text file as the finder reads it: UTF-8, with or without a byte-order mark, or else
-// Windows-1252.
+// A text file as the finder reads it: UTF-8, with or without a byte-order mark, UTF-16 with its
+// mark, or else Windows-1252 (fichier_texte.h).
 struct TexteLu {
     std::string utf8; // the text as shown, without its byte-order mark
     std::vector<Trouvaille> trouvailles;

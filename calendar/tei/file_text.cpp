@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "text/codage.h"
+#include "text/fichier_texte.h"
 #include "text/text.h"
 
 namespace calendar {

@@ -13,33 +13,12 @@ namespace {
 
 constexpr std::string_view kRemplacement = "\xEF\xBF\xBD"; // U+FFFD
 
-char32_t Unite(std::string_view octets, std::size_t i, bool grosBout) {
-    const auto a = static_cast<unsigned char>(octets[i]);
-    const auto b = static_cast<unsigned char>(octets[i + 1]);
-    return grosBout ? (a << 8 | b) : (b << 8 | a);
-}
-
 std::string Utf16VersUtf8(std::string_view octets, bool grosBout) {
     std::string out;
     out.reserve(octets.size() / 2);
-    std::size_t i = 0;
-    for (; i + 1 < octets.size(); i += 2) {
-        const char32_t u = Unite(octets, i, grosBout);
-        if (u >= 0xD800 && u < 0xDC00 && i + 3 < octets.size()) {
-            const char32_t v = Unite(octets, i + 2, grosBout);
-            if (v >= 0xDC00 && v < 0xE000) {
-                AjouterUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
-                i += 2;
-                continue;
-            }
-        }
-        if (u >= 0xD800 && u < 0xE000)
-            out += kRemplacement;
-        else
-            AjouterUtf8(out, u);
-    }
-    if (i < octets.size())
-        out += kRemplacement; // half a code unit
+    DecodeurUtf16 decodeur(grosBout);
+    decodeur.Ajouter(octets, &out);
+    decodeur.Finir(&out);
     return out;
 }
 
@@ -185,10 +164,59 @@ std::size_t ValidateurUtf8::Entamee() const {
     return 0;
 }
 
-Codage CodageDe(std::string_view octets) {
-    if (octets.starts_with(kBom))
-        return EstUtf8(octets.substr(kBom.size())) ? Codage::Utf8Bom : Codage::Cp1252;
-    return EstUtf8(octets) ? Codage::Utf8 : Codage::Cp1252;
+void DecodeurUtf16::Unite(char32_t u, std::string* out) {
+    nul_ = nul_ || u == 0;
+    if (haut_ && u >= 0xDC00 && u < 0xE000) {
+        if (out)
+            AjouterUtf8(*out, 0x10000 + ((haut_ - 0xD800) << 10) + (u - 0xDC00));
+        haut_ = 0;
+        return;
+    }
+    if (haut_) { // a high surrogate without its low one
+        valide_ = false;
+        if (out)
+            out->append(kRemplacement);
+        haut_ = 0;
+    }
+    if (u >= 0xD800 && u < 0xDC00) {
+        haut_ = u;
+        return;
+    }
+    if (u >= 0xDC00 && u < 0xE000) {
+        valide_ = false;
+        u = 0xFFFD;
+    }
+    if (out)
+        AjouterUtf8(*out, u);
+}
+
+void DecodeurUtf16::Ajouter(std::string_view bloc, std::string* out) {
+    std::size_t i = 0;
+    const auto unite = [this](unsigned a, unsigned b) {
+        return grosBout_ ? a << 8 | b : b << 8 | a;
+    };
+    if (octet_ >= 0 && !bloc.empty()) {
+        Unite(unite(unsigned(octet_), static_cast<unsigned char>(bloc[0])), out);
+        octet_ = -1;
+        i = 1;
+    }
+    for (; i + 1 < bloc.size(); i += 2)
+        Unite(unite(static_cast<unsigned char>(bloc[i]), static_cast<unsigned char>(bloc[i + 1])),
+              out);
+    if (i < bloc.size())
+        octet_ = static_cast<unsigned char>(bloc[i]);
+}
+
+void DecodeurUtf16::Finir(std::string* out) {
+    for (const bool coupe : {haut_ != 0, octet_ >= 0}) { // a surrogate alone, half a code unit
+        if (!coupe)
+            continue;
+        valide_ = false;
+        if (out)
+            out->append(kRemplacement);
+    }
+    haut_ = 0;
+    octet_ = -1;
 }
 
 std::size_t Largeur(Codage codage) {

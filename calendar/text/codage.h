@@ -8,8 +8,9 @@
 // How the bytes of a text are encoded: the one home of the byte-order mark, of strict UTF-8
 // checking, of the UTF-8 form of a character, of counting characters, and of the encodings of
 // the files read and copied (text files, tables, GEDCOM files), with the one rule for writing
-// into them. The conversions of Windows-1252 are in text.h, ANSEL's in ansel.h; how a GEDCOM
-// file names its encoding in gedcom/encodage.h.
+// into them. The conversions of Windows-1252 are in text.h, ANSEL's in ansel.h; how a text
+// file's encoding is found in fichier_texte.h, how a GEDCOM file names its own in
+// gedcom/encodage.h.
 namespace calendar {
 
 inline constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -61,17 +62,38 @@ private:
     bool utf8_ = true;
 };
 
-// The encodings of the files the program reads and writes copies of. A text file or a table is
-// UTF-8, with or without a mark, or else Windows-1252, as French files of the Revolution's
-// transcriptions often are; a GEDCOM file may also be UTF-16, ANSEL or ASCII.
+// The encodings of the files the program reads and writes copies of. A text file is UTF-8, with
+// or without a mark, or UTF-16 with its mark (as Windows' Notepad writes it), or else
+// Windows-1252, as French files of the Revolution's transcriptions often are; a table is UTF-8 or
+// Windows-1252; a GEDCOM file may also be UTF-16 without a mark, ANSEL or ASCII.
 enum class Codage { Utf8, Utf8Bom, Utf16Le, Utf16Be, Cp1252, Ansel, Ascii };
 
 // 1 or 2, the bytes of a code unit.
 std::size_t Largeur(Codage codage);
 
-// The encoding of the whole of `octets`, a text file's: UTF-8 when every byte after a mark is
-// strict UTF-8.
-Codage CodageDe(std::string_view octets);
+// UTF-16 through blocks cut anywhere, as UTF-8: a code unit or a surrogate pair cut at a block's
+// end waits for the next block. A surrogate without its other half is U+FFFD.
+class DecodeurUtf16 {
+public:
+    explicit DecodeurUtf16(bool grosBout) : grosBout_(grosBout) {}
+    // Adds the UTF-8 of `bloc` to `out`; when `out` is null, only checks it.
+    void Ajouter(std::string_view bloc, std::string* out);
+    // The end of the text: what waits is U+FFFD.
+    void Finir(std::string* out);
+    // Whether the blocks so far are whole UTF-16, every surrogate paired, nothing cut at their end.
+    bool Valide() const { return valide_ && octet_ < 0 && !haut_; }
+    // Whether they hold the code unit 0.
+    bool Nul() const { return nul_; }
+
+private:
+    void Unite(char32_t u, std::string* out);
+
+    bool grosBout_;
+    int octet_ = -1;    // the first byte of a unit cut at the end of the last block
+    char32_t haut_ = 0; // a high surrogate waiting for its low one
+    bool valide_ = true;
+    bool nul_ = false;
+};
 
 // The text as UTF-8, without a UTF-8 mark (UTF-16's is the caller's). What is no character of
 // the encoding becomes U+FFFD ("?" in ASCII).

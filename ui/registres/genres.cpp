@@ -10,6 +10,7 @@
 #include "table/table_reading.h"
 #include "tei/file_text.h"
 #include "tei/tei_document.h"
+#include "text/fichier_texte.h"
 
 using namespace calendar;
 
@@ -99,6 +100,8 @@ std::variant<DocumentLu, QString> LireGenre(std::string_view octets, Genre genre
                                             const Progression& progression) {
     switch (genre) {
     case Genre::Texte: {
+        if (ContientNul(octets, CodageDe(octets)))
+            return DeUtf8(kOctetsNuls);
         TexteLu lu = TrouverDansTexte(octets, kFormat, progression);
         return DocumentLu{std::move(lu.utf8), std::move(lu.trouvailles), {}};
     }

@@ -253,12 +253,14 @@ void VueTexte::changeEvent(QEvent* event) {
 
 void VueTexte::paintEvent(QPaintEvent*) {
     QPainter peintre(viewport());
-    if (!texte_ || texte_->isEmpty()) {
+    if (!texte_) { // no document yet: what to do; an empty one is shown as it is, empty
         peintre.setPen(palette().color(QPalette::PlaceholderText));
         peintre.drawText(viewport()->rect().adjusted(kMarge, kMarge, -kMarge, 0),
                          Qt::TextWordWrap | Qt::AlignTop | Qt::AlignLeft, invite_);
         return;
     }
+    if (texte_->isEmpty())
+        return;
     QTextCharFormat choix;
     choix.setBackground(palette().brush(QPalette::Highlight));
     choix.setForeground(palette().brush(QPalette::HighlightedText));

@@ -1,6 +1,6 @@
 // A document opened: read in the worker, its text shown with each date marked, both calendars
 // in a tooltip when a date is hovered or focused, F3, Shift+F3 and F8 from date to date.
-// Uses: $, ovantel (outils.js), demander, annuler, avecAvancement (travailleur.js),
+// Uses: $, ovantel, nombre (outils.js), demander, annuler, avecAvancement (travailleur.js),
 // nouvelleListe (liste.js). Gives: doc, ouvrirDocument(nom, octets), allerA(i), suivante(e),
 // montrerBulle(e), cacherBulle(e).
 "use strict";
@@ -28,8 +28,8 @@ async function ouvrirDocument(nom, octets) {
 function resume() {
     const n = doc.trouvailles.length;
     const problemes = doc.trouvailles.filter((t) => t.etat !== "converti").length;
-    const dates = n === 0 ? "aucune date" : n === 1 ? "1 date" : `${n} dates`;
-    return `« ${doc.nom} » : ${dates}` + (problemes ? `, dont ${problemes} à vérifier.` : ".");
+    const dates = n === 0 ? "aucune date" : n === 1 ? "1 date" : `${nombre(n)} dates`;
+    return `« ${doc.nom} » : ${dates}` + (problemes ? `, dont ${nombre(problemes)} à vérifier.` : ".");
 }
 
 function montrerDocument() {

@@ -6,6 +6,12 @@
 const $ = (id) => document.getElementById(id);
 const ovantel = window.ovantel;
 
+// A count as the document window writes it (QLocale's French): its digits in groups of three,
+// a narrow no-break space between them.
+function nombre(n) {
+    return String(n).replace(/\B(?=(\d{3})+(?!\d))/g, "\u202F");
+}
+
 function telecharger(octets, nom, type) {
     const url = URL.createObjectURL(new Blob([octets], { type }));
     const a = document.createElement("a");

@@ -86,7 +86,8 @@ test("a long document read to its end: the list grows as it is scrolled, and its
     for (let k = 0; k < 3000; k++) lignes.push(`Acte ${k + 1}, le ${1 + (k % 28)} messidor an II.`);
     fs.writeFileSync(long, lignes.join("\n") + "\n");
     await ouvrirFichier(page, long);
-    assert.match(await page.$eval("#etat-document", (e) => e.textContent), /3000 dates/);
+    // Counted as the document window counts: "3 000 dates trouvées", a narrow no-break space.
+    assert.equal(await page.$eval("#etat-document", (e) => e.textContent), "« registre-long.txt » : 3\u202F000 dates.");
     const rangees = () => page.evaluate(() => document.querySelectorAll("#liste tbody tr").length);
     const avant = await rangees();
     assert.ok(avant < 3000, "the list shows its first rows only");
@@ -98,6 +99,35 @@ test("a long document read to its end: the list grows as it is scrolled, and its
     await page.click("#liste tbody tr:last-child button");
     assert.equal(await page.evaluate(() => document.activeElement.textContent), `${1 + (2999 % 28)} messidor an II`);
     assert.equal(await page.evaluate(() => document.activeElement.closest("#texte") !== null), true);
+});
+
+test("a text in UTF-16 read and copied as the native program does; a text holding the null character refused", async () => {
+    // As Windows' Notepad writes it, either way round: its mark, CR LF, a character of two units.
+    const texte = "Le 26 messidor an II, acte \u{1F4DC} du 3 nivôse an III.\r\nVu le 12 nivôse an XIV.\r\n";
+    const le = Buffer.from(texte, "utf16le");
+    for (const [nom, octets] of [["le.txt", Buffer.concat([Buffer.from([0xff, 0xfe]), le])],
+        ["be.txt", Buffer.concat([Buffer.from([0xfe, 0xff]), Buffer.from(le).swap16()])]]) {
+        const f = path.join(temp, nom);
+        fs.writeFileSync(f, octets);
+        await ouvrirFichier(page, f);
+        const attendu = spawnSync(natif, ["-f", "prose", "trouver", f]).stdout.toString().trim().split("\n")
+            .map((l) => l.split("\t"));
+        assert.deepEqual((await lignesDuTableau()).map((l) => [l[0], l[1]]), attendu.map((a) => [a[0], a[2]]), nom);
+        assert.deepEqual(await page.$$eval("#texte mark", (ms) => ms.map((m) => m.textContent)),
+            ["26 messidor an II", "3 nivôse an III", "12 nivôse an XIV"], nom);
+        assert.equal(await page.$eval("#texte", (t) => t.textContent), texte.replace(/\r\n/g, "\n"), nom);
+        const copie = await telecharge(nom.replace(".txt", "-annote.txt"), () => page.click("#enregistrer"));
+        assert.ok(copie.equals(spawnSync(natif, ["annoter", f]).stdout), nom + " : copie annotée");
+    }
+    // The null character, in UTF-8 or in UTF-16 without its mark: as the native program says.
+    for (const octets of [Buffer.from("3\0 nivose an III\n", "latin1"), Buffer.from("le 26 messidor an II", "utf16le")]) {
+        const f = path.join(temp, "nul.txt");
+        fs.writeFileSync(f, octets);
+        await ouvrirFichier(page, f);
+        assert.equal(await page.$eval("#etat-document", (e) => e.textContent),
+            "« nul.txt » ne peut être lu : ce n'est pas un texte : il contient des octets nuls.");
+        assert.match(spawnSync(natif, ["trouver", f]).stderr.toString(), /ce n'est pas un texte : il contient des octets nuls/);
+    }
 });
 
 test("a warning: its days in Réponse, as a converted date's, its reason in État", async () => {
