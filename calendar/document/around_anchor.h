@@ -21,8 +21,9 @@
 #include "text/text.h"
 
 // What the finder of dates makes of the tokens around a word where a date may be: the day and
-// month before it, the year after, a year that a register gives first, the equivalent in the
-// other calendar and the words that say which calendar.
+// month before it, where the date starts, a year that a register gives first and the equivalent
+// in the other calendar. Where the date ends, its year and the words after it, the reader's
+// grammar says (LireDepuis).
 
 namespace calendar::recherche {
 

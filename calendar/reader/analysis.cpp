@@ -329,7 +329,7 @@ private:
     std::optional<Echec> echec_;
     int echecA_ = 0;
     Portee* portee_;
-    int glose_ = 0;               // past the gloss being read
+    int glose_ = 0;              // past the gloss being read
     std::optional<Echec> faute_; // a fault read past, which refuses the date read whole
 };
 

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "date/tables.h"
-#include "records/date_words.h"
 #include "records/format.h"
-#include "records/month_words.h"
 #include "text/folding.h"
 
 namespace calendar::lecteur {
@@ -38,15 +36,15 @@ char32_t AccentEn(std::string_view ecrit, std::size_t k) {
                                  (static_cast<unsigned char>(ecrit[k + 1]) & 0x3F));
 }
 
-Jeton De(Jeton::Sorte sorte, std::size_t debut, std::size_t fin) {
+} // namespace
+
+Jeton Mots::De(Jeton::Sorte sorte, std::size_t debut, std::size_t fin) {
     Jeton j{};
     j.sorte = sorte;
     j.debut = debut;
     j.fin = fin;
     return j;
 }
-
-} // namespace
 
 Mots::Mots(std::string_view texte, std::span<const Jeton> jetons, bool coupe) : t_(texte) {
     if (Lire(jetons) && coupe && !jetons.empty())
@@ -300,60 +298,6 @@ bool Mots::Arobase() {
     np_ += n;
     i_ = k + 1;
     return Pousser(j);
-}
-
-bool Mots::Glose() {
-    const Jeton& f = f_[i_];
-    std::size_t k = i_ + 1;
-    while (k < f_.size() && !Signe(k, ')'))
-        ++k;
-    if (k == f_.size() || f_[k].debut - f.fin > kMaxMot)
-        return Faute(Defaut::Caractere, f.debut, f.fin, '(');
-    std::array<char, 2 * kMaxMot> plie;
-    std::size_t n = 0;
-    for (std::size_t m = i_ + 1; m <= k; ++m) {
-        const Jeton& g = f_[m];
-        if (g.espace && n > 0 && plie[n - 1] != ' ')
-            plie[n++] = ' ';
-        if (m == k)
-            break;
-        const std::string_view lettres = Signe(m, '_')             ? "_"
-                                         : g.sorte == Jeton::Signe ? std::string_view{}
-                                                                   : g.plie;
-        n += lettres.copy(plie.data() + n, std::min(lettres.size(), plie.size() - n));
-    }
-    n -= n > 0 && plie[n - 1] == ' ';
-    const std::string_view dit(plie.data(), n);
-    const auto sens = std::find_if(std::begin(mots_des_mois::kSens), std::end(mots_des_mois::kSens),
-                                   [&](const mots_des_mois::Mot& m) { return m.plie == dit; });
-    if (sens == std::end(mots_des_mois::kSens))
-        return Style(k) || Faute(Defaut::Caractere, f.debut, f.fin, '(');
-    i_ = k + 1;
-    Jeton j = De(Jeton::Glose, f.debut, f_[k].fin);
-    j.valeur = sens->mois;
-    return Pousser(j);
-}
-
-bool Mots::Style(std::size_t k) {
-    const std::size_t a = i_ + 1;
-    if (k != a + 2 || f_[a].sorte != Jeton::Mot || f_[a + 1].sorte != Jeton::Mot)
-        return false;
-    const auto& styles = mots_des_dates::kStyles;
-    const bool style = std::any_of(std::begin(styles), std::end(styles), [&](const auto& s) {
-        return s.premier == f_[a].plie && s.second == f_[a + 1].plie;
-    });
-    if (!style)
-        return false;
-    Jeton premier = De(Jeton::Mot, f_[i_].debut, f_[a].fin);
-    premier.plie = f_[a].plie;
-    Jeton second = De(Jeton::Mot, f_[a + 1].debut, f_[k].fin);
-    second.plie = f_[a + 1].plie;
-    i_ = k + 1;
-    Pousser(premier);
-    if (n_ >= kMaxJetons)
-        return Faute(Defaut::TropLong, second.debut, second.fin, 0);
-    separe_ = true;
-    return Pousser(second);
 }
 
 } // namespace calendar::lecteur

@@ -32,6 +32,9 @@ private:
     // A word the text leaves implied, after the last read.
     bool Implicite(Jeton::Sorte sorte, std::string_view plie, int valeur);
 
+    // A word of the reader's own, of the bytes from `debut` to `fin`.
+    static Jeton De(Jeton::Sorte sorte, std::size_t debut, std::size_t fin);
+
     bool Faute(Defaut defaut, std::size_t debut, std::size_t fin, char32_t c);
     bool Pousser(Jeton j);
 
