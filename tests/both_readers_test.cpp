@@ -63,6 +63,20 @@ TEST(BothReaders, TheSameDateWholeInEither) {
              {"20 décembre 1793, nouveau style", Calendrier::Gregorien, 1793y / 12 / 20,
               1793y / 12 / 20},
              rep("18 brumaire an VIII du calendrier républicain", Rep(18, 2, 8)),
+             // an ordinal year before "an", as almanacs print it
+             rep("4e. des Sanculotides, 2e. an. de la Rép.", Rep(4, 13, 2)),
+             rep("3 nivôse, 2e an", Rep(3, 4, 2)),
+             // a spelling of a décade's day that letters write
+             rep("Octodi 18 Brumaire de l'an second", Rep(18, 2, 2)),
+             // the Republic's year alone gives the Gregorian one where both counts agree
+             {"21 Xbre, 1e année de la République", Calendrier::Gregorien, 1792y / 12 / 21,
+              1792y / 12 / 21},
+             {"3 octobre, l'an II de la République", Calendrier::Gregorien, 1793y / 10 / 3,
+              1793y / 10 / 3},
+             {"25 décembre, l'an XIV", Calendrier::Gregorien, 1805y / 12 / 25, 1805y / 12 / 25},
+             // the Republic's year after a Gregorian date, its number alone
+             {"1 Mai 1793 - 2 de la république", Calendrier::Gregorien, 1793y / 5 / 1,
+              1793y / 5 / 1},
          }) {
         SCOPED_TRACE(c.texte);
         const Plage jours{JourOf(c.du, c.donne), JourOf(c.au, c.donne)};
@@ -83,6 +97,25 @@ TEST(BothReaders, TheSameDateWholeInEither) {
     }
 }
 
+// Read by neither: the year is not written or may be either of two, or the day's name is
+// another day's.
+TEST(BothReaders, NoYearToTellUnread) {
+    for (std::string_view texte : {
+             "le 1er mai, 2e année de la République", // 1793 or 1794, as the year is counted
+             "le 3 mars, l'an II de la République",
+             "le 3 nivôse 2e an II",     // a year after "an": the ordinal is no year
+             "Octodi 19 brumaire an II", // a nonidi
+         }) {
+        SCOPED_TRACE(texte);
+        std::string lu;
+        std::optional<Plage> jours;
+        EXPECT_NE(RepondreTexte(texte, Format::Court, lu, &jours), Issue::Convertie);
+        EXPECT_FALSE(jours);
+        for (const Trouvaille& t : TrouverDansTexte(texte, Format::Court).trouvailles)
+            EXPECT_FALSE(t.jours) << t.texte << " → " << t.reponse;
+    }
+}
+
 // Refused alike: by the command, or because the two halves disagree.
 TEST(BothReaders, RefusedAlike) {
     for (const auto& [texte, refus] :
@@ -95,6 +128,8 @@ TEST(BothReaders, RefusedAlike) {
              {"le 22 fructidor an III (20 août 1795)",
               "Lecture: le 22 fructidor an III est le 8 septembre 1795, pas le 20 août 1795"},
              {"du 5 au 3 nivôse an III", "Lecture: la seconde date vient avant la première"},
+             {"le 1 Mai 1793 - 3 de la république",
+              "Lecture: l'an III de la République ne va pas avec le 1er mai 1793"},
          }) {
         SCOPED_TRACE(texte);
         std::string lu;

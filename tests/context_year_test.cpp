@@ -243,6 +243,74 @@ TEST(ContextYear, AnActUnderADayHeadingIsOfTheLastSuchDay) {
     }
 }
 
+// An enumeration of days goes on in the year of the dated day it starts from, within its
+// sentence and for a short while after that day; nothing past either.
+TEST(ContextYear, AnEnumerationGoesOnInItsFirstDaysYear) {
+    struct Cas {
+        std::string_view texte;
+        std::vector<Vu> trouves; // after the first, dated one
+    };
+    const std::string vendemiaire = kPrise + "30 vendémiaire an IX (oct. 1800), ligne 1 ; ";
+    for (const auto& [texte, trouves] : std::initializer_list<Cas>{
+             {"le 30 vendémiaire an IX (oct. 1800) on célèbre une fête aux vertus de Marc "
+              "Aurèle dans le Temple (ci-devant Saint-Sulpice), le 30 brumaire, à l'héroïsme ;\nle "
+              "20 frimaire, à la Tolérance.",
+              {{"30 brumaire", vendemiaire + "21 Novembre 1800", Rep(30, 2, 9)},
+               {"20 frimaire", kPrise + "30 brumaire, ligne 1 ; 11 Décembre 1800", Rep(20, 3, 9)}}},
+             {"10 vendém. an IV (2 octobre 1795) Fixation au 5 brumaire de l'ouverture.",
+              {{"5 brumaire",
+                kPrise + "10 vendém. an IV (2 octobre 1795), ligne 1 ; 27 Octobre 1795",
+                Rep(5, 2, 4)}}},
+             // another sentence, a paragraph or a line that starts anew
+             {"le 30 vendémiaire an IX, une fête. Le 30 brumaire, une autre.", {}},
+             {"le 30 vendémiaire an IX, une fête ;\n\nle 30 brumaire, une autre.", {}},
+             {"le 30 vendémiaire an IX, une fête\nLe 30 brumaire, une autre.", {}},
+             // a day before the first, or months after it, may be of any year
+             {"le 18 brumaire an VIII, comme le 9 thermidor", {}},
+             {"le 18 brumaire an VIII, comme le 13 vendémiaire", {}},
+             {"le 30 vendémiaire an IX, puis le 30 vendémiaire", {}},
+         }) {
+        std::vector<Vu> vus = Trouves(texte);
+        ASSERT_FALSE(vus.empty()) << texte;
+        vus.erase(vus.begin());
+        EXPECT_EQ(vus, trouves) << texte;
+    }
+}
+
+// A day of the décade with its number and no month, as a letter names the days to come: in the
+// month of the letter's date, from its day to ten days after, on the weekday written.
+TEST(ContextYear, ADayOfTheDecadeWithNoMonthIsInTheLastDatesMonth) {
+    struct Cas {
+        std::string_view texte;
+        std::vector<Vu> trouves; // after the first, dated one
+    };
+    const std::string brumaire = kPrise + "18 brumaire an II, ligne 1 ; ";
+    for (const auto& [texte, trouves] : std::initializer_list<Cas>{
+             {"Le 18 brumaire an II.\nNous partirons dimanche Décadi 20 pour Lisieux.",
+              {{"dimanche Décadi 20", brumaire + "10 Novembre 1793", Rep(20, 2, 2)}}},
+             {"Le 18 brumaire an II. Nous partirons Nonidi 19.",
+              {{"Nonidi 19", brumaire + "9 Novembre 1793", Rep(19, 2, 2)}}},
+             {"Le 18 brumaire an II. Nous partirons Octodi 28.",
+              {{"Octodi 28", brumaire + "18 Novembre 1793", Rep(28, 2, 2)}}},
+             // the weekday or the décade's day not the number's, a day gone or too far, a
+             // month named between: no day
+             {"Le 18 brumaire an II. Nous partirons lundi Décadi 20.", {}},
+             {"Le 18 brumaire an II. Nous partirons Nonidi 20.", {}},
+             {"Le 18 brumaire an II. Nous sommes partis Décadi 10.", {}},
+             {"Le 8 brumaire an II. Nous partirons Décadi 30.", {}},
+             {"Le 18 brumaire an II ; en frimaire, Décadi 20.", {}},
+             // a month after the number: the date is read from it
+             {"Le 18 brumaire an II. Décadi 20 frimaire an II.",
+              {{"Décadi 20 frimaire an II", "10 Décembre 1793", Rep(20, 3, 2), Issue::Convertie}}},
+         }) {
+        std::vector<Vu> vus = Trouves(texte);
+        ASSERT_FALSE(vus.empty()) << texte;
+        vus.erase(vus.begin());
+        EXPECT_EQ(vus, trouves) << texte;
+    }
+    EXPECT_TRUE(Trouves("Nous partirons dimanche Décadi 20.").empty());
+}
+
 TEST(ContextYear, NoYearWithoutADateBefore) {
     EXPECT_TRUE(Trouves("Vu la loi du 28 thermidor dernier.").empty());
     EXPECT_TRUE(Trouves("3 vendém. Décret sur les cultes.").empty());

@@ -52,7 +52,10 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
              {"le 24 brumaire de l'au II de la République",
               {{"24 brumaire de l'au II", kCoquille + "au II » ; 14 Novembre 1793", A}}},
              {"30 VENDÉMIAIRE án 2 (a1 octobre 1793)",
-              {{"30 VENDÉMIAIRE án 2", kCoquille + "án 2 » ; 21 Octobre 1793", A}}},
+              {{"30 VENDÉMIAIRE án 2 (a1 octobre 1793)",
+                kCoquille +
+                    "án 2 » ; lu malgré une coquille : « a1 octobre 1793 » ; 21 Octobre 1793",
+                A}}},
              {"le 12 ventôse an VIl",
               {{"12 ventôse an VIl", kCoquille + "an VIl » ; 2 Mars 1799", A}}},
              {"le 12 ventôse an lV.",
@@ -90,6 +93,11 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
              {"1920 BRUMAIRE an 2. Décret",
               {{"1920 BRUMAIRE an 2",
                 kCoquille + "1920 BRUMAIRE » ; 9 Novembre 1793 – 10 Novembre 1793", A}}},
+             {"1920 BRUMAIRE an 2 (9= = 10 novembre 1793)",
+              {{"1920 BRUMAIRE an 2 (9= = 10 novembre 1793)",
+                kCoquille + "1920 BRUMAIRE » ; lu malgré une coquille : « 9= = 10 novembre 1793 » "
+                            "; 9 Novembre 1793 – 10 Novembre 1793",
+                A}}},
              {"1921 BRUMAIRE an 2", {}},
              {"en 1819 brumaire", {}},
              // no year has the number 111; 11 is an XI
@@ -109,8 +117,68 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
              {"le décret du 4 frimaire an I1?", {}},
              {"le 18 brumaire an Ille", {}},
              {"le 18 brumaire an IlI1", {}},
+             // "Il" is a year only after "an"
+             {"le 18 brumaire Il partit", {}},
+             {"le 18 brumaire, Il", {}},
+             // a Republican month's name one letter off, between a day and a year
+             {"le 22 fractidor an 5",
+              {{"22 fractidor an 5", kCoquille + "fractidor » ; 8 Septembre 1797", A}}},
+             {"le 12 germinel an II.",
+              {{"12 germinel an II", kCoquille + "germinel » ; 1 Avril 1794", A}}},
+             {"au sujet des décrets des 5 et 13 fractidor an III",
+              {{"5", kCoquille + "fractidor » ; 22 Août 1795", A},
+               {"13 fractidor an III", kCoquille + "fractidor » ; 30 Août 1795", A}}},
+             {"le 12 ventise de l'an 5 (2 mars 1797)",
+              {{"12 ventise de l'an 5 (2 mars 1797)", kCoquille + "ventise » ; 2 Mars 1797", A}}},
+             {"le 12 ventise de l’an 5 (3 mars 1797)",
+              {{"3 mars 1797", "13 Ventôse V", Issue::Convertie}}},
+             {"le 22 fractidor", {}},
+             {"fractidor an 5", {}},
+             {"le 22 therinidor an 5", {}}, // two letters off
+             {"le 12 frumaire an II", {}},  // one letter off brumaire and frimaire
+             {"le 12 bructidor an II", {}}, // its first letter wrong
+             // OCR's "ler", "rer" for "1er" before "jour", with a year
+             {"Résolution du rer jour complémentaire an 5.",
+              {{"rer jour complémentaire an 5", kCoquille + "rer jour » ; 17 Septembre 1797", A}}},
+             {"le ler jour complémentaire de l'an II",
+              {{"ler jour complémentaire de l'an II", kCoquille + "ler jour » ; 17 Septembre 1794",
+                A}}},
+             {"(Résolution du rer jour complémentaire.)", {}},
+             // the days listed before a name misread share its warning
+             {"les 3 et 4 BRUM AIRE an 2",
+              {{"3", kCoquille + "BRUM AIRE » ; 24 Octobre 1793", A},
+               {"4 BRUM AIRE an 2", kCoquille + "BRUM AIRE » ; 25 Octobre 1793", A}}},
              // a figure glued to letters is no day ("a1" that OCR made of 21)
              {"(a1 octobre 1793)", {}},
+             // an equivalent whose day OCR garbled goes with the date its month holds
+             {"le 30 vendémiaire an 2 (a1 octobre 1793)",
+              {{"30 vendémiaire an 2 (a1 octobre 1793)",
+                kCoquille + "a1 octobre 1793 » ; 21 Octobre 1793", A}}},
+             {"le 30 vendémiaire an 2 (a1 novembre 1793)",
+              {{"30 vendémiaire an 2", "21 Octobre 1793", Issue::Convertie}}},
+             {"le 30 vendémiaire an 2 (vers octobre 1793)",
+              {{"30 vendémiaire an 2", "21 Octobre 1793", Issue::Convertie},
+               {"octobre 1793", "10 Vendémiaire II – 10 Brumaire II", Issue::Convertie}}},
+             // a rank OCR garbled before the complementary days: "€" for "e", "0" for "°"
+             // where the equivalent says so, "JOUA" for "jour"
+             {"3€ JOUR COMPLÉMENTAIRE an 5 ( 19 septembre 1797 ). 20. Le ministre",
+              {{"3€ JOUR COMPLÉMENTAIRE an 5 ( 19 septembre 1797 )",
+                kCoquille + "3€ JOUR » ; 19 Septembre 1797", A}}},
+             {"3€ JOUR COMPLÉMENTAIRE an 5.",
+              {{"3€ JOUR COMPLÉMENTAIRE an 5", kCoquille + "3€ JOUR » ; 19 Septembre 1797", A}}},
+             {"30 JOUA COMPLÉMENTAIRE an 5 (19 septembre 1797)",
+              {{"30 JOUA COMPLÉMENTAIRE an 5 (19 septembre 1797)",
+                kCoquille + "30 JOUA » ; 19 Septembre 1797", A}}},
+             {"3 JOUA COMPLÉMENTAIRE an 5",
+              {{"3 JOUA COMPLÉMENTAIRE an 5", kCoquille + "3 JOUA » ; 19 Septembre 1797", A}}},
+             {"3€ JOUR COMPLÉMENTAIRE", {}},
+             {"30 JOUA COMPLÉMENTAIRE an 5", // the days as a whole, no day read
+              {{"COMPLÉMENTAIRE an 5", "17 Septembre 1797 – 21 Septembre 1797", Issue::Convertie}}},
+             {"7€ JOUR COMPLÉMENTAIRE an 5",
+              {{"COMPLÉMENTAIRE an 5", "17 Septembre 1797 – 21 Septembre 1797", Issue::Convertie}}},
+             {"3€ JOUR COMPLÉMENTAIRE an 5 ( 20 septembre 1797 )",
+              {{"COMPLÉMENTAIRE an 5 ( 20 septembre 1797 )", "4 Complémentaire V",
+                Issue::Convertie}}},
          })
         EXPECT_EQ(Trouves(texte), trouves) << texte;
 }
@@ -118,8 +186,12 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
 // `lire`, given a text that is one date read through a slip, answers as `trouver` finds it:
 // the same warning, and no refusal.
 TEST(OcrSlips, LireWarnsAsTrouverDoes) {
-    for (std::string_view texte : {"du 3 au 5 nivôse an Il", "le 3 nivôse án 2",
-                                   "le 18 brumaire an Il", "30 VENDÉMIAIRE án 2"}) {
+    for (std::string_view texte :
+         {"du 3 au 5 nivôse an Il", "le 3 nivôse án 2", "le 18 brumaire an Il",
+          "30 VENDÉMIAIRE án 2", "30 VENDÉMIAIRE án 2 (a1 octobre 1793)",
+          "1920 BRUMAIRE an 2 (9= = 10 novembre 1793)",
+          "3€ JOUR COMPLÉMENTAIRE an 5 ( 19 septembre 1797 )",
+          "30 JOUA COMPLÉMENTAIRE an 5 (19 septembre 1797)"}) {
         const std::vector<Vu> trouves = Trouves(texte);
         ASSERT_EQ(trouves.size(), 1u) << texte;
         ASSERT_EQ(trouves[0].issue, Issue::Avertissement) << texte;

@@ -39,17 +39,21 @@ std::string Commande(const QStringList& arguments) {
     return std::string(sortie.constData(), static_cast<std::size_t>(sortie.size()));
 }
 
-// The bytes of UTF-8 `texte` in another encoding: UTF-16 with its mark, or ISO-8859-1.
+// The bytes of UTF-8 `texte` in another encoding: UTF-16 with its mark ("UTF-16" little-endian,
+// "UTF-16BE"), or ISO-8859-1.
 std::string Encode(const std::string& utf8, const char* codage) {
     const QString texte = DeUtf8(utf8);
     if (QString(codage) == "ISO-8859-1") {
         const QByteArray latin = texte.toLatin1();
         return std::string(latin.constData(), std::size_t(latin.size()));
     }
-    std::string octets = "\xFF\xFE";
+    const bool grosBout = QString(codage) == "UTF-16BE";
+    std::string octets = grosBout ? "\xFE\xFF" : "\xFF\xFE";
     for (const QChar c : texte) {
-        octets += static_cast<char>(c.unicode() & 0xFF);
-        octets += static_cast<char>(c.unicode() >> 8);
+        const char haut = static_cast<char>(c.unicode() >> 8);
+        const char bas = static_cast<char>(c.unicode() & 0xFF);
+        octets += grosBout ? haut : bas;
+        octets += grosBout ? bas : haut;
     }
     return octets;
 }
@@ -207,7 +211,9 @@ TEST_F(Editions, AMalformedEditionIsNotShown) {
 }
 
 // A table: each row's date cell, on the line the file has it on, with the two cells its copy
-// adds; a blank cell is no row. In UTF-8 and in Windows-1252.
+// adds; a blank cell is no row. In UTF-8, in Windows-1252, and in UTF-16 either way round as
+// spreadsheets save "Unicode text" (a name beyond U+FFFF in it), whose copy is the UTF-8 one's
+// in UTF-16.
 TEST_F(Editions, ATableIsListedAndCopiedAsTheTableurCommandDoes) {
     const std::string registre = Octets(kFixtures + "/registre.csv");
     ASSERT_FALSE(registre.empty());
@@ -216,13 +222,19 @@ TEST_F(Editions, ATableIsListedAndCopiedAsTheTableurCommandDoes) {
          {std::pair<std::string, std::string>{"\xC3\xAA", "\xEA"}, {"\xC3\xB4", "\xF4"}})
         for (std::size_t k; (k = cp1252.find(utf8)) != std::string::npos;)
             cp1252.replace(k, utf8.size(), octet);
+    std::string rouleau = registre;
+    rouleau.replace(rouleau.find("Jean"), 4, "\U0001F4DC Jean");
     const std::vector<QString> attendues = {
         "3\t26 messidor an II\t1794-07-14\t",
         "4\t31 ventôse an II\t\tErreur de saisie: La date saisie ne se situe pas dans la période "
         "de validité du calendrier républicain ou l'un des champs n'est pas valide",
         "5\t18 brumaire an Il\t1793-11-08\tAvertissement : lu malgré une coquille : « an Il »"};
-    for (const auto& [nom, octets] :
-         {std::pair<QString, std::string>{"utf8.csv", registre}, {"cp1252.csv", cp1252}}) {
+    std::string copieUtf8; // of `rouleau`
+    for (const auto& [nom, octets] : {std::pair<QString, std::string>{"utf8.csv", registre},
+                                      {"cp1252.csv", cp1252},
+                                      {"rouleau.csv", rouleau},
+                                      {"utf16le.csv", Encode(rouleau, "UTF-16")},
+                                      {"utf16be.csv", Encode(rouleau, "UTF-16BE")}}) {
         const QString chemin = dossier.filePath(nom);
         EcrireFichier(chemin, octets);
         ASSERT_TRUE(Ouvrir(chemin)) << nom.toStdString();
@@ -231,7 +243,13 @@ TEST_F(Editions, ATableIsListedAndCopiedAsTheTableurCommandDoes) {
         ExpectMarquesSurLesDates();
         const QString attendue = dossier.filePath("copie-commande.csv");
         Commande({"tableur", "-o", attendue, chemin});
-        EXPECT_EQ(Copie(), Octets(attendue)) << nom.toStdString();
+        const std::string copie = Copie();
+        EXPECT_EQ(copie, Octets(attendue)) << nom.toStdString();
+        if (nom == "rouleau.csv")
+            copieUtf8 = copie;
+        if (nom.startsWith("utf16")) {
+            EXPECT_EQ(copie, Encode(copieUtf8, nom == "utf16le.csv" ? "UTF-16" : "UTF-16BE"));
+        }
     }
 }
 

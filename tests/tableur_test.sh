@@ -63,6 +63,39 @@ printf 'Acte;Date\n\x93B\x94;26 messidor an II\nC;31 vent\xf4se an II\n' >cp1252
 printf 'Acte;Date;Date (gr\xe9gorien);Date (remarque)\n\x93B\x94;26 messidor an II;14 juillet 1794;\nC;31 vent\xf4se an II;;Erreur de saisie: La date saisie ne se situe pas dans la p\xe9riode de validit\xe9 du calendrier r\xe9publicain ou l'"'"'un des champs n'"'"'est pas valide\n' >cp1252-attendu.csv
 copies cp1252 1 cp1252.csv cp1252-attendu.csv -f prose
 
+# UTF-16 with its mark, either way round, tab-separated with CR LF line ends, as spreadsheets
+# save "Unicode text": read as the same table in UTF-8 (a name beyond U+FFFF, a quoted cell
+# holding a tab, a title that the added titles quote, "∊" whose code unit holds the bytes of a
+# quote and a line end), its column found by title too; the copy is the UTF-8 one in UTF-16 the
+# same way round, its mark kept, to standard output or to a file.
+utf16() { # LE|BE: standard input in UTF-16 with its mark
+    if [[ $1 == LE ]]; then printf '\xff\xfe'; else printf '\xfe\xff'; fi
+    iconv -f UTF-8 -t "UTF-16$1"
+}
+titre='Baptême "à Paris"'
+printf 'Nom\t"Baptême ""à Paris"""\tNote\r\n\xf0\x9f\x93\x9c Jean\t26 messidor an II\t"Paris\tSaint-Roch"\r\nMarie\t31 ventôse an II\t\xe2\x88\x8a\r\n' >u8.tsv
+printf 'Nom\t"Baptême ""à Paris"""\t"Baptême ""à Paris"" (grégorien)"\t"Baptême ""à Paris"" (remarque)"\tNote\r\n\xf0\x9f\x93\x9c Jean\t26 messidor an II\t1794-07-14\t\t"Paris\tSaint-Roch"\r\nMarie\t31 ventôse an II\t\t%s\t\xe2\x88\x8a\r\n' "$refus" >u8-attendu.tsv
+copies utf8-tab 1 u8.tsv u8-attendu.tsv
+for sens in LE BE; do
+    utf16 $sens <u8.tsv >$sens.tsv
+    utf16 $sens <u8-attendu.tsv >$sens-attendu.tsv
+    copies "utf16$sens" 1 $sens.tsv $sens-attendu.tsv
+    copies "utf16$sens-by-title" 1 $sens.tsv $sens-attendu.tsv --colonne "$titre"
+    "$convert" tableur - <$sens.tsv >copie.csv
+    [[ $? == 1 ]] && cmp -s copie.csv $sens-attendu.tsv || fail "utf16$sens-stdin: wrong copy"
+    "$convert" tableur -o $sens-copie.tsv $sens.tsv
+    [[ $? == 1 ]] && cmp -s $sens-copie.tsv $sens-attendu.tsv || fail "utf16$sens-to-file: wrong copy"
+done
+printf 'Nom\tDate\r\nJean\t26 messidor an II\r\nMarie\t"26 messidor an II\r\n' | utf16 BE >ouvert16.tsv
+expect utf16-open-quote 2 "" "ovantel-convert : ouvert16.tsv : tableau mal formé : le guillemet ouvert ligne 3 n'est jamais fermé" tableur ouvert16.tsv
+# The encoding is known from the first mebibyte: a pair of UTF-16 code units across its end.
+long=$(head -c 524257 /dev/zero | tr '\0' a)
+printf 'Date\tNote\r\n26 messidor an II\t%s\xf0\x9f\x93\x9c\r\n' "$long" | utf16 LE >long.tsv
+printf 'Date\tDate (grégorien)\tDate (remarque)\tNote\r\n26 messidor an II\t1794-07-14\t\t%s\xf0\x9f\x93\x9c\r\n' "$long" |
+    utf16 LE >long-attendu.tsv
+[[ $(head -c 1048578 long.tsv | tail -c 4 | od -An -tx1) == " 3d d8 dc dc" ]] || fail "utf16-cut: the pair is not across the end"
+copies utf16-cut 0 long.tsv long-attendu.tsv
+
 # The column: the one most often dates, or the one named by title or number.
 printf 'Acte;Baptême;Décès\n1;26 messidor an II;\n2;27 messidor an II;3 thermidor an II\n3;;4 thermidor an II\n4;;5 thermidor an II\n' >deux.csv
 expect most-dates 0 "$(printf 'Acte;Baptême;Décès;Décès (grégorien);Décès (remarque)\n1;26 messidor an II;;;\n2;27 messidor an II;3 thermidor an II;1794-07-21;\n3;;4 thermidor an II;1794-07-22;\n4;;5 thermidor an II;1794-07-23;')" "" tableur deux.csv

@@ -150,28 +150,54 @@ TEST(Lignes, LineEndsMarksAndCharacters) {
     }
 }
 
-// Records cut anywhere: a line end in quotes is no record's end.
+// Records cut anywhere: a line end in quotes is no record's end. In UTF-16 too, by its code
+// units, the bytes of one of which ("∊", U+220A) are those of a line end and a quote.
 TEST(Csv, RecordsWhereverTheBlocksEnd) {
-    constexpr std::string_view table = "a;\"b\r\n\"\"c\"\"\"\r\nd;e\n\"f;g\"";
-    const std::vector<std::string> voulus = {"a;\"b\r\n\"\"c\"\"\"\r\n", "d;e\n", "\"f;g\""};
-    for (std::size_t pas = 1; pas <= table.size(); ++pas) {
-        Enregistrements e;
-        std::vector<std::string> lus;
-        std::string r;
-        for (std::size_t i = 0; i < table.size(); i += pas) {
-            e.Ajouter(table.substr(i, pas));
-            while (e.Suivant(r, false))
-                lus.push_back(r);
+    const std::vector<std::string> voulus = {"a;\"b\r\n\"\"c\"\"\"\r\n", "d;e\xE2\x88\x8A\n",
+                                             "\"f;g\""};
+    for (const Codage codage : {Codage::Utf8, Codage::Utf16Le, Codage::Utf16Be}) {
+        std::string table;
+        std::vector<std::string> attendus;
+        for (const std::string& v : voulus) {
+            attendus.push_back(EnCodage(v, codage));
+            table += attendus.back();
         }
-        while (e.Suivant(r, true))
-            lus.push_back(r);
-        EXPECT_EQ(lus, voulus) << pas;
+        for (std::size_t pas = 1; pas <= table.size(); ++pas) {
+            Enregistrements e(codage);
+            std::vector<std::string> lus;
+            std::string r;
+            for (std::size_t i = 0; i < table.size(); i += pas) {
+                e.Ajouter(std::string_view(table).substr(i, pas));
+                while (e.Suivant(r, false))
+                    lus.push_back(r);
+            }
+            while (e.Suivant(r, true))
+                lus.push_back(r);
+            EXPECT_EQ(lus, attendus) << pas;
+        }
     }
     const auto champs = Champs(voulus[0], ';');
     ASSERT_EQ(champs.size(), 2u);
     EXPECT_EQ(Valeur(voulus[0], champs[1]), "b\r\n\"c\"");
     EXPECT_EQ(EnChamp("b\r\n\"c\"", ';'), "\"b\r\n\"\"c\"\"\"");
     EXPECT_EQ(EnChamp("b,c", ';'), "b,c");
+}
+
+// A record of a table in UTF-16 gets its cells in UTF-16; half a code unit at the table's end,
+// past the bytes its encoding is known from, stays as it is.
+TEST(Csv, ConvertsARecordInUtf16) {
+    PlanTableau plan;
+    plan.separateur = '\t';
+    plan.colonne = 1;
+    for (const Codage codage : {Codage::Utf16Le, Codage::Utf16Be}) {
+        ConversionTableau conversion(plan, codage, Format::Iso);
+        bool refus = false;
+        const std::string jean = EnCodage("Jean\t26 messidor an II", codage);
+        EXPECT_EQ(conversion.Convertir(jean + EnCodage("\r\n", codage), false, refus),
+                  EnCodage("Jean\t26 messidor an II\t1794-07-14\t\r\n", codage));
+        const std::string coupe = jean + "A";
+        EXPECT_EQ(conversion.Convertir(coupe, false, refus).substr(0, coupe.size()), coupe);
+    }
 }
 
 // A table's date cells where the file has them: after a field holding a line end, in quotes,
@@ -193,9 +219,9 @@ TEST(Csv, PlacesEachDateCellOnItsLineAndColumn) {
         EXPECT_EQ(lu.reponses, (std::vector<std::string>{"1794-07-14", ""}));
         EXPECT_EQ(b.issue, Issue::Refusee);
     }
-    EXPECT_EQ(std::get<std::string>(LireTableau("Date\n\"26 messidor\n", std::nullopt,
-                                                Format::Iso)),
-              "tableau mal formé : le guillemet ouvert ligne 2 n'est jamais fermé");
+    EXPECT_EQ(
+        std::get<std::string>(LireTableau("Date\n\"26 messidor\n", std::nullopt, Format::Iso)),
+        "tableau mal formé : le guillemet ouvert ligne 2 n'est jamais fermé");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Forms of dates that period texts print and a careful reader reads: a month's name cut at a
-// line's end or spaced by OCR, found as one date where it starts, annotated after its end.
+// line's end or spaced by OCR, found as one date where it starts, written whole in what is
+// found, annotated after its end.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -45,16 +46,18 @@ TEST(TextForms, AMonthCutInTwo) {
         std::vector<Vu> trouves;
     };
     for (const auto& [texte, trouves] : std::initializer_list<Cas>{
-             {"Le 18 ven-\ntôse an VII, la loi", {{"18 ven- tôse an VII", Rep1(18, 6, 7)}}},
+             {"Le 18 ven-\ntôse an VII, la loi", {{"18 ventôse an VII", Rep1(18, 6, 7)}}},
+             // the finding writes the name whole; a hyphen of the words stays
+             {"le vingt-\nsix messidor an II", {{"vingt- six messidor an II", Rep1(26, 10, 2)}}},
              {"Le 12 ven-\r\n  tôse an VII (2 mars 1799).",
-              {{"12 ven- tôse an VII (2 mars 1799)", Rep1(12, 6, 7)}}},
+              {{"12 ventôse an VII (2 mars 1799)", Rep1(12, 6, 7)}}},
              {"les 3 et 4 ger-\nminal an III",
-              {{"3", Rep1(3, 7, 3)}, {"4 ger- minal an III", Rep1(4, 7, 3)}}},
+              {{"3", Rep1(3, 7, 3)}, {"4 germinal an III", Rep1(4, 7, 3)}}},
              {"les 3 et 4 sep-\ntembre 1793",
               {{"3", Attendu{C::Gregorien, sys_days{1793y / 9 / 3}}.Texte()},
-               {"4 sep- tembre 1793", Attendu{C::Gregorien, sys_days{1793y / 9 / 4}}.Texte()}}},
+               {"4 septembre 1793", Attendu{C::Gregorien, sys_days{1793y / 9 / 4}}.Texte()}}},
              {"la loi du 3 sep-\ntembre 1793",
-              {{"3 sep- tembre 1793", Attendu{C::Gregorien, sys_days{1793y / 9 / 3}}.Texte()}}},
+              {{"3 septembre 1793", Attendu{C::Gregorien, sys_days{1793y / 9 / 3}}.Texte()}}},
              // OCR's blank inside a Republican name is a slip, warned of
              {"Décret du 19 BRUM AIRE an 2 (9 novembre 1793).",
               {{"19 BRUM AIRE an 2 (9 novembre 1793)",
@@ -99,7 +102,7 @@ TEST(TextForms, AnEquivalentWithATwoFigureYear) {
     };
     for (const auto& [texte, trouves] : std::initializer_list<Cas>{
              {"Octodi 18 Brumaire de l'an second ou vendredi 8 Novembre 93",
-              {{"18 Brumaire de l'an second ou vendredi 8 Novembre 93", Rep1(18, 2, 2)}}},
+              {{"Octodi 18 Brumaire de l'an second ou vendredi 8 Novembre 93", Rep1(18, 2, 2)}}},
              {"18 brumaire an II (8 novembre 93).",
               {{"18 brumaire an II (8 novembre 93)", Rep1(18, 2, 2)}}},
              {"10 nivôse an XIV (31 décembre 05)",

@@ -180,6 +180,21 @@ constexpr bool AnDeLaRepublique(const DateGreg& d, int an) {
            (d.an >= 1794 && apresNouvelAn && an == suivant);
 }
 
+// The Gregorian year of the day `jour` of month `mois` (1..12) in the Republic's year `an`, where
+// both ways the period counted that year agree on it ("21 Xbre, 1e année de la République");
+// none where they do not, or where no year fits.
+constexpr std::optional<int> AnneeDansLAnDeLaRepublique(int jour, int mois, int an) {
+    std::optional<int> trouve;
+    for (int y = kAnneeDeLAnI - 1 + an; y <= kAnneeDeLAnI + an; ++y) {
+        if (!AnDeLaRepublique(DateGreg{jour, mois, y}, an))
+            continue;
+        if (trouve)
+            return std::nullopt;
+        trouve = y;
+    }
+    return trouve;
+}
+
 // The Gregorian day `d` on std::chrono's count of days, to compare days and count them.
 std::chrono::sys_days JourSysteme(const DateGreg& d);
 

@@ -17,9 +17,11 @@ std::optional<Trouve> Alentours::Autour(int a) {
         return coupe;
     if (auto o = MoisEnO(a))
         return o;
+    if (auto jour = JourDeDecade(a))
+        return jour;
     const auto mois = Ancre(a);
     if (!mois)
-        return std::nullopt;
+        return MoisMalEcrit(a);
     const int debut = mois->figures ? NomDuJourDevant(a) : Gauche(mois->premier);
     if (debut < 0)
         return mois->figures ? std::nullopt : JoursColles(a);
@@ -37,6 +39,8 @@ std::optional<Trouve> Alentours::Autour(int a) {
             return illisible;
         if (auto un = JourRomain(a))
             return un;
+        if (auto rang = RangLu(a))
+            return rang;
     }
     if (mois->figures)
         return Trouvee(debut, mois->premier, a + 4, LireDate(t_, Jetons(debut, a + 4), format_));

@@ -46,6 +46,7 @@ struct Element {
     bool annee;             // `jour` holds its year; else the first day of a span or a
                             // list, whose year is its end's or the year before
     std::optional<Lu> lue = std::nullopt; // read already: its month is written in pieces
+    std::string coquille = {};            // `lue`'s month as written, read through an OCR slip
 };
 
 struct Trouve {
@@ -56,6 +57,12 @@ struct Trouve {
     std::vector<Element> liste = {}; // the days listed before it, in the text's order
     bool plage = false;              // `liste` holds the first day of a span ending at `date`
 };
+
+// `date` made a warning of the OCR slip `ecrit`, quoted first among its warnings.
+void Avertir(DateDite& date, std::string_view ecrit);
+
+// Whether the days `jours` lie in `mois`.
+bool Dedans(const Plage& jours, const Plage& mois);
 
 class Alentours {
 public:
@@ -154,15 +161,22 @@ private:
     std::optional<Trouve> Coquille(int debut, int mois) const;
     std::optional<Trouve> JoursColles(int mois) const;
     std::optional<Trouve> JourRomain(int mois) const;
+    std::optional<Trouve> RangLu(int mois) const;
+    std::optional<Trouve> MoisMalEcrit(int a) const;
     std::optional<Trouve> MoisEnO(int mois) const;
     std::optional<Trouve> AnColle(int debut, int mois) const;
+    int EquivalentIllisible(int q, std::string_view ferme, Plage& mois) const;
+    std::optional<Trouve> AvecEquivalentIllisible(int debut, int fin, int q, std::string_view ferme,
+                                                  const Lu* lu) const;
     int RangDeDecade(int k, int& fin, bool& coquille) const;
     std::optional<Trouve> Decade(int mois) const;
+    std::optional<Trouve> JourDeDecade(int a) const;
     std::optional<Trouve> JourIllisible(int mois) const;
     int JetonA(std::size_t octet) const;
     int FinDuMoisCoupe(int a, bool& espace) const;
     std::optional<Trouve> MoisCoupe(int a) const;
-    void ListerAvant(Trouve& trouve, int debut, const Lu& lue) const;
+    void ListerAvant(Trouve& trouve, int debut, const Lu& lue,
+                     std::string_view coquille = {}) const;
 
     void Lister(Trouve& trouve, int debut, int premier, int fin,
                 const Morceaux* lu = nullptr) const;

@@ -89,11 +89,53 @@ std::optional<DateDite> DaterParEquivalent(const SansAn& sans, const Reference& 
     return std::nullopt;
 }
 
+// "dimanche Décadi 20" in a letter of 18 brumaire an II: the day in the month of the date of
+// reference, no earlier than it and ten days after it at most, on the weekday written.
+std::optional<DateDite> DaterLeNomDuJour(const SansAn& sans, const Reference& reference,
+                                         Format format) {
+    const DateRep& r = reference.jour;
+    if (!reference.republicain || !reference.unJour || r.mois == kComplementaire)
+        return std::nullopt;
+    auto lue = LireEn(sans, r.an, format, r.mois);
+    if (!lue)
+        return std::nullopt;
+    const int jour = lue->jours->premier.rep.jour;
+    constexpr int kDecade = 10;
+    if (jour < r.jour || jour > r.jour + kDecade ||
+        (sans.semaine && JourDeLaSemaine(lue->jours->premier.greg) != sans.semaine))
+        return std::nullopt;
+    return Avertir(std::move(lue), reference);
+}
+
 } // namespace
 
 std::string AnneePrise(std::string_view texte, int ligne) {
     return "Avertissement : année prise du " + std::string(texte) + ", ligne " +
            std::to_string(ligne) + " ; ";
+}
+
+bool MemePhrase(std::string_view entre) {
+    constexpr std::size_t kPhrase = 240; // bytes between the two dates, at most
+    if (entre.size() > kPhrase || entre.find_first_of("!?") != std::string_view::npos)
+        return false;
+    for (std::size_t i = 0; i < entre.size(); ++i) {
+        if (entre[i] != '.' && entre[i] != '\n')
+            continue;
+        const std::size_t suite = entre.find_first_not_of(" \t\r", i + 1);
+        // a blank line ends a paragraph; a line that starts with a capital, a sentence
+        if (entre[i] == '\n') {
+            if (suite != std::string_view::npos &&
+                (entre[suite] == '\n' || (entre[suite] >= 'A' && entre[suite] <= 'Z')))
+                return false;
+            continue;
+        }
+        // "(oct. 1800)", "la Conv. d'avoir": only a point before a capital ends a sentence
+        const std::size_t mot = entre.find_first_not_of(" \t\r\n", i + 1);
+        if (mot == std::string_view::npos || (entre[mot] >= 'A' && entre[mot] <= 'Z') ||
+            static_cast<unsigned char>(entre[mot]) >= 0x80 || entre[mot] == '-')
+            return false;
+    }
+    return true;
 }
 
 Indice IndiceDe(std::string_view plie) {
@@ -121,6 +163,8 @@ std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>
         return reference.republicain ? DaterParEquivalent(sans, reference, format) : std::nullopt;
     if (sans.indice == Indice::MemeMois)
         return Avertir(LireEn(sans, r.an, format, r.mois), reference);
+    if (sans.indice == Indice::NomDuJour)
+        return DaterLeNomDuJour(sans, reference, format);
     const auto d = JourEtMois(sans, format);
     if (!d) // a day no month has ("31 ventôse courant") is refused where the words date it
         return DuTitre(sans.indice) ? std::nullopt : LireOuRefuser(sans, r.an, format);
@@ -131,6 +175,7 @@ std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>
     case Indice::Aucun:
     case Indice::Courant:
     case Indice::MemeMois:
+    case Indice::NomDuJour:
         if (d->mois != r.mois)
             return std::nullopt;
         break;
@@ -147,6 +192,11 @@ std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>
         break;
     case Indice::Suivant:
         an += jour < ref;
+        break;
+    // an enumeration goes on in the year of its first day, and no further than two months on
+    case Indice::Suite:
+        if (!reference.unJour || jour <= ref || d->mois > r.mois + 2)
+            return std::nullopt;
         break;
     }
     auto lue = LireOuRefuser(sans, an, format);

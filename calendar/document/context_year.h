@@ -16,13 +16,17 @@ namespace calendar::contexte {
 
 // What the words after the day and month say of its year.
 enum class Indice {
-    Aucun,    // nothing: only a heading of the same month gives it
-    Dernier,  // "dernier": the last such day before the date of reference
-    Suivant,  // "suivant", "prochain": the first such day after it
-    Courant,  // "courant": the month of the date of reference
-    MemeMois, // "dudit mois", "du même mois": the day alone is written, in that month
-    Passe,    // an act named before it ("le décret du 11 fructidor"): under a heading of one
-              // day, the last such day up to it
+    Aucun,     // nothing: only a heading of the same month gives it
+    Dernier,   // "dernier": the last such day before the date of reference
+    Suivant,   // "suivant", "prochain": the first such day after it
+    Courant,   // "courant": the month of the date of reference
+    MemeMois,  // "dudit mois", "du même mois": the day alone is written, in that month
+    Passe,     // an act named before it ("le décret du 11 fructidor"): under a heading of one
+               // day, the last such day up to it
+    NomDuJour, // a day of the décade and its number ("dimanche Décadi 20"): in the month of the
+               // date of reference, from its day to the end of the next décade
+    Suite,     // the sentence of the last date goes on to it ("le 30 vendémiaire an IX …, le 30
+               // brumaire"): a day soon after that one, in its year
 };
 
 // Whether the day without a year takes it from the last heading, not the last date.
@@ -42,6 +46,7 @@ struct SansAn {
     // and month written beside it ("23 sept"), `coquille` the words misread.
     Morceaux equivalent = {};
     std::string coquille = {};
+    std::optional<int> semaine = std::nullopt; // the weekday written before it, 0 for Sunday
 };
 
 // A dated finding before, which a day without a year may take its year from.
@@ -52,7 +57,12 @@ struct Reference {
     bool republicain = true; // given in the Republican calendar
     std::size_t debut = 0;   // byte offset in the text
     bool unJour = false;     // names one day, not a month or a span
+    std::size_t fin = 0;     // byte offset of its end
 };
+
+// Whether `entre`, the text from the end of a date to a day without a year, goes on with the
+// sentence of that date: short, with no full stop that ends a sentence and no blank line.
+bool MemePhrase(std::string_view entre);
 
 // What a warning of a year taken from `texte`, at line `ligne`, starts with.
 std::string AnneePrise(std::string_view texte, int ligne);

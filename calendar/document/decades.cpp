@@ -24,14 +24,19 @@ int RangDuJour(std::string_view plie) {
     const auto& noms = NomsPlies();
     const auto fin = noms.begin() + static_cast<std::ptrdiff_t>(noms::kDecade.size());
     const auto it = std::find(noms.begin(), fin, plie);
-    return it == fin ? 0 : static_cast<int>(it - noms.begin()) + 1;
+    if (it != fin)
+        return static_cast<int>(it - noms.begin()) + 1;
+    for (const noms::GraphieDeDecade& g : noms::kGraphiesDecade)
+        if (g.plie == plie)
+            return g.jour + 1;
+    return 0;
 }
 
 } // namespace
 
 bool NomDeJour(std::string_view plie) {
     const auto& noms = NomsPlies();
-    return std::find(noms.begin(), noms.end(), plie) != noms.end();
+    return std::find(noms.begin(), noms.end(), plie) != noms.end() || RangDuJour(plie) > 0;
 }
 
 // The rank, 1..3, of the décade named from token k ("3e décade", "troisième décade", OCR's
@@ -79,6 +84,32 @@ std::optional<Trouve> Alentours::Decade(int mois) const {
                        std::string(Texte(decade - 1, decade)) + " » ; " + lue->reponse;
     }
     return Trouve{j_[nom].debut, j_[fin].fin, std::move(*lue)};
+}
+
+// "partir dimanche Décadi 20": the day of the décade at token a, with its number and no month
+// after it, when the name is the number's; it waits for the month and year of the last date,
+// and the weekday written before it must be its own.
+std::optional<Trouve> Alentours::JourDeDecade(int a) const {
+    const int rang = j_[a].sorte == Jeton::Mot ? RangDuJour(j_[a].plie) : 0; // 1..10
+    const int n = a + 1;
+    if (rang == 0 || !JourEnChiffres(n) || !j_[n].plie.empty() || j_[n].alinea ||
+        j_[n].valeur > 30 || (j_[n].valeur - 1) % 10 + 1 != rang ||
+        (Colle(n + 1) && !Signe(n + 1, ".") && !Signe(n + 1, ",") && !Signe(n + 1, ";")))
+        return std::nullopt;
+    // a month or an article after the number: the date goes on, and is read from its month
+    if (Dans(n + 1) && j_[n + 1].sorte == Jeton::Mot &&
+        (Lien(n + 1) || LesMois().De(j_[n + 1].plie) || Parmi(j_[n + 1].plie, kSuffixesDuJour)))
+        return std::nullopt;
+    const auto& noms = NomsPlies();
+    const auto semaine = noms.begin() + static_cast<std::ptrdiff_t>(noms::kDecade.size());
+    const auto avant = Dans(a - 1) && j_[a - 1].sorte == Jeton::Mot
+                           ? std::find(semaine, noms.end(), j_[a - 1].plie)
+                           : noms.end();
+    const int debut = avant == noms.end() ? a : a - 1;
+    contexte::SansAn sans{Morceau(a, n), contexte::Indice::NomDuJour};
+    if (avant != noms.end())
+        sans.semaine = static_cast<int>(avant - semaine);
+    return Trouve{j_[debut].debut, j_[n].fin, DateDite{}, false, std::move(sans)};
 }
 
 } // namespace calendar::recherche

@@ -63,8 +63,14 @@ std::optional<Trouve> Alentours::Equivalent(int debut, int fin, const Lu* lu) co
     if (parle && Mot(q, "le"))
         ++q;
     const int f = SecondeMoitie(q);
-    if (f < 0) // brackets or words say an equivalent follows, maybe with its year cut short
-        return parle ? AnCourt(debut, fin, q, ferme, lu) : std::nullopt;
+    if (f < 0 && !parle)
+        return std::nullopt;
+    if (f < 0) { // brackets or words say an equivalent follows, its year cut short, or its day
+                 // garbled
+        if (auto court = AnCourt(debut, fin, q, ferme, lu))
+            return court;
+        return AvecEquivalentIllisible(debut, fin, q, ferme, lu);
+    }
     if (!ferme.empty() && !Signe(f + 1, ferme))
         return std::nullopt;
     const Lu seconde = Lire(t_, Jetons(q, f));

@@ -95,23 +95,6 @@ bool PasseLeTitre(const DateRep& jour, const std::optional<contexte::Reference>&
     return std::tuple{jour.an, jour.mois, jour.jour} > std::tuple{r.an, r.mois, r.jour};
 }
 
-std::string Replie(std::string_view texte) {
-    std::string out;
-    bool blanc = false;
-    for (std::size_t pos = 0; pos < texte.size();) {
-        if (const std::size_t b = TailleDuBlanc(texte, pos)) {
-            blanc = true;
-            pos += b;
-            continue;
-        }
-        if (blanc)
-            out += ' ';
-        blanc = false;
-        out += texte[pos++];
-    }
-    return out;
-}
-
 } // namespace
 
 Chercheur::Chercheur(Format format, Rapport rapport)
@@ -149,7 +132,8 @@ void Chercheur::Chercher(bool fin) {
                      }) - t.begin();
         const bool ancre =
             lettre ? Candidat(t, i, finMot - i) ||
-                         (finMot < n && t[finMot] == '-' && CoupeEnFinDeLigne(t, i, finMot))
+                         (finMot < n && t[finMot] == '-' && CoupeEnFinDeLigne(t, i, finMot)) ||
+                         MoisMalLu(t, i, finMot)
                    : finMot < n && (t[finMot] == '/' || t[finMot] == '-' || t[finMot] == 'b');
         if (ancre && base_ + i >= libre_ && Plausible(t, i, finMot)) {
             // The last date may end in the bytes left behind: the window may start anywhere.
@@ -159,12 +143,18 @@ void Chercheur::Chercher(bool fin) {
                 // a text gone past its heading's day may name acts after it
                 if (titreDepasse_ && trouve->sansAn->indice == contexte::Indice::Passe)
                     trouve->sansAn->indice = contexte::Indice::Aucun;
-                // "dudit mois" names the last month named, which must be the last date's
+                // "dudit mois" names the last month named, which must be the last date's, as
+                // a day of the décade with no month does
                 const bool autreMois =
-                    moisNomme_ && trouve->sansAn->indice == contexte::Indice::MemeMois;
+                    moisNomme_ && (trouve->sansAn->indice == contexte::Indice::MemeMois ||
+                                   trouve->sansAn->indice == contexte::Indice::NomDuJour);
                 auto date = autreMois
                                 ? std::nullopt
                                 : contexte::Dater(*trouve->sansAn, derniere_, entete_, format_);
+                if (!date && Suite(*trouve)) {
+                    trouve->sansAn->indice = contexte::Indice::Suite;
+                    date = contexte::Dater(*trouve->sansAn, derniere_, entete_, format_);
+                }
                 if (date)
                     trouve->date = std::move(*date);
                 else
@@ -219,7 +209,7 @@ void Chercheur::Signaler(std::size_t debut, std::size_t fin, Trouvaille&& t) {
     t.colonne = colonne_;
     t.debut = debut;
     t.longueur = fin - debut;
-    t.texte = Replie(std::string_view(texte_).substr(debut - base_, fin - debut));
+    t.texte = TexteTrouve(std::string_view(texte_).substr(debut - base_, fin - debut));
     moisNomme_ = false;
     if (t.jours) {
         derniere_ = contexte::Reference{t.jours->premier.rep,
@@ -227,7 +217,8 @@ void Chercheur::Signaler(std::size_t debut, std::size_t fin, Trouvaille&& t) {
                                         t.ligne,
                                         t.jours->premier.donne == Calendrier::Republicain,
                                         debut,
-                                        t.jours->premier == t.jours->dernier};
+                                        t.jours->premier == t.jours->dernier,
+                                        fin};
         t.entete = Entete(fin, *t.jours);
         titreDepasse_ = !t.entete && (titreDepasse_ || PasseLeTitre(t.jours->dernier.rep, entete_));
         if (t.entete)
@@ -271,6 +262,16 @@ void Chercheur::Lister(Trouve& trouve) {
     }
 }
 
+// Whether the day without a year `trouve` is in the sentence of the last date found, which
+// is still at hand.
+bool Chercheur::Suite(const Trouve& trouve) const {
+    if (trouve.sansAn->indice != contexte::Indice::Aucun || !derniere_ || derniere_->fin < base_ ||
+        derniere_->fin > base_ + trouve.debut)
+        return false;
+    const std::size_t debut = derniere_->fin - base_;
+    return contexte::MemePhrase(std::string_view(texte_).substr(debut, trouve.debut - debut));
+}
+
 // Where the finding `trouve` took its year from, when it warns so.
 std::optional<std::size_t> Chercheur::AnneeDe(const Trouve& trouve) const {
     if (!trouve.sansAn || trouve.date.issue != Issue::Avertissement)
@@ -295,7 +296,10 @@ std::optional<DateDite> Chercheur::Lire(const Trouve& trouve, const Element& e) 
     }
     if (trouve.sansAn)
         return contexte::Dater({e.jour, trouve.sansAn->indice}, derniere_, entete_, format_);
-    return LireDate(e.lue ? *e.lue : calendar::Lire(e.jour), format_);
+    auto lue = LireDate(e.lue ? *e.lue : calendar::Lire(e.jour), format_);
+    if (lue && lue->issue == Issue::Convertie && !e.coquille.empty())
+        Avertir(*lue, e.coquille); // its month read through the slip its end warns of
+    return lue;
 }
 
 // The span from `premier`, which starts at byte `debut`, to the date found: one finding. Its

@@ -44,6 +44,7 @@ private:
     bool LigneDeTitre(std::size_t fin) const;
     void Lister(recherche::Trouve& trouve);
     std::optional<std::size_t> AnneeDe(const recherche::Trouve& trouve) const;
+    bool Suite(const recherche::Trouve& trouve) const;
     std::optional<DateDite> Lire(const recherche::Trouve& trouve,
                                  const recherche::Element& e) const;
     void Etendre(recherche::Trouve& trouve, std::size_t debut, const DateDite& premier) const;

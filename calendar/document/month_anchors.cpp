@@ -56,6 +56,16 @@ Mois::Mois() : mots_(MotsDesMois()) {
     debut("mois");
     for (int i = 0; i < 6; ++i) // the complementary days' festivals
         debut(PlierTexte(Cp1252ToUtf8(noms::FeteDu({i + 1, kComplementaire, 1}).nom)));
+    // the décade's days, which a number may follow with no month ("dimanche Décadi 20")
+    const auto jour = [&](const std::string& nom) {
+        for (std::size_t n = nom.size(); n <= 2 * nom.size() && n < 32; ++n)
+            tailles_[Paire(nom[0], nom[1])] |= 1u << n;
+        debut(nom);
+    };
+    for (const std::string_view nom : noms::kDecade)
+        jour(PlierTexte(Cp1252ToUtf8(nom)));
+    for (const noms::GraphieDeDecade& g : noms::kGraphiesDecade)
+        jour(std::string(g.plie));
 }
 
 const Mois& LesMois() {
@@ -93,7 +103,64 @@ bool Candidat(std::string_view t, std::size_t pos, std::size_t taille) {
     if (mot == "mois" || LesMois().De(mot).has_value())
         return true;
     const lecteur::Fiche fiche = lecteur::FicheDe(mot);
-    return fiche.sens && fiche.sens->classe == lecteur::Classe::Fete;
+    return fiche.sens && (fiche.sens->classe == lecteur::Classe::Fete ||
+                          fiche.sens->classe == lecteur::Classe::Decade);
+}
+
+std::string_view MoisAUneLettrePres(std::string_view plie) {
+    static const std::vector<std::string> noms = [] {
+        std::vector<std::string> n;
+        for (int i = 0; i < items::MoisRep.Nombre(); ++i)
+            n.push_back(PlierTexte(Cp1252ToUtf8(items::MoisRep[i])));
+        return n;
+    }();
+    constexpr std::size_t kCourt = 6; // "nivose": shorter names have too many neighbours
+    std::string_view trouve;
+    for (const std::string& nom : noms) {
+        if (nom.size() != plie.size() || nom.size() < kCourt)
+            continue;
+        int ecarts = 0;
+        for (std::size_t i = 0; i < nom.size(); ++i)
+            ecarts += nom[i] != plie[i];
+        if (ecarts != 1)
+            continue;
+        if (!trouve.empty())
+            return {};
+        trouve = nom;
+    }
+    // its first letter right: the one a reader goes by
+    return trouve.empty() || trouve[0] == plie[0] ? trouve : std::string_view{};
+}
+
+bool MoisMalLuApres(std::string_view t, std::size_t pos, std::size_t fin) {
+    // "an" after it, maybe after "de l'", and a figure or a capital after that
+    std::size_t k = fin;
+    while (k < t.size() && t[k] == ' ')
+        ++k;
+    const char c = k < t.size() ? static_cast<char>(t[k] | 0x20) : '\0';
+    if (k == fin || (c != 'a' && c != 'd' && c != 'l'))
+        return false;
+    if (t.substr(k, 3) == "de ")
+        k += 3;
+    if (t.substr(k, 2) == "l'")
+        k += 2;
+    else if (t.substr(k, 4) == "l\xE2\x80\x99") // "l’"
+        k += 4;
+    if (k + 3 >= t.size() || (t[k] | 0x20) != 'a' || (t[k + 1] | 0x20) != 'n' || t[k + 2] != ' ')
+        return false;
+    const char an = t[k + 3];
+    if (!EstChiffre(an) && an != 'I' && an != 'V' && an != 'X' && an != 'l')
+        return false;
+    std::array<char, kMaxPlie> plie;
+    std::size_t n = 0;
+    for (std::size_t p = pos; p < fin;) {
+        const auto l = Lettre(t, p);
+        if (!l || n + l->size() > plie.size())
+            return false;
+        l->copy(plie.data() + n, l->size());
+        n += l->size();
+    }
+    return !MoisAUneLettrePres(std::string_view(plie.data(), n)).empty();
 }
 
 std::size_t FinDuMot(std::string_view t, std::size_t pos) {

@@ -84,6 +84,26 @@ bool Candidat(std::string_view t, std::size_t pos, std::size_t taille);
 // next makes a month's whole name: "ven-" and "tôse".
 bool CoupeEnFinDeLigne(std::string_view t, std::size_t debut, std::size_t fin);
 
+// The Republican month's whole name, folded, that the folded word `plie` is one letter off,
+// its first letter right, as OCR misreads a name ("fractidor"); empty for a name itself, for any
+// other word, and for a word one letter off two names.
+std::string_view MoisAUneLettrePres(std::string_view plie);
+
+// Whether the word t[pos, fin), followed by "an" and a year's first character, may be a
+// Republican month's name that OCR misread by one letter: "22 fractidor an 5".
+bool MoisMalLuApres(std::string_view t, std::size_t pos, std::size_t fin);
+inline bool MoisMalLu(std::string_view t, std::size_t pos, std::size_t fin) {
+    // most words are told apart by their length and the letter after them: "an", "de l'an"
+    if (fin - pos < 6 || fin - pos > 13 || fin + 4 >= t.size() || t[fin] != ' ')
+        return false;
+    const char c = static_cast<char>(t[fin + 1] | 0x20);
+    return (c == 'a' || c == 'd' || c == 'l' || c == ' ') && MoisMalLuApres(t, pos, fin);
+}
+
+// A date's words as a finding shows them: on one line, each run of blanks one space, a month's
+// name cut at a line's end ("ven-" and "tôse") written whole.
+std::string TexteTrouve(std::string_view texte);
+
 // The end of the word that starts at `pos`.
 std::size_t FinDuMot(std::string_view t, std::size_t pos);
 

@@ -1,5 +1,7 @@
 #include "document/around_anchor.h"
 
+#include "text/letters.h"
+
 namespace calendar::recherche {
 
 namespace {
@@ -38,6 +40,33 @@ bool CoupeEnFinDeLigne(std::string_view t, std::size_t debut, std::size_t fin) {
            LesMois().Entier(std::string_view(joint.data(), n));
 }
 
+std::string TexteTrouve(std::string_view texte) {
+    std::string out;
+    bool blanc = false;
+    for (std::size_t pos = 0; pos < texte.size();) {
+        if (texte[pos] == '-' && pos + 1 < texte.size() && TailleDuBlanc(texte, pos + 1) > 0) {
+            std::size_t mot = pos; // where the word before the hyphen starts
+            while (mot > 0 && (EstLettreAscii(texte[mot - 1]) ||
+                               static_cast<unsigned char>(texte[mot - 1]) >= 0x80))
+                --mot;
+            if (CoupeEnFinDeLigne(texte, mot, pos)) {
+                pos = texte.find_first_not_of(" \t\r\n", pos + 1);
+                continue;
+            }
+        }
+        if (const std::size_t b = TailleDuBlanc(texte, pos)) {
+            blanc = true;
+            pos += b;
+            continue;
+        }
+        if (blanc)
+            out += ' ';
+        blanc = false;
+        out += texte[pos++];
+    }
+    return out;
+}
+
 // The last token of a month's name that starts at token a and is cut in two: "ven-" at a
 // line's end, "tôse" on the next; or, a Republican one, spaced by OCR: "BRUM AIRE". -1 for none.
 // `espace`: cut by a blank, a slip to warn of.
@@ -67,13 +96,16 @@ int Alentours::FinDuMoisCoupe(int a, bool& espace) const {
 
 // The days listed before the date `lue` whose day is token `debut` and whose month is cut in
 // two: the month's two halves are no one token to read again, so each day is read now, as that
-// date with its own day.
-void Alentours::ListerAvant(Trouve& trouve, int debut, const Lu& lue) const {
+// date with its own day. `coquille`: the month as written, when OCR misread it.
+void Alentours::ListerAvant(Trouve& trouve, int debut, const Lu& lue,
+                            std::string_view coquille) const {
     const Morceaux rien{t_}; // nothing of the month read with the days
     Lister(trouve, debut, debut + 1, debut, &rien);
     for (Element& e : trouve.liste)
-        if (e.annee && e.jour.jetons[0].size() == 1)
+        if (e.annee && e.jour.jetons[0].size() == 1) {
             e.lue = AvecLeJour(lue, e.jour.jetons[0].front().valeur);
+            e.coquille = coquille;
+        }
 }
 
 // The date whose month's name, cut in two, starts at token a, read as one name, with its
@@ -108,7 +140,7 @@ std::optional<Trouve> Alentours::MoisCoupe(int a) const {
                               std::string(Texte(a, m)) + " » ; " + trouve.date.reponse;
     }
     if (debut < a)
-        ListerAvant(trouve, debut, date);
+        ListerAvant(trouve, debut, date, espace ? Texte(a, m) : std::string_view{});
     return trouve;
 }
 

@@ -6,6 +6,7 @@
 #include "date/arithmetic.h"
 #include "date/tables.h"
 #include "reader/reasons.h"
+#include "records/date_words.h"
 #include "records/day_names.h"
 #include "records/format.h"
 #include "records/number_words.h"
@@ -56,6 +57,8 @@ private:
         if (!lue)
             return Echouer();
         portee_->dernier = Dernier(glosee ? k_ : glose_);
+        const Jeton& dernier = t_.jetons[static_cast<std::size_t>(portee_->dernier)];
+        portee_->point = dernier.point && dernier.plie == mots_des_dates::kRep;
         if (faute_) // the first in the text's order
             return std::move(*faute_);
         if (!glosee)
@@ -76,15 +79,19 @@ private:
     bool Gloses(const Lecture& l) {
         const DateLue& d = l.date;
         const bool jour = !l.fin && d.jour && d.mois;
-        // in running text, only with the Republic's name after it
-        if (jour && d.calendrier == Calendrier::Gregorien && Est(Role::An) &&
-            EstA(k_ + 1, Role::Nombre) && (!portee_ || e_[k_ + 1].formule >= 0)) {
-            glose_ = k_ + 2;
-            const int an = e_[k_ + 1].valeur;
+        // "1 Mai 1793 - 2 de la république": the year's number alone before the Republic; in
+        // running text, "an" and its number only with the Republic's name after them too
+        const bool seul = Est(Role::Nombre) && RepubliqueApres(t_.jetons, e_[k_].dernier + 1);
+        const bool ditAn =
+            Est(Role::An) && EstA(k_ + 1, Role::Nombre) && (!portee_ || e_[k_ + 1].formule >= 0);
+        if (jour && d.calendrier == Calendrier::Gregorien && (seul || ditAn)) {
+            const int n = seul ? k_ : k_ + 1;
+            glose_ = n + 1;
+            const int an = e_[n].valeur;
             if (!AnDeLaRepublique(DateGreg{*d.jour, *d.mois, d.an}, an))
                 return Manque(k_, "l'an " + nombres::EcrireRomain(an) +
                                       " de la République ne va pas avec " + Ecrite(d));
-            k_ += 2;
+            k_ = n + 1;
         }
         if (Est(Role::Style)) {
             glose_ = k_ + 1;
@@ -282,10 +289,14 @@ private:
             return Manque(k_, "il manque l'année");
         if (portee_)
             portee_->annee = true;
-        if (d.calendrier == Calendrier::Gregorien && n.forme == Ecriture::Romain)
+        // "21 Xbre, 1e année de la République": the Republic's year gives the Gregorian one
+        const auto republique = an && d.calendrier == Calendrier::Gregorien && d.jour
+                                    ? AnneeDansLAnDeLaRepublique(*d.jour, *d.mois, n.valeur)
+                                    : std::nullopt;
+        if (!republique && d.calendrier == Calendrier::Gregorien && n.forme == Ecriture::Romain)
             return Manque(k_, t_.Cite(n) + " n'est pas une année grégorienne");
         ++k_;
-        d.an = n.valeur;
+        d.an = republique.value_or(n.valeur);
         return true;
     }
 

@@ -21,6 +21,7 @@ struct Portee {
     int dernier = -1;   // its last token; -1 when it names no date
     bool annee = false; // a year was read after the month, though it may be refused
     bool bord = false;  // no fault cut the parts short: more tokens might have made more
+    bool point = false; // its last word's own point ends it: "de la Rép."
 };
 
 // The date the parts name, or where and why reading stopped. With `portee`: the longest date

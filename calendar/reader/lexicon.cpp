@@ -74,6 +74,8 @@ void MotsDesJours(std::vector<Entree>& mots) {
     for (int i = 0; i < 10; ++i)
         mots.push_back(
             {PlierItem(noms::kDecade[static_cast<std::size_t>(i)]), {Classe::Decade, i}});
+    for (const noms::GraphieDeDecade& g : noms::kGraphiesDecade)
+        mots.push_back({std::string(g.plie), {Classe::Decade, g.jour}});
     for (int i = 0; i < 7; ++i)
         mots.push_back(
             {PlierItem(noms::kSemaine[static_cast<std::size_t>(i)]), {Classe::Semaine, i}});
@@ -87,6 +89,7 @@ void MotsDesJours(std::vector<Entree>& mots) {
 void MotsDeLaRepublique(std::vector<Entree>& mots) {
     using namespace mots_des_dates;
     mots.push_back({std::string(kRepublique), {Classe::Republique}});
+    mots.push_back({std::string(kRep), {Classe::Republique}});
     for (const std::string_view francaise : kFrancaise)
         mots.push_back({std::string(francaise), {Classe::Francaise}});
     mots.push_back({std::string(kIndivisible), {Classe::Indivisible}});
@@ -154,6 +157,18 @@ private:
 Fiche FicheDe(std::string_view plie) {
     static const Lexique lexique;
     return lexique.Chercher(plie);
+}
+
+bool RepubliqueApres(std::span<const Jeton> jetons, int k) {
+    const int n = static_cast<int>(jetons.size());
+    for (int j = k; j < n && j <= k + 2; ++j) {
+        const std::string_view plie = jetons[static_cast<std::size_t>(j)].plie;
+        if (plie == mots_des_dates::kRepublique || plie == mots_des_dates::kRep)
+            return true;
+        if (plie != "de" && plie != "la")
+            return false;
+    }
+    return false;
 }
 
 } // namespace calendar::lecteur

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "date/days.h"
+#include "reader/tokens.h"
 #include "records/number_words.h"
 
 // The words a date is read from, folded as the tokens are, with what each one means.
@@ -50,5 +52,8 @@ struct Fiche {
 
 // What the folded word `plie` may be; nothing for a word of neither kind.
 Fiche FicheDe(std::string_view plie);
+
+// Whether the tokens from k on say "de la République" ("2 de la république").
+bool RepubliqueApres(std::span<const Jeton> jetons, int k);
 
 } // namespace calendar::lecteur

@@ -152,6 +152,8 @@ bool Decoupage::Mot(int& i) {
         e.role = Role::Decade;
         return Pousser(e, i);
     case Classe::An:
+        if (AnApresSonRang(i)) // "2e. an.": the ordinal before is the year, as with "année"
+            return Annee(i);
         e.role = Role::An;
         return Pousser(e, i);
     case Classe::Calendrier:
@@ -246,6 +248,17 @@ bool Decoupage::Annee(int& i) {
     ++n_;
     ++i;
     return true;
+}
+
+// Whether "an" at token i follows the ordinal it counts ("2e. an. de la Rép."): no year
+// follows it, and an ordinal figure stands before it.
+bool Decoupage::AnApresSonRang(int i) const {
+    const int k = i + 1;
+    const bool annee = k < static_cast<int>(j_.size()) &&
+                       (j_[k].sorte == Jeton::Nombre || p_[k].chiffre || p_[k].romain);
+    const Element* rang = n_ > 0 ? &e_[n_ - 1] : nullptr;
+    return rang && rang->role == Role::Nombre && rang->ordinal &&
+           rang->forme == Ecriture::Chiffres && rang->dernier == i - 1 && !annee;
 }
 
 bool Decoupage::Jour(int& i) {

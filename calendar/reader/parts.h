@@ -89,6 +89,7 @@ private:
 
     bool Pousser(Element e, int& i);
     bool Erreur(Defaut d, int premier, int dernier);
+    bool AnApresSonRang(int i) const;
 
     bool LuCommeMois(int i) const;
 

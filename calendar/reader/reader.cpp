@@ -195,8 +195,9 @@ LuDepuis Depuis(std::string_view texte, const Mots& mots, std::span<const Jeton>
     lu.bord = portee.bord;
     if (portee.dernier < 0)
         return lu;
-    // the words end where one of the tokens they were read from ends
-    const std::size_t fin = mots.Jetons()[static_cast<std::size_t>(portee.dernier)].fin;
+    // the words end where one of the tokens they were read from ends, or its point after it
+    const std::size_t fin = mots.Jetons()[static_cast<std::size_t>(portee.dernier)].fin +
+                            (portee.point ? 1 : 0);
     const auto apres = std::find_if(derniers.begin(), derniers.end(),
                                     [fin](const Jeton& j) { return j.fin > fin; });
     lu.jetons = static_cast<std::size_t>(apres - derniers.begin());

@@ -31,6 +31,7 @@ inline constexpr std::string_view kOu = "ou";
 
 // The Republic's formula after a date: "de la République française, une et indivisible".
 inline constexpr std::string_view kRepublique = "republique";
+inline constexpr std::string_view kRep = "rep"; // "de la Rép.", as almanacs shorten it
 inline constexpr std::string_view kFrancaise[] = {"francaise", "francoise"}; // as then spelt
 inline constexpr std::string_view kIndivisible = "indivisible";
 

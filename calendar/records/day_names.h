@@ -25,6 +25,14 @@ inline constexpr std::array<std::string_view, 10> kDecade = {
     "cadi",
 };
 
+// Spellings of the décade's days that letters of the period write ("Octodi 18 Brumaire"),
+// folded, with their index in kDecade.
+struct GraphieDeDecade {
+    std::string_view plie;
+    int jour;
+};
+inline constexpr GraphieDeDecade kGraphiesDecade[] = {{"octodi", 7}};
+
 // Index: std::chrono::weekday's encoding, 0 for Sunday.
 inline constexpr std::array<std::string_view, 7> kSemaine = {
     "dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi",

@@ -9,26 +9,26 @@ bool Enregistrements::Suivant(std::string& enregistrement, bool fin) {
     const std::size_t n = reste_.size();
     std::size_t i = lu_;
     bool g = guillemets_;
-    for (; i < n; ++i) {
-        const char c = reste_[i];
+    for (; i + largeur_ <= n; i += largeur_) {
+        const char c = Ascii(i);
         if (c == '"')
             g = !g;
         else if (c == '\n' && !g)
             break;
     }
-    if (i == n && fin && g) {
+    const bool fini = i + largeur_ <= n; // a line end at i
+    if (!fini && fin && g) {
         ouvert_ = LigneDuGuillemet();
         return false;
     }
-    if (i == n && !(fin && n > debut_)) {
+    if (!fini && !(fin && n > debut_)) {
         lu_ = i;
         guillemets_ = g;
         return false;
     }
-    const std::size_t apres = i == n ? n : i + 1;
+    const std::size_t apres = fini ? i + largeur_ : n;
     enregistrement.assign(reste_, debut_, apres - debut_);
-    ligne_ +=
-        static_cast<std::size_t>(std::count(enregistrement.begin(), enregistrement.end(), '\n'));
+    ligne_ += FinsDeLigne(debut_, apres);
     debut_ = lu_ = apres;
     guillemets_ = false;
     if (debut_ > reste_.size() / 2) { // the records taken out, once they are half of it
@@ -42,16 +42,27 @@ bool Enregistrements::Suivant(std::string& enregistrement, bool fin) {
 std::size_t Enregistrements::LigneDuGuillemet() const {
     std::size_t ligne = ligne_, ouverture = ligne_;
     bool g = false;
-    for (std::size_t i = debut_; i < reste_.size(); ++i) {
-        if (reste_[i] == '"') {
+    for (std::size_t i = debut_; i + largeur_ <= reste_.size(); i += largeur_) {
+        const char c = Ascii(i);
+        if (c == '"') {
             g = !g;
             if (g)
                 ouverture = ligne;
-        } else if (reste_[i] == '\n') {
+        } else if (c == '\n') {
             ++ligne;
         }
     }
     return ouverture;
+}
+
+std::size_t Enregistrements::FinsDeLigne(std::size_t debut, std::size_t fin) const {
+    if (largeur_ == 1)
+        return static_cast<std::size_t>(std::count(reste_.begin() + std::ptrdiff_t(debut),
+                                                   reste_.begin() + std::ptrdiff_t(fin), '\n'));
+    std::size_t n = 0;
+    for (std::size_t i = debut; i + largeur_ <= fin; i += largeur_)
+        n += Ascii(i) == '\n';
+    return n;
 }
 
 std::string_view FinDeLigne(std::string_view e) {

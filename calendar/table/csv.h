@@ -9,13 +9,17 @@
 #include "text/codage.h"
 
 // Tables as CSV and TSV files hold them (RFC 4180): records end at a line end outside quotes; a
-// field in quotes may hold separators, line ends and quotes written twice. Read as bytes, in any
-// encoding whose separators, quotes and line ends are ASCII.
+// field in quotes may hold separators, line ends and quotes written twice. Fields are read as
+// bytes, in any encoding whose separators, quotes and line ends are ASCII; records are cut in
+// UTF-16 too.
 namespace calendar {
 
-// Cuts a table's bytes, given block by block, into its records, each with its line end.
+// Cuts a table's bytes, given block by block, into its records, each with its line end. In
+// UTF-16, by its code units, from the first one after its mark.
 class Enregistrements {
 public:
+    explicit Enregistrements(Codage codage = Codage::Utf8)
+        : largeur_(Largeur(codage)), grosBout_(codage == Codage::Utf16Be) {}
     void Ajouter(std::string_view bloc) { reste_.append(bloc); }
     // The next whole record into `enregistrement`; at the end (`fin`), the last one even
     // without its line end. False when none is whole yet, or when the table ends inside quotes.
@@ -26,6 +30,18 @@ public:
 private:
     // The line of the quote still open in the record at debut_.
     std::size_t LigneDuGuillemet() const;
+    // The ASCII character the code unit at `i` of reste_ is; '\0' when it is none.
+    char Ascii(std::size_t i) const {
+        if (largeur_ == 1)
+            return reste_[i];
+        const char haut = reste_[grosBout_ ? i : i + 1], bas = reste_[grosBout_ ? i + 1 : i];
+        return haut == '\0' && static_cast<unsigned char>(bas) < 0x80 ? bas : '\0';
+    }
+    // The line ends among the code units of reste_ from `debut` to `fin`.
+    std::size_t FinsDeLigne(std::size_t debut, std::size_t fin) const;
+
+    std::size_t largeur_; // 1 or 2, the bytes of a code unit
+    bool grosBout_;
 
     std::string reste_;
     std::size_t ligne_ = 1; // 1..: the line at debut_

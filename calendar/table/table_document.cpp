@@ -1,16 +1,17 @@
 #include "table/table_document.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 #include <vector>
-
-#include "text/codage.h"
 
 #include "document/finder.h"
 #include "document/finding.h"
 #include "document/read_text.h"
 #include "reader/answer.h"
 #include "table/csv.h"
+#include "text/codage.h"
+#include "text/fichier_texte.h"
 #include "text/text.h"
 
 namespace calendar {
@@ -25,6 +26,17 @@ constexpr std::size_t kTete = kTeteTableau;
 
 std::string EnUtf8(const std::string& valeur, Codage codage) {
     return codage == Codage::Cp1252 ? Cp1252ToUtf8(valeur) : valeur;
+}
+
+bool EnUtf16(Codage codage) {
+    return Largeur(codage) == 2;
+}
+
+// `utf8` as a field of the copy, in its encoding `codage`.
+std::string ChampAjoute(std::string_view utf8, char separateur, Codage codage) {
+    if (EnUtf16(codage)) // which has every character: quoted as it is, then encoded
+        return EnCodage(EnChamp(utf8, separateur), codage);
+    return EnChamp(EnCodage(utf8, codage), separateur);
 }
 
 bool Blanc(std::string_view v) {
@@ -66,11 +78,9 @@ std::optional<std::size_t> Titre(std::string_view premier, char sep, Codage coda
 } // namespace
 
 Codage CodageDuTableau(std::string_view tete, bool fin) {
-    ValidateurUtf8 v;
-    v.Ajouter(tete);
-    if (!(fin ? v.Utf8() : v.Debut()))
-        return Codage::Cp1252;
-    return tete.starts_with(kBom) ? Codage::Utf8Bom : Codage::Utf8;
+    ExamenCodage examen;
+    examen.Ajouter(tete);
+    return fin ? examen.Trouve() : examen.Debut();
 }
 
 std::string GuillemetJamaisFerme(std::size_t ligne) {
@@ -83,6 +93,12 @@ std::variant<PlanTableau, std::string> Planifier(std::span<const std::string> pr
                                                  const std::optional<ColonneVoulue>& voulue) {
     if (premiers.empty())
         return std::string("le tableau est vide");
+    if (EnUtf16(codage)) { // read as UTF-8
+        std::vector<std::string> utf8;
+        for (const std::string& e : premiers)
+            utf8.push_back(calendar::EnUtf8(e, codage));
+        return Planifier(utf8, Codage::Utf8, voulue);
+    }
     PlanTableau plan;
     plan.separateur = SeparateurDe(premiers[0]);
     const auto titres = Champs(premiers[0], plan.separateur);
@@ -137,7 +153,7 @@ const ConversionTableau::Reponse& ConversionTableau::Deja(const std::string& val
         deja_.clear();
     Reponse r;
     ReponseCellule& c = r.cellule;
-    const std::string utf8 = EnUtf8(valeur, codage_);
+    const std::string utf8 = EnUtf8(valeur, lecture_);
     if (!Blanc(utf8)) {
         c.vide = false;
         c.issue = RepondreTexte(utf8, format_, c.ligne, &c.jours);
@@ -150,29 +166,35 @@ const ConversionTableau::Reponse& ConversionTableau::Deja(const std::string& val
         }
         c.reponse = Inerte(std::string(reponse));
         c.remarque = Inerte(std::string(remarque));
-        r.reponse = EnChamp(EnCodage(c.reponse, codage_), plan_.separateur);
-        r.remarque = EnChamp(EnCodage(c.remarque, codage_), plan_.separateur);
+        r.reponse = ChampAjoute(c.reponse, plan_.separateur, codage_);
+        r.remarque = ChampAjoute(c.remarque, plan_.separateur, codage_);
     }
     return deja_.emplace(valeur, std::move(r)).first->second;
 }
 
 std::string ConversionTableau::Convertir(std::string_view e, bool premier, bool& refus) {
-    const auto champs = Champs(e, plan_.separateur);
+    const std::string utf8 = EnUtf16(codage_) ? calendar::EnUtf8(e, codage_) : std::string();
+    const std::string_view lu = EnUtf16(codage_) ? std::string_view(utf8) : e;
+    const auto champs = Champs(lu, plan_.separateur);
     if (champs.size() <= plan_.colonne)
         return std::string(e);
     const Champ& c = champs[plan_.colonne];
-    std::string copie(e.substr(0, c.fin));
+    // Where the cell ends among the record's bytes; a code unit cut at the table's end is a
+    // character of the text read, and no whole one in the file.
+    const std::size_t fin =
+        EnUtf16(codage_) ? std::min(TailleEn(lu.substr(0, c.fin), codage_), e.size()) : c.fin;
+    std::string copie(e.substr(0, fin));
     const char sep = plan_.separateur;
     if (premier && plan_.entete) {
         const std::string sorte = plan_.republicaine ? " (grégorien)" : " (républicain)";
-        copie += sep + EnChamp(EnCodage(Inerte(plan_.titre + sorte), codage_), sep);
-        copie += sep + EnChamp(EnCodage(Inerte(plan_.titre + " (remarque)"), codage_), sep);
+        copie += separateur_ + ChampAjoute(Inerte(plan_.titre + sorte), sep, codage_);
+        copie += separateur_ + ChampAjoute(Inerte(plan_.titre + " (remarque)"), sep, codage_);
     } else {
-        const Reponse& r = Deja(Valeur(e, c));
+        const Reponse& r = Deja(Valeur(lu, c));
         refus = refus || (!r.cellule.vide && r.cellule.issue != Issue::Convertie);
-        copie += sep + r.reponse + sep + r.remarque;
+        copie += separateur_ + r.reponse + separateur_ + r.remarque;
     }
-    copie.append(e.substr(c.fin));
+    copie.append(e.substr(fin));
     return copie;
 }
 
@@ -189,12 +211,12 @@ std::optional<std::string> CopierTableau(const LireOctets& lire, const EcrireOct
         tete.append(tampon, 0, n);
     const Codage codage = CodageDuTableau(tete, tete.size() < kTete);
     std::string_view debut = tete;
-    if (codage == Codage::Utf8Bom) {
-        if (!ecrire(kBom))
+    if (const std::size_t marque = Marque(tete, codage); marque > 0) {
+        if (!ecrire(debut.substr(0, marque)))
             return std::nullopt;
-        debut.remove_prefix(kBom.size());
+        debut.remove_prefix(marque);
     }
-    Enregistrements enregistrements;
+    Enregistrements enregistrements(codage);
     std::vector<std::string> premiers;
     std::optional<ConversionTableau> conversion;
     std::size_t convertis = 0;

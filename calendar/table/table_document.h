@@ -46,8 +46,8 @@ inline constexpr std::size_t kEchantillonTableau = 1000;
 // The first bytes of a table its encoding is known from.
 inline constexpr std::size_t kTeteTableau = 1 << 20;
 
-// The encoding of a table that starts with `tete`, its first kTeteTableau bytes or less; `fin` when that
-// is the whole table.
+// The encoding of a table that starts with `tete`, its first kTeteTableau bytes or less; `fin` when
+// that is the whole table.
 Codage CodageDuTableau(std::string_view tete, bool fin);
 
 // What the two columns added hold for a date cell, UTF-8, before they are made fields. A cell
@@ -65,12 +65,15 @@ struct ReponseCellule {
 class ConversionTableau {
 public:
     ConversionTableau(PlanTableau plan, Codage codage, Format format)
-        : plan_(std::move(plan)), codage_(codage), format_(format) {}
+        : plan_(std::move(plan)), codage_(codage),
+          lecture_(Largeur(codage) == 2 ? Codage::Utf8 : codage), format_(format),
+          separateur_(EnCodage(std::string(1, plan_.separateur), codage)) {}
 
-    // The record as the copy holds it, its line end kept; `premier` for the table's first.
+    // The record, in the table's encoding, as the copy holds it, its line end kept; `premier`
+    // for the table's first.
     // `refus` becomes true when its date is refused or only read with a warning.
     std::string Convertir(std::string_view enregistrement, bool premier, bool& refus);
-    // The answer to a cell's value, in the table's encoding.
+    // The answer to a cell's value, as read: in the table's encoding, UTF-8 for UTF-16.
     const ReponseCellule& Repondre(const std::string& valeur);
 
 private:
@@ -83,7 +86,9 @@ private:
 
     PlanTableau plan_;
     Codage codage_;
+    Codage lecture_; // of the values: the table's, UTF-8 for UTF-16
     Format format_;
+    std::string separateur_;                        // in the table's encoding
     std::unordered_map<std::string, Reponse> deja_; // the answers of values seen, bounded
 };
 

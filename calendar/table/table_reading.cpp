@@ -4,6 +4,7 @@
 
 #include "table/csv.h"
 #include "text/codage.h"
+#include "text/fichier_texte.h"
 #include "text/text.h"
 
 namespace calendar {
@@ -74,11 +75,14 @@ std::variant<std::vector<Debut>, std::string> Decouper(std::string_view table,
 std::variant<TableauLu, std::string> LireTableau(std::string_view octets,
                                                  const std::optional<ColonneVoulue>& voulue,
                                                  Format format, const Progression& progression) {
-    const Codage codage =
-        CodageDuTableau(octets.substr(0, kTeteTableau), octets.size() < kTeteTableau);
-    std::string_view table = octets;
-    if (codage == Codage::Utf8Bom)
-        table.remove_prefix(kBom.size());
+    Codage codage = CodageDuTableau(octets.substr(0, kTeteTableau), octets.size() < kTeteTableau);
+    std::string_view table = octets.substr(Marque(octets, codage));
+    std::string utf8; // of a table in UTF-16, which is read as its UTF-8 text
+    if (Largeur(codage) == 2) {
+        utf8 = EnUtf8(table, codage);
+        table = utf8;
+        codage = Codage::Utf8;
+    }
     const Lecteur lecteur(codage);
     auto decoupe = Decouper(table, lecteur);
     if (auto* raison = std::get_if<std::string>(&decoupe))

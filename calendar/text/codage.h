@@ -64,8 +64,9 @@ private:
 
 // The encodings of the files the program reads and writes copies of. A text file is UTF-8, with
 // or without a mark, or UTF-16 with its mark (as Windows' Notepad writes it), or else
-// Windows-1252, as French files of the Revolution's transcriptions often are; a table is UTF-8 or
-// Windows-1252; a GEDCOM file may also be UTF-16 without a mark, ANSEL or ASCII.
+// Windows-1252, as French files of the Revolution's transcriptions often are; a table too (as
+// spreadsheets save "Unicode text": UTF-16 with its mark); a GEDCOM file may also be UTF-16
+// without a mark, ANSEL or ASCII.
 enum class Codage { Utf8, Utf8Bom, Utf16Le, Utf16Be, Cp1252, Ansel, Ascii };
 
 // 1 or 2, the bytes of a code unit.
@@ -82,6 +83,8 @@ public:
     void Finir(std::string* out);
     // Whether the blocks so far are whole UTF-16, every surrogate paired, nothing cut at their end.
     bool Valide() const { return valide_ && octet_ < 0 && !haut_; }
+    // Whether they may begin a UTF-16 text: a unit or a pair cut at their end may be whole.
+    bool Debut() const { return valide_; }
     // Whether they hold the code unit 0.
     bool Nul() const { return nul_; }
 

@@ -63,6 +63,13 @@ Codage ExamenCodage::Trouve() const {
     return Choisir(marque, Largeur(marque) == 2 ? utf16_.Valide() : utf8_.Utf8());
 }
 
+Codage ExamenCodage::Debut() const {
+    if (!marque_)
+        return CodageDe(tete_);
+    const Codage marque = CodageMarque(tete_);
+    return Choisir(marque, Largeur(marque) == 2 ? utf16_.Debut() : utf8_.Debut());
+}
+
 std::size_t ExamenCodage::Marque() const {
     return calendar::Marque(tete_, Trouve());
 }

@@ -28,6 +28,9 @@ class ExamenCodage {
 public:
     void Ajouter(std::string_view bloc);
     Codage Trouve() const;
+    // The same for a file that begins with the blocks so far: a character cut at their end may
+    // be whole. A beginning under three bytes is taken whole.
+    Codage Debut() const;
     // The bytes of the byte-order mark of the encoding found: 0, 2 or 3.
     std::size_t Marque() const;
     // Whether the text, in the encoding found, holds U+0000.
