@@ -10,15 +10,15 @@ bool Answers::Holds(const Place& p, std::string_view line, std::uint16_t tag) co
            std::memcmp(bytes_.get() + p.start, line.data(), line.size()) == 0;
 }
 
-inline void Answers::Keep(std::size_t i, std::size_t hash, std::string_view line,
+inline void Answers::Keep(std::size_t i, std::uint64_t hash, std::string_view line,
                           std::string_view answer, Statut statut) {
     if (++kept_ > kKept || used_ + line.size() + answer.size() > kBytes) {
         std::memset(places_.get(), 0, kPlaces * sizeof(Place));
         used_ = 0;
         kept_ = 1;
-        i = hash & (kPlaces - 1);
+        i = PlaceOf(hash);
     }
-    places_[i] = {static_cast<std::uint32_t>(used_), static_cast<std::uint16_t>(hash >> 16),
+    places_[i] = {static_cast<std::uint32_t>(used_), TagOf(hash),
                   static_cast<unsigned char>(line.size() + 1),
                   static_cast<unsigned char>(answer.size()), static_cast<unsigned char>(statut)};
     std::memcpy(bytes_.get() + used_, line.data(), line.size());
@@ -35,9 +35,9 @@ Statut Answers::Append(std::string_view line, std::string& out) {
             throw std::bad_alloc();
         bytes_.reset(new char[kBytes]);
     }
-    const std::size_t hash = Hacher(line);
-    const auto tag = static_cast<std::uint16_t>(hash >> 16); // above the bits of the place
-    std::size_t i = hash & (kPlaces - 1);
+    const std::uint64_t hash = Hacher(line);
+    const std::uint16_t tag = TagOf(hash);
+    std::size_t i = PlaceOf(hash);
     for (; places_[i].line != 0; i = (i + 1) & (kPlaces - 1)) {
         const Place& p = places_[i];
         if (Holds(p, line, tag)) {

@@ -25,20 +25,29 @@ public:
 private:
     static constexpr std::size_t kLongest = 64;        // bytes of a line kept
     static constexpr std::size_t kLongestAnswer = 255; // bytes of an answer kept
-    static constexpr std::size_t kPlaces = 32768;      // a power of two
-    static constexpr std::size_t kKept = kPlaces / 2;  // so that a line is found in a probe or two
-    static constexpr std::size_t kBytes = 1 << 20;     // of the lines and answers kept
+    static constexpr int kPlaceBits = 15;
+    static constexpr std::size_t kPlaces = std::size_t{1} << kPlaceBits;
+    static constexpr std::size_t kKept = kPlaces / 2; // so that a line is found in a probe or two
+    static constexpr std::size_t kBytes = 1 << 20;    // of the lines and answers kept
     // Plain bytes, so that zeroed room is all places free.
     struct Place {
         std::uint32_t start; // of the line in bytes_, its answer right after
-        std::uint16_t tag;   // more bits of the hash, so that another line is seldom compared
+        std::uint16_t tag;   // other bits of the hash, so that another line is seldom compared
         unsigned char line;  // the line's length + 1; 0 for a free place
         unsigned char answer;
         unsigned char statut;
     };
+    // The first place a line's probe looks at, from the top bits of its hash: the low bits of
+    // lines that differ in a few bytes, such as the days of one month, fall together.
+    static std::size_t PlaceOf(std::uint64_t hash) {
+        return static_cast<std::size_t>(hash >> (64 - kPlaceBits));
+    }
+    static std::uint16_t TagOf(std::uint64_t hash) {
+        return static_cast<std::uint16_t>(hash >> 16);
+    }
     bool Holds(const Place& p, std::string_view line, std::uint16_t tag) const;
     // Keeps the line's answer in the free place `i`, the first its probe met.
-    void Keep(std::size_t i, std::size_t hash, std::string_view line, std::string_view answer,
+    void Keep(std::size_t i, std::uint64_t hash, std::string_view line, std::string_view answer,
               Statut statut);
 
     struct Liberer {

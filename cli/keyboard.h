@@ -11,7 +11,8 @@
 // A hash of a short text, a word or a request line, eight bytes at a step: they are too short
 // for a stronger hash to pay. The last bytes are read in one stroke, overlapping the ones before,
 // rather than a byte at a step, which would cost more than the rest of a lookup.
-inline std::size_t Hacher(std::string_view texte) {
+// Its high bits are the best mixed: the last multiply carries every byte up into them.
+inline std::uint64_t Hacher(std::string_view texte) {
     constexpr std::uint64_t kMultiple = 0x9E3779B97F4A7C15u; // 64 bits wherever size_t is 32
     const char* const p = texte.data();
     const std::size_t n = texte.size();
@@ -34,7 +35,7 @@ inline std::size_t Hacher(std::string_view texte) {
         const auto octet = [p](std::size_t i) { return static_cast<unsigned char>(p[i]); };
         melanger(std::uint64_t{octet(0)} << 16 | octet(n / 2) << 8 | octet(n - 1));
     }
-    return static_cast<std::size_t>(h ^ (h >> 32));
+    return h ^ (h >> 32);
 }
 
 // What typing a word into an empty field leaves in it. Three bytes, so that it travels in a
