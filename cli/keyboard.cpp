@@ -14,7 +14,7 @@ Frappe Clavier::Frapper(std::string_view mot) const {
         return {false, true, -1};
     ChampListe field(items_);
     field.Taper(*texte, Match::IgnoreCaseAndAccents);
-    return {true, field.Vide(), static_cast<std::int8_t>(field.ItemIndex())};
+    return {true, field.Vide(), static_cast<std::int16_t>(field.ItemIndex())};
 }
 
 bool Clavier::Preparer() {

@@ -38,12 +38,12 @@ inline std::uint64_t Hacher(std::string_view texte) {
     return h ^ (h >> 32);
 }
 
-// What typing a word into an empty field leaves in it. Three bytes, so that it travels in a
+// What typing a word into an empty field leaves in it. Four bytes, so that it travels in a
 // register from the keeper to the field.
 struct Frappe {
     bool representable; // false for a word, UTF-8, with no Windows-1252 form: nothing typed
     bool vide;          // whether the field's text is empty
-    std::int8_t index;  // -1 for no item; a date field has at most 31
+    std::int16_t index; // -1 for no item
 };
 
 // A word of up to 24 bytes as three numbers, so that two words of the same length are compared
