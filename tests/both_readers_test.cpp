@@ -97,6 +97,31 @@ TEST(BothReaders, TheSameDateWholeInEither) {
     }
 }
 
+// "sept." is the month's abbreviation, but after "an" the year, at the end of a sentence.
+TEST(BothReaders, TheYearSeptAtASentencesEnd) {
+    for (const auto& [texte, jour] : std::initializer_list<std::pair<std::string_view, sys_days>>{
+             {"le huit messidor an sept.", Rep(8, 10, 7)},
+             {"Le premier vendémiaire an sept. Le 2 brumaire", Rep(1, 1, 7)},
+         }) {
+        SCOPED_TRACE(texte);
+        const Plage jours{JourOf(jour, Calendrier::Republicain),
+                          JourOf(jour, Calendrier::Republicain)};
+        const TexteLu trouve = TrouverDansTexte(texte, Format::Court);
+        ASSERT_FALSE(trouve.trouvailles.empty());
+        EXPECT_EQ(trouve.trouvailles[0].jours, jours);
+        EXPECT_TRUE(trouve.trouvailles[0].texte.ends_with("an sept"));
+    }
+    std::string lu;
+    std::optional<Plage> jours;
+    EXPECT_EQ(RepondreTexte("huit messidor an sept.", Format::Court, lu, &jours), Issue::Convertie);
+    EXPECT_EQ(jours, (Plage{JourOf(Rep(8, 10, 7), Calendrier::Republicain),
+                            JourOf(Rep(8, 10, 7), Calendrier::Republicain)}));
+    // and the month where no "an" comes before it
+    lu.clear();
+    EXPECT_EQ(RepondreTexte("3 sept. 1793", Format::Court, lu, &jours), Issue::Convertie);
+    EXPECT_EQ(lu, "17 Fructidor I");
+}
+
 // Read by neither: the year is not written or may be either of two, or the day's name is
 // another day's.
 TEST(BothReaders, NoYearToTellUnread) {

@@ -65,10 +65,15 @@ std::optional<Trouve> Alentours::Autour(int a) {
 
 // The date that starts at token `debut`, its month at `mois`, read as far as the grammar of
 // dates goes, never past a blank line: first up to a few tokens after the month, as many as
-// most dates have, then up to the window's end if it went that far. `avant`: pieces read
-// before the tokens from `debut` on, where OCR wrote a word otherwise.
+// most dates have, then further while the date read reaches near the last token given. `avant`:
+// pieces read before the tokens from `debut` on, where OCR wrote a word otherwise.
 LuDepuis Alentours::Depuis(int debut, int mois, Morceaux avant) const {
-    constexpr int kApres = 12;
+    constexpr int kApres = 20;
+    // A date read that ends this far before the last token given is not made longer by more
+    // tokens: what may follow it (the Republic's formula, a gloss: a dozen tokens at most) is
+    // read whole or not at all. So a text dense with dates is not read to the window's end from
+    // each of them.
+    constexpr int kMarge = 16;
     int bout = n_ - 1;
     for (int k = mois + 1; k <= bout; ++k)
         if (j_[k].alinea)
@@ -81,8 +86,11 @@ LuDepuis Alentours::Depuis(int debut, int mois, Morceaux avant) const {
     int fin = std::min(bout, mois + kApres);
     place = Jetons(debut, fin);
     LuDepuis lu = LireDepuis(avant);
-    if (lu.bord && fin < bout) {
-        fin = bout;
+    const auto loin = [&] {
+        return lu.jetons > 0 && debut + static_cast<int>(lu.jetons) - 1 + kMarge < fin;
+    };
+    while (lu.bord && !loin() && fin < bout) {
+        fin = std::min(bout, fin + 2 * kApres);
         place = Jetons(debut, fin);
         lu = LireDepuis(avant);
     }

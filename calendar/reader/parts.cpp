@@ -13,7 +13,7 @@ std::string Texte::Cite(int a, int b) const {
     return "« " + Citation(texte.substr(debut, jetons[b].fin - debut)) + " »";
 }
 
-Possible PossibleDe(const Jeton& j) {
+Possible PossibleDe(const Jeton& j, bool apresAn) {
     Possible p;
     if (j.sorte != Jeton::Mot && j.sorte != Jeton::Arobase)
         return p;
@@ -24,8 +24,8 @@ Possible PossibleDe(const Jeton& j) {
     p.chiffre = f.chiffre;
     if (!p.sens && !p.chiffre)
         p.romain = nombres::Romain(j.plie);
-    // "sept." can only be the month
-    p.ambigu = p.sens && p.chiffre && p.sens->classe == Classe::Mois && !j.point;
+    // "sept." can only be the month, but for "an sept.", the year at a sentence's end
+    p.ambigu = p.sens && p.chiffre && p.sens->classe == Classe::Mois && (!j.point || apresAn);
     if (p.sens && p.chiffre && !p.ambigu)
         p.chiffre.reset();
     return p;

@@ -19,7 +19,8 @@ struct Possible {
     bool ambigu = false; // "sept": a month or a number
 };
 
-Possible PossibleDe(const Jeton& j);
+// `apresAn`: the token follows "an", where a full stop after "sept" may end the sentence.
+Possible PossibleDe(const Jeton& j, bool apresAn = false);
 
 // Room for what each word of a text may be, left uninitialized: each is set as it is looked up.
 struct Possibles {

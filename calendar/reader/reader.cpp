@@ -144,7 +144,7 @@ Lu LireMots(std::string_view texte, const Mots& mots, Portee* portee = nullptr) 
     std::size_t nAmbigus = 0;
     bool etranger = false;
     for (std::size_t i = 0; i < jetons.size() && !etranger; ++i) {
-        possibles[i] = PossibleDe(jetons[i]);
+        possibles[i] = PossibleDe(jetons[i], i > 0 && jetons[i - 1].plie == "an");
         if (possibles[i].ambigu)
             ambigus[nAmbigus++] = static_cast<int>(i);
         etranger = portee && Etranger(jetons[i], possibles[i]);
@@ -196,8 +196,8 @@ LuDepuis Depuis(std::string_view texte, const Mots& mots, std::span<const Jeton>
     if (portee.dernier < 0)
         return lu;
     // the words end where one of the tokens they were read from ends, or its point after it
-    const std::size_t fin = mots.Jetons()[static_cast<std::size_t>(portee.dernier)].fin +
-                            (portee.point ? 1 : 0);
+    const std::size_t fin =
+        mots.Jetons()[static_cast<std::size_t>(portee.dernier)].fin + (portee.point ? 1 : 0);
     const auto apres = std::find_if(derniers.begin(), derniers.end(),
                                     [fin](const Jeton& j) { return j.fin > fin; });
     lu.jetons = static_cast<std::size_t>(apres - derniers.begin());
