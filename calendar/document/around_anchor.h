@@ -181,7 +181,7 @@ private:
     int Formule(int k) const;
     int AnDeLaRepublique(int k) const;
     std::optional<Trouve> AnneeDevant(int debut, int mois);
-    std::optional<Trouve> SansAnnee(int debut, int mois) const;
+    std::optional<Trouve> SansAnnee(int debut, int mois, std::string_view lu = {}) const;
     bool ActePasse(int debut) const;
     std::optional<Trouve> Coquille(int debut, int mois) const;
     std::optional<Trouve> JoursColles(int mois) const;

@@ -104,8 +104,8 @@ std::optional<Trouve> Alentours::MoisMalEcrit(int a) const {
     if (debut < 0 || debut == a)
         return std::nullopt;
     const Fins fins = Droite(a, Calendrier::Republicain);
-    if (!fins.annee)
-        return std::nullopt;
+    if (!fins.annee) // its year from the text around, which warns of it too
+        return SansAnnee(debut, a, nom);
     const Jeton mot[] = {MotLu(nom, j_[a].debut, j_[a].fin)};
     Lu date;
     std::optional<DateDite> lue;
