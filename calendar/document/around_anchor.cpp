@@ -328,7 +328,9 @@ std::optional<Trouve> Alentours::SansAnnee(int debut, int mois, std::string_view
     const Morceaux nom{t_, {}, {ValeurDe(fiche.sens->valeur), std::nullopt}};
     Trouve trouve{j_[debut].debut, j_[fin].fin, DateDite{}, false,
                   contexte::SansAn{Morceaux{t_, {Jetons(debut, mois - 1)}, nom.sousentendu},
-                                   indice, {}, std::string(Texte(mois, mois))}};
+                                   indice,
+                                   {},
+                                   std::string(Texte(mois, mois))}};
     Lister(trouve, debut, mois, mois, &nom);
     return trouve;
 }

@@ -16,17 +16,17 @@ namespace calendar::contexte {
 
 // What the words after the day and month say of its year.
 enum class Indice {
-    Aucun,     // nothing: only a heading of the same month gives it
-    Dernier,   // "dernier": the last such day before the date of reference
-    Suivant,   // "suivant", "prochain": the first such day after it
-    Courant,   // "courant": the month of the date of reference
-    MemeMois,  // "dudit mois", "du même mois": the day alone is written, in that month
-    Passe,     // an act named before it ("le décret du 11 fructidor"): under a heading of one
-               // day, the last such day up to it
-    NomDuJour, // a day of the décade and its number ("dimanche Décadi 20"): in the month of the
-               // date of reference, from its day to the end of the next décade
-    Suite,     // the sentence of the last date goes on to it ("le 30 vendémiaire an IX …, le 30
-               // brumaire"): a day soon after that one, in its year
+    Aucun,      // nothing: only a heading of the same month gives it
+    Dernier,    // "dernier": the last such day before the date of reference
+    Suivant,    // "suivant", "prochain": the first such day after it
+    Courant,    // "courant": the month of the date of reference
+    MemeMois,   // "dudit mois", "du même mois": the day alone is written, in that month
+    Passe,      // an act named before it ("le décret du 11 fructidor"): under a heading of one
+                // day, the last such day up to it
+    NomDuJour,  // a day of the décade and its number ("dimanche Décadi 20"): in the month of the
+                // date of reference, from its day to the end of the next décade
+    Suite,      // the sentence of the last date goes on to it ("le 30 vendémiaire an IX …, le 30
+                // brumaire"): a day soon after that one, in its year
     ActeDuJour, // an act named in the sentence of an entry's day, at a line's start ("3 vendém.
                 // … au sujet des décrets des 5 et 13 fructidor"): the last such day before it
 };
