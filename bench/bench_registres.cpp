@@ -3,13 +3,15 @@
 // finished list is shown, and peak resident memory. Then how long "Annuler" takes to end a read
 // of each file begun a moment before.
 //   build/bench/bench_registres [RUNS [CONVERTER]]
-// Files: a register-style text of 40 MB, the same as one line of 10 MB, a GEDCOM file of 40 MB
+// Files: a register-style text of 40 MB, the same as one line of 10 MB, a text of 40 MB dense
+// with dates (a short line with a date each), a GEDCOM file of 40 MB
 // with a birth, a death and a marriage in the French calendar in each family, a TEI edition of
 // 40 MB of that text with a dated element in each paragraph, a table of 40 MB of baptisms.
 // Goals: the GEDCOM file shown in 2 s or less and 300 MB or less, the line of 10 MB in 2 s or
 // less; each figure growing as the file does, linearly.
 //   bench_registres --fenetre FICHIER        (one run: opens, waits for the list, ends)
 //   bench_registres --annuler FICHIER MS     (cancels after MS ms; prints the seconds it took)
+//   bench_registres --fichiers DOSSIER       (writes the files into DOSSIER, and ends)
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -43,6 +45,17 @@ void Texte(const std::string& chemin, std::size_t octets, bool uneLigne) {
             p.back() = ' ';
         out << p;
         n += p.size();
+    }
+}
+
+// A text dense with dates: a short line with one date each.
+void TexteDense(const std::string& chemin, std::size_t octets) {
+    std::mt19937 alea(1795);
+    std::ofstream out(chemin, std::ios::binary);
+    for (std::size_t n = 0; n < octets;) {
+        const std::string ligne = registre::LigneDense(alea);
+        out << ligne;
+        n += ligne.size();
     }
 }
 
@@ -176,11 +189,13 @@ int main(int argc, char** argv) {
         return Fenetre(argv[0], QString::fromLocal8Bit(argv[2]), -1);
     if (argc >= 4 && std::string(argv[1]) == "--annuler")
         return Fenetre(argv[0], QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
-    const int fois = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    const std::string convertisseur = argc > 2 ? argv[2] : OVANTEL_CONVERT;
+    const bool seulementFichiers = argc >= 3 && std::string(argv[1]) == "--fichiers";
+    const int fois = argc > 1 && !seulementFichiers ? std::max(1, std::atoi(argv[1])) : 3;
+    const std::string convertisseur = argc > 2 && !seulementFichiers ? argv[2] : OVANTEL_CONVERT;
     const std::string moi = std::filesystem::canonical("/proc/self/exe");
-    char dossier[] = "/tmp/ovantel-registres-XXXXXX";
-    if (!mkdtemp(dossier)) {
+    char modele[] = "/tmp/ovantel-registres-XXXXXX";
+    const char* dossier = seulementFichiers ? argv[2] : mkdtemp(modele);
+    if (!dossier) {
         std::perror("mkdtemp");
         return 1;
     }
@@ -194,6 +209,7 @@ int main(int argc, char** argv) {
         {"text 4 MB", d + "/petit.txt", "trouver"},
         {"text 40 MB", d + "/grand.txt", "trouver"},
         {"one line of 10 MB", d + "/ligne.txt", "trouver"},
+        {"dense text 40 MB", d + "/dense.txt", "trouver"},
         {"GEDCOM 40 MB", d + "/grand.ged", "gedcom"},
         {"TEI 40 MB", d + "/grand.xml", "tei"},
         {"table 40 MB", d + "/grand.csv", "tableur"},
@@ -201,9 +217,12 @@ int main(int argc, char** argv) {
     Texte(fichiers[0].chemin, 4'000'000, false);
     Texte(fichiers[1].chemin, 40'000'000, false);
     Texte(fichiers[2].chemin, 10'000'000, true);
-    Gedcom(fichiers[3].chemin, 40'000'000);
-    Tei(fichiers[4].chemin, 40'000'000);
-    Tableau(fichiers[5].chemin, 40'000'000);
+    TexteDense(fichiers[3].chemin, 40'000'000);
+    Gedcom(fichiers[4].chemin, 40'000'000);
+    Tei(fichiers[5].chemin, 40'000'000);
+    Tableau(fichiers[6].chemin, 40'000'000);
+    if (seulementFichiers)
+        return 0;
     std::printf("median of %d runs, peak memory the largest; the window from its start until "
                 "the list is shown\n",
                 fois);

@@ -61,7 +61,7 @@ bool Pending::Read() {
     return got > 0;
 }
 
-Statut Answer(std::string_view line, Answers& answers, Output& out) {
+inline Statut Answer(std::string_view line, Answers& answers, Output& out) {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     const Statut statut = answers.Append(line, out.Buffer());

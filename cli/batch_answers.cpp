@@ -10,6 +10,22 @@ bool Answers::Holds(const Place& p, std::string_view line, std::uint16_t tag) co
            std::memcmp(bytes_.get() + p.start, line.data(), line.size()) == 0;
 }
 
+inline void Answers::Keep(std::size_t i, std::size_t hash, std::string_view line,
+                          std::string_view answer, Statut statut) {
+    if (++kept_ > kKept || used_ + line.size() + answer.size() > kBytes) {
+        std::memset(places_.get(), 0, kPlaces * sizeof(Place));
+        used_ = 0;
+        kept_ = 1;
+        i = hash & (kPlaces - 1);
+    }
+    places_[i] = {static_cast<std::uint32_t>(used_), static_cast<std::uint16_t>(hash >> 16),
+                  static_cast<unsigned char>(line.size() + 1),
+                  static_cast<unsigned char>(answer.size()), static_cast<unsigned char>(statut)};
+    std::memcpy(bytes_.get() + used_, line.data(), line.size());
+    std::memcpy(bytes_.get() + used_ + line.size(), answer.data(), answer.size());
+    used_ += line.size() + answer.size();
+}
+
 Statut Answers::Append(std::string_view line, std::string& out) {
     if (line.size() > kLongest)
         return Repondre(line, format_, out);
@@ -35,20 +51,4 @@ Statut Answers::Append(std::string_view line, std::string& out) {
     if (answer.size() <= kLongestAnswer)
         Keep(i, hash, line, answer, statut);
     return statut;
-}
-
-void Answers::Keep(std::size_t i, std::size_t hash, std::string_view line, std::string_view answer,
-                   Statut statut) {
-    if (++kept_ > kKept || used_ + line.size() + answer.size() > kBytes) {
-        std::memset(places_.get(), 0, kPlaces * sizeof(Place));
-        used_ = 0;
-        kept_ = 1;
-        i = hash & (kPlaces - 1);
-    }
-    places_[i] = {static_cast<std::uint32_t>(used_), static_cast<std::uint16_t>(hash >> 16),
-                  static_cast<unsigned char>(line.size() + 1),
-                  static_cast<unsigned char>(answer.size()), static_cast<unsigned char>(statut)};
-    std::memcpy(bytes_.get() + used_, line.data(), line.size());
-    std::memcpy(bytes_.get() + used_ + line.size(), answer.data(), answer.size());
-    used_ += line.size() + answer.size();
 }

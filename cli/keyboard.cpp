@@ -1,6 +1,7 @@
 #include "keyboard.h"
 
 #include <cstring>
+#include <new>
 
 #include "command/list_field.h"
 #include "text/text.h"
@@ -22,7 +23,19 @@ bool Clavier::Preparer() {
         return false;
     }
     vus_.reset(new Vu[kPlaces]());
+    courts_.reset(static_cast<Court*>(std::calloc(kCourts, sizeof(Court))));
+    if (!courts_)
+        throw std::bad_alloc();
     return true;
+}
+
+std::optional<Frappe> Clavier::GarderCourt(std::size_t place, std::string_view mot) {
+    const std::optional<Frappe> tape = Frapper(mot);
+    if (!courts_ && !Preparer())
+        return tape;
+    courts_[place] = {true, tape.has_value(), tape && tape->vide,
+                      static_cast<std::int8_t>(tape ? tape->index : -1)};
+    return tape;
 }
 
 std::optional<Frappe> Clavier::Garder(std::size_t i, std::string_view mot, const Cle& cle) {

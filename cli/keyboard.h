@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -81,13 +82,15 @@ inline Cle CleDe(std::string_view mot) {
 // Typing a word into an empty field is a pure function of the field's items and the word's
 // bytes, so each word's outcome is kept once typed, in room of a fixed size made once: no word
 // allocates. Past kGarde words the keeper starts over, so memory stays flat however many
-// different words come in.
+// different words come in; words of one or two bytes have a fixed place each.
 class Clavier {
 public:
     explicit Clavier(calendar::Liste items) : items_(items) {}
 
     // None when the word, UTF-8, has no Windows-1252 form.
     std::optional<Frappe> Taper(std::string_view mot) {
+        if (mot.size() - 1 < 2) // one byte or two, as most day words: a place of their own
+            return TaperCourt(mot);
         if (mot.size() > kMotLong)
             return Frapper(mot);
         const Cle cle = CleDe(mot);
@@ -128,6 +131,31 @@ private:
             return representable ? std::optional(Frappe{vide, index}) : std::nullopt;
         }
     };
+    // A word of one or two bytes, found at the place its bytes give, with no key to compare.
+    std::optional<Frappe> TaperCourt(std::string_view mot) {
+        const auto octet = [mot](std::size_t i) {
+            return std::size_t{static_cast<unsigned char>(mot[i])};
+        };
+        const std::size_t place = mot.size() == 1 ? octet(0) : 256 + (octet(0) << 8 | octet(1));
+        if (courts_ && courts_[place].connu)
+            return courts_[place].Lu();
+        return GarderCourt(place, mot);
+    }
+    struct Court {
+        bool connu; // false for a word not typed yet
+        bool representable;
+        bool vide;
+        std::int8_t index;
+        std::optional<Frappe> Lu() const {
+            return representable ? std::optional(Frappe{vide, index}) : std::nullopt;
+        }
+    };
+    static constexpr std::size_t kCourts = 256 + 256 * 256;
+    std::optional<Frappe> GarderCourt(std::size_t place, std::string_view mot);
+    struct Liberer {
+        void operator()(Court* courts) const { std::free(courts); }
+    };
+
     std::optional<Frappe> Frapper(std::string_view mot) const;
     // Makes the room of the words kept, from the second word on; false for the first.
     bool Preparer();
@@ -136,7 +164,9 @@ private:
 
     calendar::Liste items_;
     std::unique_ptr<Vu[]> vus_; // kPlaces, made at the second word, so a single call makes none
-    bool premier_ = true;       // no word typed yet
+    // kCourts, made then too, zeroed by the system: only the pages of the words typed are touched.
+    std::unique_ptr<Court[], Liberer> courts_;
+    bool premier_ = true; // no word typed yet
     std::size_t gardes_ = 0;
     const Vu* dernier_ = nullptr; // a month and a year come many lines in a row
 };

@@ -69,35 +69,24 @@ std::array<EtatChamp*, 3> EtatsDe(Releve& releve, Calendrier donne) {
     return {&champs.jour, &champs.mois, &champs.an};
 }
 
-// What typing the date words into the last fields of `donne` gives (one word: the year; two: the
-// month and the year; three: all): the request, or none when a word cannot be typed, whose
-// message then goes to `out` if there is one.
-std::optional<Demande> Taper(Calendrier donne, std::span<const std::string_view> words,
-                             std::string* out) {
-    Demande demande{donne, words.size(), {}};
+// Types the date words into the last fields of `donne` in `releve` (one word: the year; two: the
+// month and the year; three: all); false when a word cannot be typed, whose message then goes to
+// `out`.
+bool Taper(Calendrier donne, std::span<const std::string_view> words, Releve& releve,
+           std::string& out) {
     const std::span<Clavier, 3> claviers = ClaviersDe(donne);
+    const std::array<EtatChamp*, 3> etats = EtatsDe(releve, donne);
     const std::size_t first = 3 - words.size();
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::optional<Frappe> frappe = claviers[first + i].Taper(words[i]);
         if (!frappe) {
-            if (out) {
-                MauvaisAppel(*out, kNomsDesMots[first + i]);
-                *out += " n'est pas un texte UTF-8 représentable en Windows-1252";
-            }
-            return std::nullopt;
+            MauvaisAppel(out, kNomsDesMots[first + i]);
+            out += " n'est pas un texte UTF-8 représentable en Windows-1252";
+            return false;
         }
-        demande.champs[first + i] = {frappe->vide, frappe->index};
+        *etats[first + i] = {frappe->vide, frappe->index};
     }
-    return demande;
-}
-
-// The fields a request types its words into.
-Releve ReleveDe(const Demande& demande) {
-    Releve releve;
-    const std::array<EtatChamp*, 3> etats = EtatsDe(releve, demande.donne);
-    for (std::size_t i = 0; i < 3; ++i)
-        *etats[i] = demande.champs[i];
-    return releve;
+    return true;
 }
 
 // The line of the command's refusal `motif`, UTF-8, written once for each box: a refused date
@@ -195,22 +184,6 @@ bool EstDate(const Mots& mots) {
 
 } // namespace
 
-std::optional<Demande> LireDemande(std::string_view ligne) {
-    const Mots mots(ligne);
-    if (!EstDate(mots))
-        return std::nullopt;
-    const std::optional<Calendrier> donne = CalendrierNomme(mots.mots[0]);
-    if (!donne)
-        return std::nullopt;
-    return Taper(*donne, mots.Date(), nullptr);
-}
-
-Statut Repondre(const Demande& demande, Format format, std::string& out) {
-    if (demande.mots == 3)
-        return Repondu(Conclure(ReleveDe(demande)), format, out);
-    return MoisOuAn(ReleveDe(demande), demande.donne, demande.mots == 2, format, out);
-}
-
 Statut Repondre(std::string_view ligne, Format format, std::string& out) {
     const Mots mots(ligne);
     if (mots.nombre == 0)
@@ -228,7 +201,10 @@ Statut Repondre(std::string_view ligne, Format format, std::string& out) {
     }
     if (!EstDate(mots))
         return Usage(out);
-    if (const std::optional<Demande> demande = Taper(*donne, mots.Date(), &out))
-        return Repondre(*demande, format, out);
-    return kMauvaisAppel;
+    Releve releve;
+    if (!Taper(*donne, mots.Date(), releve, out))
+        return kMauvaisAppel;
+    if (mots.nombre == 4) // three date words
+        return Repondu(Conclure(releve), format, out);
+    return MoisOuAn(releve, *donne, mots.nombre == 3, format, out);
 }

@@ -23,21 +23,6 @@ constexpr Statut StatutDe(calendar::Issue issue) {
     return issue == calendar::Issue::Convertie ? kConverti : kRefuse;
 }
 
-// A date request: a calendar and the date words typed into the last fields of its three (one
-// word: the year; two: the month and the year; three: all).
-struct Demande {
-    calendar::Calendrier donne;
-    std::size_t mots;                          // 1..3
-    std::array<calendar::EtatChamp, 3> champs; // day, month, year; the first 3 - mots untouched
-};
-
-// The date request a line makes; none for any other line ("lire", a wrong call, a word with no
-// Windows-1252 form), which only Repondre answers.
-std::optional<Demande> LireDemande(std::string_view ligne);
-
-// Answers a date request as Repondre answers its line.
-Statut Repondre(const Demande& demande, calendar::Format format, std::string& out);
-
 // Answers one request, the words of a line ("rep 26 messidor II"; "rep messidor II" or "rep II"
 // for the range of days of a month or a year; "lire" and a text to read as a date), by appending
 // exactly one line of UTF-8, without its newline, to `out`. Words are separated by spaces, tabs and

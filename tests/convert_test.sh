@@ -114,6 +114,12 @@ expect quote-long 2 "" "ovantel-convert : calendrier inconnu « $(printf 'é%.0s
 
 input=$'rep 26 mess II\r\ngreg 31 avril 1795\nbad\ngreg 1 jan 1804\n'
 expect batch 2 $'14 Juillet 1794\nDate invalide: Le mois choisi ne comporte pas tant de jours\novantel-convert : calendrier inconnu « bad » (rep ou greg)\n10 Nivôse XII' ""
+# Words parted by every blank and by runs of them, a control character inside a word, words
+# that cross eight bytes.
+input=$'rep\v26\fmessidor\t\tII\ngreg 14 juillet\x01x 1794\n  greg   14    juillet    1794  \nrep 26 thermidorthermidor\x01 II\ngreg 1 septembre\t\v1793\n'
+greg_invalid="Erreur de saisie: La date saisie se situe hors du champ de validité du calendrier républicain ou l'un des champs n'est pas valide"
+rep_invalid="Erreur de saisie: La date saisie ne se situe pas dans la période de validité du calendrier républicain ou l'un des champs n'est pas valide"
+expect batch-blanks 1 "14 Juillet 1794"$'\n'"$greg_invalid"$'\n26 Messidor II\n'"$rep_invalid"$'\n15 Fructidor I' ""
 # A line seen again gets the same answer, however it was answered the first time.
 input=$'greg 31 avril 1795\nrep 26 mess II\ngreg 31 avril 1795\nrep 26 mess II\r\n'
 expect batch-repeated 1 $'Date invalide: Le mois choisi ne comporte pas tant de jours\n14 Juillet 1794\nDate invalide: Le mois choisi ne comporte pas tant de jours\n14 Juillet 1794' ""
@@ -328,6 +334,9 @@ lire_digits() { printf 'lire 1%0100d messidor an II\n' 0; }
 lire_formulas() { printf 'lire'; for i in 1 2 3 4 5; do printf ' de la République française, une et indivisible'; done; echo; }
 bounded lire-long-word 1 "Lecture: « $(printf 'x%.0s' {1..40}) » n'est ni un jour, ni un mois, ni une année" lire_long_word
 bounded lire-many-words 1 "Lecture: le texte est trop long pour une date" lire_many_words
+# Only words make a text too long: a date is read among as many commas as fill a megabyte.
+lire_commas() { printf 'lire 26 messidor'; yes ' ,' | head -n 500000 | tr -d '\n'; printf ' an II\n'; }
+bounded lire-commas 0 "14 Juillet 1794" lire_commas
 bounded lire-nul 1 "Lecture: le texte contient un caractère de contrôle (U+0000)" lire_nul
 bounded lire-digits 1 "Lecture: « 1$(printf '0%.0s' {1..39}) » est un nombre trop grand" lire_digits
 bounded lire-formulas 1 "Lecture: le texte ne nomme aucune date" lire_formulas

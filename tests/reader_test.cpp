@@ -270,6 +270,34 @@ TEST(Lire, NumbersBeyondTheLists) {
     EXPECT_EQ(Repondre("14 juillet 180"), kGregInvalide);
 }
 
+// A text is too long for a date past the words a date can hold, however many signs part them:
+// a date whose words stand among hundreds of commas is read, wherever the end of what the lexer
+// cuts at once falls among its tokens ("l'", "1°").
+TEST(Lire, OnlyWordsMakeATextTooLong) {
+    const auto fois = [](std::string_view s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += s;
+        return out;
+    };
+    const Lu juin = Lu(Lecture{.date = {Calendrier::Republicain, 1, 10, 2}}); // 19 June 1794
+    for (int n = 0; n <= 300; ++n) {
+        const std::string virgules = fois(",", n);
+        EXPECT_EQ(Lire(virgules + "l'an II, le 1° messidor"), juin) << n;
+        EXPECT_EQ(Lire("l'an " + virgules + " II " + virgules + " le 1° " + virgules + " messidor"),
+                  juin)
+            << n;
+    }
+    EXPECT_EQ(Repondre("26 messidor" + fois(" ,", 300) + " an II"), "14 Juillet 1794");
+
+    const Lu tropLong = Lu(ErreurLecture{"le texte est trop long pour une date"});
+    // 64 words and 65, each followed by five commas.
+    EXPECT_NE(Lire(fois("le,,,,, ", 60) + "26 messidor an II"), tropLong);
+    EXPECT_EQ(Lire(fois("le,,,,, ", 61) + "26 messidor an II"), tropLong);
+    EXPECT_EQ(Lire(fois("le ", 61) + "26 messidor an II"), tropLong);
+    EXPECT_EQ(Lire(fois(", ", 100000) + fois("le ", 65)), tropLong);
+}
+
 // What a paste into the window fills: a whole date its fields can hold, and nothing else.
 TEST(Lire, WholeDayForTheFields) {
     using C = Calendrier;

@@ -53,20 +53,19 @@ TEST_F(Fenetre, SortsTheDatesInTheOrderOfTheirDays) {
     for (int c : {1, 2}) {
         for (Qt::SortOrder ordre : {Qt::AscendingOrder, Qt::DescendingOrder}) {
             liste->sortByColumn(c, ordre);
-            std::vector<const Trouvaille*> vus;
+            std::vector<Trouvaille> vus;
             for (int r = 0; r < vue->rowCount(); ++r)
-                vus.push_back(
-                    &d->trouvailles[std::size_t(fenetre->TrouvailleDe(vue->index(r, 0)))]);
+                vus.push_back(d->trouvailles[std::size_t(fenetre->TrouvailleDe(vue->index(r, 0)))]);
             const auto refuse =
-                std::find_if(vus.begin(), vus.end(), [](const Trouvaille* t) { return !t->jours; });
+                std::find_if(vus.begin(), vus.end(), [](const Trouvaille& t) { return !t.jours; });
             ASSERT_NE(refuse, vus.begin());
             EXPECT_TRUE(
-                std::all_of(refuse, vus.end(), [](const Trouvaille* t) { return !t->jours; }))
+                std::all_of(refuse, vus.end(), [](const Trouvaille& t) { return !t.jours; }))
                 << "column " << c;
             EXPECT_TRUE(std::is_sorted(vus.begin(), refuse,
-                                       [&](const Trouvaille* a, const Trouvaille* b) {
-                                           const auto qa = Quand(a->jours->premier);
-                                           const auto qb = Quand(b->jours->premier);
+                                       [&](const Trouvaille& a, const Trouvaille& b) {
+                                           const auto qa = Quand(a.jours->premier);
+                                           const auto qb = Quand(b.jours->premier);
                                            return ordre == Qt::AscendingOrder ? qa < qb : qb < qa;
                                        }))
                 << "column " << c << " order " << ordre;
@@ -90,14 +89,14 @@ TEST(VueTrouvailles, SortsByTheDayNamedThenByLine) {
     };
     const Jour janvier94 = jour(1794, 1, 13), fevrier00 = jour(1800, 2, 17),
                octobre93 = jour(1793, 10, 21);
-    const std::vector<Trouvaille> trouvailles = {
+    const Trouvailles trouvailles(std::vector<Trouvaille>{
         trouvaille(1, "13 janvier 1794", Plage{janvier94, janvier94}),
         trouvaille(2, "31 ventôse an II", std::nullopt),
         trouvaille(3, "17 février 1800", Plage{fevrier00, fevrier00}),
         trouvaille(4, "entre le 13 janvier 1794 et 1800", Plage{janvier94, fevrier00}),
         trouvaille(5, "21 octobre 1793", Plage{octobre93, octobre93}),
         trouvaille(6, "13 janvier 1794", Plage{janvier94, janvier94}),
-    };
+    });
     ModeleTrouvailles modele;
     modele.Montrer(&trouvailles, false);
     VueTrouvailles vue;
@@ -128,6 +127,43 @@ TEST_F(Fenetre, ListsOnlyTheProblemsOnDemand) {
         EXPECT_TRUE(Barre().contains("seuls les problèmes")) << Barre().toStdString();
         Action("actionProblemes")->trigger();
         EXPECT_EQ(Rangees(), Attendues(tout, chemin == kArbre));
+    }
+}
+
+} // namespace
+
+namespace {
+
+auto Champs(const Trouvaille& t) {
+    return std::tuple{t.ligne,   t.colonne, t.debut,        t.longueur, t.texte,
+                      t.reponse, t.jours,   t.qualificatif, t.issue,    t.avecEquivalent,
+                      t.entete,  t.ou,      t.anneeDe};
+}
+
+// Held tight as they are found, findings come back whole: those of a text with headings, days
+// without their year, equivalents, qualifiers, refusals and answers shared, then a GEDCOM
+// file's with their places.
+TEST(Trouvailles, EachGivenBackAsFound) {
+    const std::string texte = Octets(kActe) +
+                              "\nSÉANCE DU 14 VENTÔSE AN II\nLe 3 germinal an II, le 31 ventôse "
+                              "an II, le 5 thermidor suivant, le 3 et le 5 nivôse an III (23 "
+                              "décembre 1794), le 18 brumaire an VIII, le 18 brumaire an VIII.\n";
+    std::vector<Trouvaille> trouvees = TrouverDansTexte(texte, Format::Prose).trouvailles;
+    for (Trouvaille& t : DuLecteur(kArbre))
+        trouvees.push_back(std::move(t));
+    const auto un = [&](auto&& oui) { return std::any_of(trouvees.begin(), trouvees.end(), oui); };
+    ASSERT_TRUE(un([](const Trouvaille& t) { return t.anneeDe.has_value(); }));
+    ASSERT_TRUE(un([](const Trouvaille& t) { return t.entete; }));
+    ASSERT_TRUE(un([](const Trouvaille& t) { return !t.ou.empty(); }));
+    ASSERT_TRUE(un([](const Trouvaille& t) { return t.issue == Issue::Refusee; }));
+    Trouvailles tenues;
+    for (Trouvaille t : trouvees)
+        tenues.Ajouter(std::move(t));
+    ASSERT_EQ(tenues.size(), trouvees.size());
+    for (std::size_t i = 0; i < trouvees.size(); ++i) {
+        EXPECT_EQ(Champs(tenues[i]), Champs(trouvees[i])) << i;
+        EXPECT_EQ(tenues.Texte(i), trouvees[i].texte);
+        EXPECT_EQ(tenues.Jours(i), trouvees[i].jours);
     }
 }
 

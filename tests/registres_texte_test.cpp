@@ -196,10 +196,10 @@ TEST_F(Fenetre, TheTextsMenuCopiesAndChoosesAll) {
 TEST_F(Fenetre, HoveringADateShowsBothCalendars) {
     ASSERT_TRUE(Ouvrir(kActe));
     const Document* d = fenetre->Montre();
-    const auto it = std::find_if(d->trouvailles.begin(), d->trouvailles.end(),
-                                 [](const Trouvaille& t) { return t.ligne == 3; });
-    ASSERT_NE(it, d->trouvailles.end());
-    const auto i = static_cast<std::size_t>(it - d->trouvailles.begin());
+    std::size_t i = 0;
+    while (i < d->trouvailles.size() && d->trouvailles.Place(i).first != 3)
+        ++i;
+    ASSERT_LT(i, d->trouvailles.size());
     const QPoint sur = texte->RectDe(d->positions[i] + 3).center() - QPoint(2, 0);
     QHelpEvent aide(QEvent::ToolTip, sur, texte->viewport()->mapToGlobal(sur));
     QApplication::sendEvent(texte->viewport(), &aide);

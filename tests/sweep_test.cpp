@@ -121,6 +121,10 @@ TEST(Sweep, HostileTexts) {
         return s;
     }();
     const std::string megabyte(1 << 20, 'x');
+    // Words of 40 letters joined by "_", each with its apostrophe: as many as a date may hold.
+    std::string elided;
+    for (int i = 0; i < 63; ++i)
+        elided += std::string(19, 'a') + '_' + std::string(20, 'a') + "' ";
     std::string words;
     while (words.size() < (1u << 20))
         words += "vingt-sept sept ";
@@ -138,6 +142,7 @@ TEST(Sweep, HostileTexts) {
              {std::string(3, '\0'), "Lecture: le texte contient un caractère de contrôle (U+0000)"},
              {formulas, "Lecture: le texte ne nomme aucune date"},
              {formulas + formulas, "Lecture: le texte est trop long pour une date"},
+             {elided, "Lecture: « aaaaaaaaaaaaaaaaaaa_aaaaaaaaaaaaaaaaaaaa » n'est ni un jour"},
              {hundredDigits + " messidor an II", "Lecture: « 1000000000"},
              {"an " + hundredDigits, "Lecture: « 1000000000"},
              {"14/07/" + hundredDigits, "Lecture: « 14/07 »"},

@@ -17,12 +17,6 @@ EtatChamp Choisi(Liste items, int i) {
     return {false, i};
 }
 
-Champs ChampsDe(Releve& r, Calendrier donne) {
-    if (donne == Calendrier::Republicain)
-        return {r.jourRep, r.moisRep, r.anRep};
-    return {r.jourGreg, r.moisGreg, r.anGreg};
-}
-
 Resultat Convertir(Calendrier donne, const Rangs& rangs) {
     const bool rep = donne == Calendrier::Republicain;
     Releve r;

@@ -30,6 +30,10 @@ struct Champs {
     EtatChamp& mois;
     EtatChamp& an;
 };
-Champs ChampsDe(Releve& releve, Calendrier donne);
+inline Champs ChampsDe(Releve& r, Calendrier donne) {
+    if (donne == Calendrier::Republicain)
+        return {r.jourRep, r.moisRep, r.anRep};
+    return {r.jourGreg, r.moisGreg, r.anGreg};
+}
 
 } // namespace calendar

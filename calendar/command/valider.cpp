@@ -39,7 +39,7 @@ Decision RepublicainVersGregorien(const Releve& r) {
         return {std::nullopt, Motif::TropDeJoursCompl, JoursComplementaires(rep.an),
                 Apres::EffacerJourRep};
     Decision d{Jour{rep, VersGregorien(rep), Calendrier::Republicain}};
-    if (!Valide(rep)) { // past 10 Nivôse XIV
+    if (Avant(kFinRep, rep)) { // past 10 Nivôse XIV
         // The date stays visible behind the box, then goes.
         d.refus = Motif::DateLimite;
         d.apres = Apres::DeselectionnerGreg;

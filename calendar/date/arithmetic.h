@@ -60,9 +60,14 @@ constexpr bool Bissextile(int annee) {
     return annee == 1796 || annee == 1804;
 }
 
+// The days of `annee` before each of its months, index 0 for January; index 12 for the year.
+constexpr const std::array<int, 13>& AvantLesMois(int annee) {
+    return tables::kAvantMois[Bissextile(annee) ? 1 : 0];
+}
+
 // The days of `annee` before its month `mois` (1..13).
 constexpr int AvantMois(int mois, int annee) {
-    return tables::kAvantMois[Bissextile(annee) ? 1 : 0][tables::Index(mois - 1)];
+    return AvantLesMois(annee)[tables::Index(mois - 1)];
 }
 
 // The days of Gregorian month `mois` (1..12) in `annee`.
@@ -70,12 +75,13 @@ constexpr int JoursDuMois(int mois, int annee) {
     return AvantMois(mois + 1, annee) - AvantMois(mois, annee);
 }
 
-// The month (1..12) of day `jourAn` (0..365, 0 for 1 January) of `annee`.
-constexpr int MoisDuJour(int jourAn, int annee) {
+// The month (1..12) of day `jourAn` (0..365, 0 for 1 January) of the year whose AvantLesMois is
+// `avant`.
+constexpr int MoisDuJour(int jourAn, const std::array<int, 13>& avant) {
     // A month has at most 31 days and the months before it at most 7 fewer than 31 each, so
     // this is the month or the one before it.
     const int mois = jourAn / 31 + 1;
-    return mois + (jourAn >= AvantMois(mois + 1, annee));
+    return mois + (jourAn >= avant[tables::Index(mois)]);
 }
 
 // The complementary days of An `an`, 0..14; 0 stands for the year that would have ended in
@@ -144,12 +150,13 @@ constexpr DateGreg VersGregorien(const DateRep& d) {
     const int depuisSeptembre = JourDeLAnRep(d) + 32 - JourNivose(annee + 1); // 0: 1 September
     constexpr int kSeptembreADecembre = 122;
     int jourAn = depuisSeptembre - kSeptembreADecembre; // 0 for 1 January of the next year
-    if (jourAn < 0)
-        jourAn = AvantMois(9, annee) + depuisSeptembre;
-    else
+    if (jourAn >= 0)
         ++annee;
-    const int mois = MoisDuJour(jourAn, annee);
-    return {jourAn - AvantMois(mois, annee) + 1, mois, annee};
+    const std::array<int, 13>& avant = AvantLesMois(annee); // once: every conversion pays it
+    if (jourAn < 0)
+        jourAn = avant[tables::Index(9 - 1)] + depuisSeptembre; // the days before September
+    const int mois = MoisDuJour(jourAn, avant);
+    return {jourAn - avant[tables::Index(mois - 1)] + 1, mois, annee};
 }
 
 constexpr DateRep VersRepublicain(const DateGreg& d) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -11,12 +12,13 @@ class Liste {
 public:
     constexpr Liste() = default;
     constexpr Liste(std::span<const std::string_view> items)
-        : items_(items), longest_(PlusLongDe(items)) {}
+        : items_(items.data()), nombre_(static_cast<std::uint32_t>(items.size())),
+          longest_(static_cast<std::uint32_t>(PlusLongDe(items))) {}
 
     constexpr std::string_view operator[](int i) const {
-        return i >= 0 && i < Nombre() ? items_[static_cast<std::size_t>(i)] : std::string_view{};
+        return i >= 0 && i < Nombre() ? items_[i] : std::string_view{};
     }
-    constexpr int Nombre() const { return static_cast<int>(items_.size()); }
+    constexpr int Nombre() const { return static_cast<int>(nombre_); }
     // Whether `i` is the index of one of the items.
     constexpr bool Contient(int i) const { return i >= 0 && i < Nombre(); }
     // The byte length of the longest item: a longer text begins none.
@@ -30,8 +32,11 @@ private:
         return longest;
     }
 
-    std::span<const std::string_view> items_;
-    std::size_t longest_ = 0;
+    // Sixteen bytes, so that a list is passed and returned in registers: a field gives its
+    // list at each conversion.
+    const std::string_view* items_ = nullptr;
+    std::uint32_t nombre_ = 0;
+    std::uint32_t longest_ = 0;
 };
 
 } // namespace calendar

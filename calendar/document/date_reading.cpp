@@ -192,12 +192,16 @@ auto EnDeux(std::string_view texte, Essai&& essai) -> decltype(essai(texte, text
     return std::nullopt;
 }
 
-// A text cut into tokens once, read whole, then in halves, each the run of its tokens.
+// A text cut into tokens once, read whole, then in halves, each the run of its tokens. What
+// goes on past the tokens cut at once is read by itself, so that only its words can make it
+// too long for a date.
 class Coupee {
 public:
     explicit Coupee(std::string_view t) : t_(t), lexeur_(t) {}
 
-    Lu Lire() const { return calendar::Lire(t_, lexeur_.Jetons(), lexeur_.Plein()); }
+    Lu Lire() const {
+        return lexeur_.Plein() ? calendar::Lire(t_) : calendar::Lire(t_, lexeur_.Jetons());
+    }
     // `partie`: bytes of the text from one token's start to another's end.
     Lu Lire(std::string_view partie) const {
         const std::size_t debut = static_cast<std::size_t>(partie.data() - t_.data());
@@ -208,8 +212,9 @@ public:
         };
         const auto a = std::find_if(jetons.begin(), jetons.end(), apres(debut));
         const auto b = std::find_if(a, jetons.end(), apres(fin));
-        const bool coupe = lexeur_.Plein() && b == jetons.end();
-        return calendar::Lire(t_, std::span(a, b), coupe);
+        if (lexeur_.Plein() && b == jetons.end())
+            return calendar::Lire(partie);
+        return calendar::Lire(t_, std::span(a, b));
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "document/around_anchor.h"
 #include "document/date_reading.h"
 #include "document/month_anchors.h"
+#include "document/shared_tokens.h"
 #include "reader/tokens.h"
 #include "text/letters.h"
 
@@ -37,16 +38,15 @@ std::size_t DebutDeFenetre(std::string_view t, std::size_t i, std::size_t libre,
 // window when those were not enough.
 // `suite`: the bytes before `libre` are text, not a date just found.
 std::optional<Trouve> Essayer(std::string_view t, std::size_t i, std::size_t libre, bool suite,
-                              Format format, Lexeur& fenetre) {
+                              Format format, JetonsPartages& partages) {
     constexpr std::array<std::array<std::size_t, 2>, 2> kFenetres = {
         {{48, 160}, {kRecul, kAvance}}};
     std::optional<Trouve> trouve;
     for (const auto& [recul, avance] : kFenetres) {
         const std::size_t debut = DebutDeFenetre(t, i, libre, recul);
         const std::size_t fin = std::min(t.size(), i + avance);
-        fenetre.Couper(t, debut, fin);
         const bool coupee = fin < t.size();
-        const auto jetons = fenetre.Jetons(coupee);
+        const auto jetons = partages.Fenetre(t, debut, fin);
         const auto a = std::find_if(jetons.begin(), jetons.end(),
                                     [i](const Jeton& j) { return j.debut == i; });
         if (a == jetons.end())
@@ -98,7 +98,7 @@ bool PasseLeTitre(const DateRep& jour, const std::optional<contexte::Reference>&
 } // namespace
 
 Chercheur::Chercheur(Format format, Rapport rapport)
-    : format_(format), rapport_(std::move(rapport)), fenetre_(std::make_unique<Lexeur>()) {}
+    : format_(format), rapport_(std::move(rapport)), jetons_(std::make_unique<JetonsPartages>()) {}
 
 Chercheur::~Chercheur() = default;
 
@@ -113,6 +113,7 @@ void Chercheur::Finir() {
 }
 
 void Chercheur::Chercher(bool fin) {
+    jetons_->Oublier();
     const std::string_view t = texte_;
     const std::size_t n = t.size();
     const std::size_t limite = fin ? n : n - kMarge;
@@ -138,7 +139,7 @@ void Chercheur::Chercher(bool fin) {
         if (ancre && base_ + i >= libre_ && Plausible(t, i, finMot)) {
             // The last date may end in the bytes left behind: the window may start anywhere.
             const bool suite = libre_ < base_;
-            auto trouve = Essayer(t, i, suite ? 0 : libre_ - base_, suite, format_, *fenetre_);
+            auto trouve = Essayer(t, i, suite ? 0 : libre_ - base_, suite, format_, *jetons_);
             if (trouve && trouve->sansAn) {
                 const bool acte = trouve->sansAn->indice == contexte::Indice::Passe;
                 // a text gone past its heading's day may name acts after it
@@ -192,6 +193,7 @@ void Chercheur::Chercher(bool fin) {
         fin ? base_ + n
             : std::max(libre_, DebutDeMot(t, limite > kRecul ? limite - kRecul : 0) + base_);
     Compter(garde);
+    jetons_->Oublier();
     texte_.erase(0, garde - base_);
     base_ = garde;
 }
@@ -219,14 +221,16 @@ void Chercheur::Signaler(std::size_t debut, std::size_t fin, Trouvaille&& t) {
     t.texte = TexteTrouve(std::string_view(texte_).substr(debut - base_, fin - debut));
     moisNomme_ = false;
     if (t.jours) {
-        derniere_ = contexte::Reference{t.jours->premier.rep,
-                                        t.texte,
-                                        t.ligne,
-                                        t.jours->premier.donne == Calendrier::Republicain,
-                                        debut,
-                                        t.jours->premier == t.jours->dernier,
-                                        fin,
-                                        t.colonne == 1};
+        // in place: its text's room serves again, finding after finding
+        contexte::Reference& r = derniere_ ? *derniere_ : derniere_.emplace();
+        r.jour = t.jours->premier.rep;
+        r.texte.assign(t.texte);
+        r.ligne = t.ligne;
+        r.republicain = t.jours->premier.donne == Calendrier::Republicain;
+        r.debut = debut;
+        r.unJour = t.jours->premier == t.jours->dernier;
+        r.fin = fin;
+        r.entree = t.colonne == 1;
         t.entete = Entete(fin, *t.jours);
         titreDepasse_ = !t.entete && (titreDepasse_ || PasseLeTitre(t.jours->dernier.rep, entete_));
         if (t.entete)

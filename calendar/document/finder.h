@@ -16,10 +16,8 @@ namespace calendar {
 namespace recherche {
 struct Element;
 struct Trouve;
+class JetonsPartages;
 } // namespace recherche
-namespace lecteur {
-class Lexeur;
-} // namespace lecteur
 
 // Finds the dates of a running UTF-8 text, given block by block, in time linear in the text
 // and memory bounded by the largest block: each date found is reported as soon as the text
@@ -63,8 +61,8 @@ private:
     std::optional<contexte::Reference> derniere_, entete_;
     bool moisNomme_ = false;    // a month's name has stood since the last date found
     bool titreDepasse_ = false; // a date after the heading's day has been found under it
-    // the tokens around the last word tried, which its finding is read from
-    std::unique_ptr<lecteur::Lexeur> fenetre_;
+    // the tokens around the words tried, which their findings are read from
+    std::unique_ptr<recherche::JetonsPartages> jetons_;
 };
 
 } // namespace calendar

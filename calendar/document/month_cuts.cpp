@@ -42,6 +42,7 @@ bool CoupeEnFinDeLigne(std::string_view t, std::size_t debut, std::size_t fin) {
 
 std::string TexteTrouve(std::string_view texte) {
     std::string out;
+    out.reserve(texte.size()); // held as long as its finding: no more room than its bytes
     bool blanc = false;
     for (std::size_t pos = 0; pos < texte.size();) {
         if (texte[pos] == '-' && pos + 1 < texte.size() && TailleDuBlanc(texte, pos + 1) > 0) {

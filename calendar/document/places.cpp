@@ -25,12 +25,25 @@ int Unites(std::string_view utf8, std::size_t debut, std::size_t fin) {
 std::vector<std::pair<int, int>> PlacesUtf16(std::string_view utf8,
                                              const std::vector<Trouvaille>& trouvailles,
                                              const Progression& progression) {
-    std::vector<std::pair<int, int>> places(trouvailles.size(), {0, 0});
+    return PlacesUtf16(
+        utf8, trouvailles.size(),
+        [&trouvailles](std::size_t i) {
+            return std::pair(trouvailles[i].debut, trouvailles[i].longueur);
+        },
+        progression);
+}
+
+std::vector<std::pair<int, int>>
+PlacesUtf16(std::string_view utf8, std::size_t n,
+            const std::function<std::pair<std::size_t, std::size_t>(std::size_t)>& place,
+            const Progression& progression) {
+    std::vector<std::pair<int, int>> places(n, {0, 0});
     std::vector<std::pair<std::size_t, int*>> reperes; // byte offsets to turn into places
-    reperes.reserve(2 * trouvailles.size());
-    for (std::size_t i = 0; i < trouvailles.size(); ++i) {
-        reperes.emplace_back(trouvailles[i].debut, &places[i].first);
-        reperes.emplace_back(trouvailles[i].debut + trouvailles[i].longueur, &places[i].second);
+    reperes.reserve(2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto [debut, longueur] = place(i);
+        reperes.emplace_back(debut, &places[i].first);
+        reperes.emplace_back(debut + longueur, &places[i].second);
     }
     const auto avant = [](const auto& a, const auto& b) { return a.first < b.first; };
     if (!std::is_sorted(reperes.begin(), reperes.end(), avant)) // as they are, most often

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -14,5 +16,10 @@ namespace calendar {
 std::vector<std::pair<int, int>> PlacesUtf16(std::string_view utf8,
                                              const std::vector<Trouvaille>& trouvailles,
                                              const Progression& progression = {});
+// The same of `n` findings, each given by `place` as its byte offset and length.
+std::vector<std::pair<int, int>>
+PlacesUtf16(std::string_view utf8, std::size_t n,
+            const std::function<std::pair<std::size_t, std::size_t>(std::size_t)>& place,
+            const Progression& progression = {});
 
 } // namespace calendar

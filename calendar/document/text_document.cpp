@@ -22,34 +22,56 @@ DateLue CommeDonne(const Jour& jour) {
     return {jour.donne, jour.greg.jour, jour.greg.mois, jour.greg.an};
 }
 
-// Room for the findings of a whole text of `total` bytes, judged from the first `lus` bytes
-// with an eighth more: a text dense with dates would otherwise be held about twice over each
-// time its vector grows. At most kPrevus: a first block dense with dates before a long text
-// without any must not ask for more than a machine (or a browser's memory) holds.
+// Findings foreseen at most: a first block dense with dates before a long text without any must
+// not ask for more than a machine (or a browser's memory) holds.
 constexpr std::size_t kPrevus = std::size_t(1) << 21;
+
+} // namespace
+
+// Foreseen so, a text dense with dates is not held about twice over each time its findings'
+// vector grows.
+std::size_t TrouvaillesPrevues(std::size_t trouvees, std::size_t lus, std::size_t total) {
+    return std::min(kPrevus, trouvees / 8 * 9 * (total / lus + 1));
+}
+
+namespace {
+
 void Prevoir(std::vector<Trouvaille>& trouvailles, std::size_t lus, std::size_t total) {
-    trouvailles.reserve(std::min(kPrevus, trouvailles.size() / 8 * 9 * (total / lus + 1)));
+    trouvailles.reserve(TrouvaillesPrevues(trouvailles.size(), lus, total));
 }
 
 } // namespace
 
 TexteLu TrouverDansTexte(std::string_view octets, Format format, const Progression& progression) {
     TexteLu lu;
+    bool prevu = false;
+    lu.utf8 = TrouverDansTexte(
+        octets, format, [&lu](Trouvaille&& t) { lu.trouvailles.push_back(std::move(t)); },
+        [&](std::size_t fait, std::size_t total) {
+            if (!prevu && fait < total)
+                Prevoir(lu.trouvailles, fait, total);
+            prevu = true;
+            return !progression || progression(fait, total);
+        });
+    return lu;
+}
+
+std::string TrouverDansTexte(std::string_view octets, Format format,
+                             const std::function<void(Trouvaille&&)>& rapport,
+                             const Progression& progression) {
     const Codage codage = CodageDe(octets);
-    lu.utf8 = EnUtf8(octets.substr(Marque(octets, codage)), codage);
-    Chercheur chercheur(format, [&lu](Trouvaille&& t) { lu.trouvailles.push_back(std::move(t)); });
-    const std::string_view texte = lu.utf8;
+    std::string utf8 = EnUtf8(octets.substr(Marque(octets, codage)), codage);
+    Chercheur chercheur(format, rapport);
+    const std::string_view texte = utf8;
     for (std::size_t fait = 0; fait < texte.size();) {
         const std::size_t bloc = std::min(kBloc, texte.size() - fait);
         chercheur.Ajouter(texte.substr(fait, bloc));
         fait += bloc;
-        if (fait == bloc && fait < texte.size())
-            Prevoir(lu.trouvailles, fait, texte.size());
         if (progression && !progression(fait, texte.size()))
-            return lu;
+            return utf8;
     }
     chercheur.Finir();
-    return lu;
+    return utf8;
 }
 
 std::string AnnoterTexte(std::string_view octets, Format format, bool* refus,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,14 @@ struct TexteLu {
 // Every date in `octets`, the file's bytes, each answered in `format`.
 TexteLu TrouverDansTexte(std::string_view octets, Format format,
                          const Progression& progression = {});
+// The findings of a whole text of `total` bytes, judged from the `trouvees` found in its first
+// `lus` bytes, with an eighth more.
+std::size_t TrouvaillesPrevues(std::size_t trouvees, std::size_t lus, std::size_t total);
+
+// The same, each date given to `rapport` as it is found; the text as shown returned.
+std::string TrouverDansTexte(std::string_view octets, Format format,
+                             const std::function<void(Trouvaille&&)>& rapport,
+                             const Progression& progression = {});
 
 // The bytes of `octets` with " [RÉPONSE]" inserted after each date found, in the file's own
 // encoding; nothing else changes. A date whose equivalent the text gives is annotated only when

@@ -113,8 +113,8 @@ Lu LireMots(std::string_view texte, const Mots& mots) {
 } // namespace
 
 Lu Lire(std::string_view texte) {
-    const Lexeur lexeur(texte);
-    return Lire(texte, lexeur.Jetons(), lexeur.Plein());
+    Lexeur lexeur(texte);
+    return LireMots(texte, Mots(texte, lexeur));
 }
 
 Lu Lire(std::string_view texte, std::span<const Jeton> jetons, bool coupe) {

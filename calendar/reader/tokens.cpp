@@ -4,37 +4,26 @@
 
 namespace calendar::lecteur {
 
-void Lexeur::Couper(std::string_view t, std::size_t debut, std::size_t fin) {
-    t_ = t.substr(0, fin);
-    n_ = np_ = 0;
-    plein_ = false;
-    std::size_t pos = debut;
-    bool espace = true;
-    int lignes = 0;
-    while (pos < t_.size()) {
-        if (const std::size_t b = TailleDuBlanc(t_, pos)) {
-            lignes += t_[pos] == '\n';
-            espace = true;
-            pos += b;
-            continue;
-        }
-        if (n_ == kMaxFenetre) {
-            plein_ = true;
-            return;
-        }
-        Jeton& j = jetons_[n_++];
-        j = Jeton{};
-        j.espace = espace;
-        j.alinea = lignes >= 2;
-        espace = false;
-        lignes = 0;
-        j.debut = pos;
-        Lire(j, pos);
-        j.fin = pos;
-    }
-}
+namespace {
 
-void Lexeur::Lire(Jeton& j, std::size_t& pos) {
+// One cutting of a text: where its folded words go.
+class Coupe {
+public:
+    Coupe(std::string_view t, char* plie) : t_(t), plie_(plie) {}
+
+    void Lire(Jeton& j, std::size_t& pos);
+
+private:
+    void Nombre(Jeton& j, std::size_t& pos);
+    void Signe(Jeton& j, std::size_t& pos);
+    std::string_view Plier(std::size_t& pos, bool& deborde);
+
+    std::string_view t_;
+    char* plie_;
+    std::size_t np_ = 0;
+};
+
+void Coupe::Lire(Jeton& j, std::size_t& pos) {
     if (EstChiffre(t_[pos]))
         return Nombre(j, pos);
     std::size_t suite = pos;
@@ -46,7 +35,7 @@ void Lexeur::Lire(Jeton& j, std::size_t& pos) {
     Signe(j, pos);
 }
 
-void Lexeur::Nombre(Jeton& j, std::size_t& pos) {
+void Coupe::Nombre(Jeton& j, std::size_t& pos) {
     j.sorte = Jeton::Nombre;
     for (; pos < t_.size() && EstChiffre(t_[pos]); ++pos, ++j.chiffres) {
         const int chiffre = t_[pos] - '0';
@@ -57,7 +46,7 @@ void Lexeur::Nombre(Jeton& j, std::size_t& pos) {
     j.plie = Plier(pos, j.deborde);
 }
 
-void Lexeur::Signe(Jeton& j, std::size_t& pos) {
+void Coupe::Signe(Jeton& j, std::size_t& pos) {
     j.sorte = Jeton::Signe;
     const std::size_t debut = pos;
     const auto c = NextUtf8(t_, pos);
@@ -70,7 +59,7 @@ void Lexeur::Signe(Jeton& j, std::size_t& pos) {
 
 // The letters from pos on, folded, moving past them all; `deborde` once more than kMaxMot bytes
 // would fold.
-std::string_view Lexeur::Plier(std::size_t& pos, bool& deborde) {
+std::string_view Coupe::Plier(std::size_t& pos, bool& deborde) {
     const std::size_t debut = np_;
     while (pos < t_.size()) {
         const char c = t_[pos];
@@ -88,13 +77,48 @@ std::string_view Lexeur::Plier(std::size_t& pos, bool& deborde) {
         if (!l)
             break;
         if (np_ - debut + l->size() <= kMaxMot) {
-            l->copy(plie_.data() + np_, l->size());
+            l->copy(plie_ + np_, l->size());
             np_ += l->size();
         } else {
             deborde = true;
         }
     }
-    return std::string_view(plie_.data() + debut, np_ - debut);
+    return std::string_view(plie_ + debut, np_ - debut);
+}
+
+} // namespace
+
+std::size_t Couper(std::string_view t, std::size_t debut, std::size_t fin, std::span<Jeton> jetons,
+                   std::span<char> plie, bool& plein) {
+    t = t.substr(0, fin);
+    Coupe coupe(t, plie.data());
+    std::size_t n = 0;
+    plein = false;
+    std::size_t pos = debut;
+    bool espace = true;
+    int lignes = 0;
+    while (pos < t.size()) {
+        if (const std::size_t b = TailleDuBlanc(t, pos)) {
+            lignes += t[pos] == '\n';
+            espace = true;
+            pos += b;
+            continue;
+        }
+        if (n == jetons.size()) {
+            plein = true;
+            return n;
+        }
+        Jeton& j = jetons[n++];
+        j = Jeton{};
+        j.espace = espace;
+        j.alinea = lignes >= 2;
+        espace = false;
+        lignes = 0;
+        j.debut = pos;
+        coupe.Lire(j, pos);
+        j.fin = pos;
+    }
+    return n;
 }
 
 } // namespace calendar::lecteur

@@ -51,6 +51,12 @@ struct Jeton {
     char32_t caractere; // Signe, 0 for a byte that is no UTF-8; Invalide: the one at fault
 };
 
+// Cuts the bytes from `debut` to `fin` of a text into tokens, as many as `jetons` holds, their
+// words folded into `plie`, which holds kMaxMot bytes for each token: the number of tokens cut.
+// `plein`: it stopped there, before `fin`.
+std::size_t Couper(std::string_view t, std::size_t debut, std::size_t fin, std::span<Jeton> jetons,
+                   std::span<char> plie, bool& plein);
+
 // Cuts the bytes from `debut` to `fin` of a text into tokens, at most kMaxFenetre of them.
 class Lexeur {
 public:
@@ -59,7 +65,9 @@ public:
     explicit Lexeur(std::string_view t) : Lexeur(t, 0, t.size()) {}
 
     // Cuts anew, the tokens cut before forgotten.
-    void Couper(std::string_view t, std::size_t debut, std::size_t fin);
+    void Couper(std::string_view t, std::size_t debut, std::size_t fin) {
+        n_ = lecteur::Couper(t, debut, fin, jetons_, plie_, plein_);
+    }
 
     // Without the last token when the text goes on after `fin`: it may be cut too.
     std::span<const Jeton> Jetons(bool coupee = false) const {
@@ -69,17 +77,10 @@ public:
     bool Plein() const { return plein_; }
 
 private:
-    void Lire(Jeton& j, std::size_t& pos);
-    void Nombre(Jeton& j, std::size_t& pos);
-    void Signe(Jeton& j, std::size_t& pos);
-    std::string_view Plier(std::size_t& pos, bool& deborde);
-
-    std::string_view t_;
     std::array<Jeton, kMaxFenetre> jetons_;
     std::size_t n_ = 0;
     bool plein_ = false;
     std::array<char, kMaxFenetre * kMaxMot> plie_;
-    std::size_t np_ = 0;
 };
 
 } // namespace calendar::lecteur

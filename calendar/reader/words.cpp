@@ -70,9 +70,46 @@ Mots::Mots(const Morceaux& morceaux) : t_(morceaux.texte) {
         Implicite(Jeton::Nombre, {}, *s.an);
 }
 
+Mots::Mots(std::string_view texte, Lexeur& lexeur) : t_(texte) {
+    // A word reads tokens past its first, up to kMaxMot bytes on and two more: the end of a full
+    // window is left to the next one, which starts at the first token not read.
+    constexpr std::size_t kLus = kMaxFenetre - kMaxMot - 8;
+    while (lexeur.Plein()) {
+        f_ = lexeur.Jetons();
+        i_ = 0;
+        const std::size_t premier = n_;
+        while (i_ < kLus)
+            if (!Avancer())
+                return;
+        Garder(premier);
+        const bool lu = i_ >= f_.size(); // a word as long as the window: unknown anyway
+        const std::size_t reprise = lu ? f_.back().fin : f_[i_].debut;
+        reprise_ = !lu;
+        espaceAvant_ = !lu && f_[i_].espace;
+        lexeur.Couper(texte, reprise, texte.size());
+    }
+    f_ = lexeur.Jetons();
+    for (i_ = 0; i_ < f_.size();)
+        if (!Avancer())
+            return;
+}
+
+void Mots::Garder(std::size_t premier) {
+    for (std::size_t k = premier; k < n_; ++k) {
+        std::string_view& plie = mots_[k].plie;
+        const char* const room = plie_.data();
+        if (plie.empty() || (plie.data() >= room && plie.data() < room + np_))
+            continue;
+        plie.copy(plie_.data() + np_, plie.size());
+        plie = std::string_view(plie_.data() + np_, plie.size());
+        np_ += plie.size();
+    }
+}
+
 bool Mots::Lire(std::span<const Jeton> jetons) {
     f_ = jetons;
     i_ = 0;
+    reprise_ = false;
     separe_ = true;
     while (i_ < f_.size())
         if (!Avancer())
@@ -98,7 +135,7 @@ bool Mots::Signe(std::size_t k, char32_t c) const {
 
 bool Mots::Avancer() {
     const Jeton& f = f_[i_];
-    separe_ = separe_ || f.espace;
+    separe_ = separe_ || (i_ == 0 && reprise_ ? espaceAvant_ : f.espace);
     const char32_t c = f.caractere;
     if (f.sorte == Jeton::Signe) {
         if (Malforme(f))
@@ -243,10 +280,15 @@ void Mots::Marquer(Jeton& j) {
         return;
     const char32_t c = f_[i_].caractere;
     if (EstApostrophe(c) && j.sorte == Jeton::Mot) {
-        j.plie.copy(plie_.data() + np_, j.plie.size());
-        plie_[np_ + j.plie.size()] = '\'';
-        j.plie = std::string_view(plie_.data() + np_, j.plie.size() + 1);
-        np_ += j.plie.size();
+        // Letters just joined in plie_ take the apostrophe where they lie: a word then never
+        // holds more than kMaxMot + 1 bytes of it.
+        if (j.plie.data() + j.plie.size() != plie_.data() + np_) {
+            j.plie.copy(plie_.data() + np_, j.plie.size());
+            j.plie = std::string_view(plie_.data() + np_, j.plie.size());
+            np_ += j.plie.size();
+        }
+        plie_[np_++] = '\'';
+        j.plie = std::string_view(j.plie.data(), j.plie.size() + 1);
         j.fin = f_[i_++].fin;
     } else if (c == '.') {
         j.point = true;

@@ -21,6 +21,9 @@ public:
     // `jetons` cut from `texte`; `coupe`: the text goes on, unread, after the last of them.
     Mots(std::string_view texte, std::span<const Jeton> jetons, bool coupe = false);
     explicit Mots(const Morceaux& morceaux);
+    // The whole of `texte`, `lexeur` cutting it window after window: only words count toward
+    // kMaxJetons, however many signs stand between them.
+    Mots(std::string_view texte, Lexeur& lexeur);
 
     std::span<const Jeton> Jetons() const { return std::span(mots_).first(n_); }
 
@@ -29,6 +32,9 @@ private:
     bool Lire(std::span<const Jeton> jetons);
     // Reads the word at token i_, moving past it; false once a fault ends the text.
     bool Avancer();
+    // Copies the folded letters of the words from `premier` on that the lexer holds into plie_,
+    // before it cuts another window.
+    void Garder(std::size_t premier);
     // A word the text leaves implied, after the last read.
     bool Implicite(Jeton::Sorte sorte, std::string_view plie, int valeur);
 
@@ -58,6 +64,10 @@ private:
     std::string_view t_;
     std::span<const Jeton> f_;
     std::size_t i_ = 0;
+    // The first token of the window was cut again where the window before stopped reading, and
+    // blanks stood before it if `espaceAvant_`.
+    bool reprise_ = false;
+    bool espaceAvant_ = false;
     bool separe_ = true;
     bool pause_ = false;
     std::array<Jeton, kMaxJetons + 1> mots_;

@@ -178,7 +178,7 @@ void Iso(Ligne& out, const DateGreg& d) {
     deux(d.jour);
 }
 
-void Ecrire(Ligne& out, const Jour& jour, Format format) {
+inline void Ecrire(Ligne& out, const Jour& jour, Format format) {
     switch (format) {
     case Format::Iso:
         if (Rep(jour)) {

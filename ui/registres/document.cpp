@@ -47,11 +47,15 @@ void UnSautParFin(QString& texte) {
 
 // The text as the window shows it, and each finding's place in it in UTF-16 units; false once
 // cancelled.
-bool Montre(std::string_view utf8, const std::vector<Trouvaille>& trouvailles, Document& document,
+bool Montre(std::string_view utf8, const Trouvailles& trouvailles, Document& document,
             Avancement& avancement) {
     { // the places are let go before the text is decoded beside them
-        const auto places =
-            PlacesUtf16(utf8, trouvailles, [&avancement](std::size_t fait, std::size_t total) {
+        const auto places = PlacesUtf16(
+            utf8, trouvailles.size(),
+            [&trouvailles](std::size_t i) {
+                return std::pair(trouvailles.Debut(i), trouvailles.Longueur(i));
+            },
+            [&avancement](std::size_t fait, std::size_t total) {
                 return Avancer(avancement, kTexte, kParagraphes, fait, total);
             });
         if (avancement.annule)
@@ -97,7 +101,7 @@ std::vector<VueTexte::Repere> Reperes(const Document& document) {
     for (std::size_t i = 0; i < document.trouvailles.size(); ++i)
         if (document.longueurs[i] > 0)
             reperes.push_back(
-                {document.positions[i], document.longueurs[i], document.trouvailles[i].issue});
+                {document.positions[i], document.longueurs[i], document.trouvailles.IssueDe(i)});
     const auto avant = [](const auto& a, const auto& b) { return a.debut < b.debut; };
     if (!std::is_sorted(reperes.begin(), reperes.end(), avant)) // as they are, most often
         std::stable_sort(reperes.begin(), reperes.end(), avant);

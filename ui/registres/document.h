@@ -11,6 +11,7 @@
 #include "document/finding.h"
 #include "genres.h"
 #include "table.h"
+#include "trouvailles.h"
 #include "vue_texte.h"
 
 // Which file a document came from, as the system knows it: a link or another path to the same
@@ -30,7 +31,7 @@ struct Document {
     std::string octets;         // as opened, for the annotated copy; empty when `texte` holds them
     bool octetsDuTexte = false; // the file's bytes are `texte` in UTF-8, as OctetsDe gives them
     Genre genre = Genre::Texte;
-    std::vector<calendar::Trouvaille> trouvailles;
+    Trouvailles trouvailles;
     Propres propres; // a TEI file's or a table's own cells
     // Where each finding stands in `texte`, in its characters (UTF-16 units): 0..
     std::vector<int> positions;

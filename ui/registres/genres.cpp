@@ -58,7 +58,7 @@ std::variant<DocumentLu, QString> LireTeiLu(std::string_view octets,
     if (const auto* erreur = std::get_if<ErreurTei>(&lu))
         return Raison(erreur->ligne, erreur->raison);
     auto& tei = std::get<TeiLu>(lu);
-    return DocumentLu{std::move(tei.utf8), std::move(tei.trouvailles),
+    return DocumentLu{std::move(tei.utf8), Trouvailles(std::move(tei.trouvailles)),
                       Propres{{}, std::move(tei.etats), false}};
 }
 
@@ -68,8 +68,23 @@ std::variant<DocumentLu, QString> LireTableauLu(std::string_view octets,
     if (const auto* raison = std::get_if<std::string>(&lu))
         return DeUtf8(*raison);
     auto& tableau = std::get<TableauLu>(lu);
-    return DocumentLu{std::move(tableau.utf8), std::move(tableau.trouvailles),
+    return DocumentLu{std::move(tableau.utf8), Trouvailles(std::move(tableau.trouvailles)),
                       Propres{std::move(tableau.reponses), std::move(tableau.remarques), true}};
+}
+
+// A text's findings held as they are found: never all of them twice.
+DocumentLu LireTexteLu(std::string_view octets, const Progression& progression) {
+    DocumentLu lu;
+    bool prevu = false;
+    lu.utf8 = TrouverDansTexte(
+        octets, kFormat, [&lu](Trouvaille&& t) { lu.trouvailles.Ajouter(std::move(t)); },
+        [&](std::size_t fait, std::size_t total) {
+            if (!prevu && fait < total)
+                lu.trouvailles.Prevoir(TrouvaillesPrevues(lu.trouvailles.size(), fait, total));
+            prevu = true;
+            return !progression || progression(fait, total);
+        });
+    return lu;
 }
 
 // The copy written into a string, or the reason `faire` gives.
@@ -99,18 +114,16 @@ Genre GenreDe(std::string_view octets, const QString& nom) {
 std::variant<DocumentLu, QString> LireGenre(std::string_view octets, Genre genre,
                                             const Progression& progression) {
     switch (genre) {
-    case Genre::Texte: {
+    case Genre::Texte:
         if (ContientNul(octets, CodageDe(octets)))
             return DeUtf8(kOctetsNuls);
-        TexteLu lu = TrouverDansTexte(octets, kFormat, progression);
-        return DocumentLu{std::move(lu.utf8), std::move(lu.trouvailles), {}};
-    }
+        return LireTexteLu(octets, progression);
     case Genre::Gedcom: {
         auto lu = LireGedcom(octets, kFormat, progression);
         if (const auto* erreur = std::get_if<ErreurGedcom>(&lu))
             return Raison(std::uint64_t(std::max(erreur->ligne, 0)), erreur->raison);
         auto& g = std::get<GedcomLu>(lu);
-        return DocumentLu{std::move(g.utf8), std::move(g.trouvailles), {}};
+        return DocumentLu{std::move(g.utf8), Trouvailles(std::move(g.trouvailles)), {}};
     }
     case Genre::Tei:
         return LireTeiLu(octets, progression);

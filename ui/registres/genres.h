@@ -9,6 +9,7 @@
 #include "document/finding.h"
 #include "table.h"
 #include "tei/tei_document.h"
+#include "trouvailles.h"
 
 // The kinds of documents the window opens, each read and copied as its command reads and copies
 // it: `trouver` and `annoter`, `gedcom`, `tei`, `tableur`.
@@ -21,7 +22,7 @@ Genre GenreDe(std::string_view octets, const QString& nom);
 // A document read: its text as shown (UTF-8), its findings with their places in it.
 struct DocumentLu {
     std::string utf8;
-    std::vector<calendar::Trouvaille> trouvailles;
+    Trouvailles trouvailles;
     Propres propres;
 };
 

@@ -187,8 +187,9 @@ void Registres::CompterDates() {
         return;
     }
     const auto& t = document_->trouvailles;
-    const auto problemes = std::count_if(
-        t.begin(), t.end(), [](const Trouvaille& x) { return x.issue != Issue::Convertie; });
+    qsizetype problemes = 0;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        problemes += t.IssueDe(i) != Issue::Convertie;
     QString texte =
         Pluriel(qsizetype(t.size()), "date trouvée", "dates trouvées", "Aucune date trouvée") +
         ", " + Pluriel(problemes, "problème", "problèmes", "aucun problème");

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -16,7 +17,7 @@ namespace {
 const char* const kTitres[ModeleTrouvailles::kColonnes] = {"Ligne", "Texte", "Réponse", "État",
                                                            "Où"};
 
-QString DeUtf8(const std::string& s) {
+QString DeUtf8(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
@@ -42,12 +43,15 @@ std::string Ligne(const QStringList& cellules) {
 
 } // namespace
 
-void ModeleTrouvailles::Montrer(const std::vector<Trouvaille>* trouvailles, bool gedcom,
+void ModeleTrouvailles::Montrer(const Trouvailles* trouvailles, bool gedcom,
                                 const Propres* propres) {
     beginResetModel();
     trouvailles_ = trouvailles;
     propres_ = propres;
     gedcom_ = gedcom;
+    parLigne_ = true;
+    for (std::size_t i = 1; trouvailles && i < trouvailles->size() && parLigne_; ++i)
+        parLigne_ = !(trouvailles->Place(i) < trouvailles->Place(i - 1));
     endResetModel();
 }
 
@@ -63,24 +67,23 @@ int ModeleTrouvailles::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : gedcom_ ? kColonnes : kColonnes - 1;
 }
 
-QString ModeleTrouvailles::Cellule(const std::vector<Trouvaille>& trouvailles,
-                                   const Propres* propres, std::size_t i, int colonne) {
-    const Trouvaille& t = trouvailles[i];
+QString ModeleTrouvailles::Cellule(const Trouvailles& trouvailles, const Propres* propres,
+                                   std::size_t i, int colonne) {
     switch (colonne) {
     case kLigne:
-        return QString::number(t.ligne);
+        return QString::number(trouvailles.Place(i).first);
     case kTexte:
-        return DeUtf8(t.texte);
+        return DeUtf8(trouvailles.Texte(i));
     case kReponse:
         if (propres && i < propres->reponses.size())
             return DeUtf8(propres->reponses[i]);
-        return DeUtf8(ReponseMontree(t, Format::Prose)); // the document's format
+        return DeUtf8(ReponseMontree(trouvailles[i], Format::Prose)); // the document's format
     case kEtat:
         if (propres && i < propres->etats.size())
             return DeUtf8(propres->etats[i]);
-        return EtatEcrit(t);
+        return EtatEcrit(trouvailles[i]);
     case kOu:
-        return DeUtf8(t.ou);
+        return DeUtf8(trouvailles.Ou(i));
     }
     return {};
 }
@@ -89,7 +92,7 @@ QVariant ModeleTrouvailles::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !trouvailles_)
         return {};
     const auto i = static_cast<std::size_t>(index.row());
-    const Trouvaille& t = (*trouvailles_)[i];
+    const Issue issue = trouvailles_->IssueDe(i);
     const auto cellule = [&] { return Cellule(*trouvailles_, propres_, i, index.column()); };
     switch (role) {
     case Qt::DisplayRole:
@@ -97,18 +100,18 @@ QVariant ModeleTrouvailles::data(const QModelIndex& index, int role) const {
     case kCle: // the line is compared by VueTrouvailles itself
         return cellule();
     case kEtatRole:
-        return static_cast<int>(t.issue);
+        return static_cast<int>(issue);
     case Qt::ToolTipRole: // a cell too narrow for its text shows it whole there
         if (index.column() == kLigne || index.column() == kReponse)
-            return Bulle(t);
-        return cellule() + "\n\n" + Bulle(t);
+            return Bulle((*trouvailles_)[i]);
+        return cellule() + "\n\n" + Bulle((*trouvailles_)[i]);
     case Qt::ForegroundRole:
-        if (index.column() == kEtat && t.issue != Issue::Convertie)
-            return QBrush(t.issue == Issue::Refusee ? QColor(0xa0, 0x10, 0x1c)
-                                                    : QColor(0x80, 0x48, 0x00));
+        if (index.column() == kEtat && issue != Issue::Convertie)
+            return QBrush(issue == Issue::Refusee ? QColor(0xa0, 0x10, 0x1c)
+                                                  : QColor(0x80, 0x48, 0x00));
         return {};
     case Qt::FontRole:
-        if (index.column() == kEtat && t.issue != Issue::Convertie) {
+        if (index.column() == kEtat && issue != Issue::Convertie) {
             QFont gras;
             gras.setBold(true);
             return gras;
@@ -129,6 +132,26 @@ VueTrouvailles::VueTrouvailles(QObject* parent) : QSortFilterProxyModel(parent) 
     setSortRole(ModeleTrouvailles::kCle);
     setSortLocaleAware(true);
     setSortCaseSensitivity(Qt::CaseInsensitive);
+}
+
+void VueTrouvailles::setSourceModel(QAbstractItemModel* modele) {
+    disconnect(remise_);
+    QSortFilterProxyModel::setSourceModel(modele);
+    remise_ = connect(modele, &QAbstractItemModel::modelReset, this, &VueTrouvailles::Trier);
+}
+
+void VueTrouvailles::sort(int colonne, Qt::SortOrder ordre) {
+    colonne_ = colonne;
+    ordre_ = ordre;
+    Trier();
+}
+
+// After the source's own reset, which empties the rows sorted.
+void VueTrouvailles::Trier() {
+    const auto* modele = static_cast<const ModeleTrouvailles*>(sourceModel());
+    const bool deja = colonne_ == ModeleTrouvailles::kLigne && ordre_ == Qt::AscendingOrder &&
+                      (!modele || modele->ParLigne());
+    QSortFilterProxyModel::sort(deja ? -1 : colonne_, ordre_);
 }
 
 void VueTrouvailles::ProblemesSeulement(bool oui) {
@@ -161,15 +184,17 @@ bool VueTrouvailles::lessThan(const QModelIndex& gauche, const QModelIndex& droi
         colonne != ModeleTrouvailles::kReponse)
         return QSortFilterProxyModel::lessThan(gauche, droite);
     const auto* modele = static_cast<const ModeleTrouvailles*>(sourceModel());
-    const Trouvaille& a = modele->De(gauche.row());
-    const Trouvaille& b = modele->De(droite.row());
-    const auto place = [](const Trouvaille& t) { return std::pair(t.ligne, t.colonne); };
-    if (colonne == ModeleTrouvailles::kLigne || (!a.jours && !b.jours))
-        return place(a) < place(b);
-    if (!a.jours || !b.jours)
-        return sortOrder() == Qt::AscendingOrder ? a.jours.has_value() : b.jours.has_value();
-    const auto ca = std::tuple(Cle(a.jours->premier), Cle(a.jours->dernier), place(a));
-    const auto cb = std::tuple(Cle(b.jours->premier), Cle(b.jours->dernier), place(b));
+    const Trouvailles& toutes = modele->Toutes();
+    const auto a = std::size_t(gauche.row()), b = std::size_t(droite.row());
+    if (colonne == ModeleTrouvailles::kLigne)
+        return toutes.Place(a) < toutes.Place(b);
+    const auto ja = toutes.Jours(a), jb = toutes.Jours(b);
+    if (!ja && !jb)
+        return toutes.Place(a) < toutes.Place(b);
+    if (!ja || !jb)
+        return sortOrder() == Qt::AscendingOrder ? ja.has_value() : jb.has_value();
+    const auto ca = std::tuple(Cle(ja->premier), Cle(ja->dernier), toutes.Place(a));
+    const auto cb = std::tuple(Cle(jb->premier), Cle(jb->dernier), toutes.Place(b));
     return ca < cb;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/finding.h"
+#include "trouvailles.h"
 
 // A TEI file's or a table's own cells, by finding, as the command line writes them: a table's
 // answers and remarks (the copy's two cells), a TEI file's states. Empty for other documents.
@@ -34,16 +35,16 @@ public:
 
     // `trouvailles` and `propres` outlive the model's use of them; "Où" is shown for a GEDCOM
     // file only.
-    void Montrer(const std::vector<calendar::Trouvaille>* trouvailles, bool gedcom,
-                 const Propres* propres = nullptr);
+    void Montrer(const Trouvailles* trouvailles, bool gedcom, const Propres* propres = nullptr);
 
     // What a cell shows of the finding `i` of `trouvailles`; any thread.
-    static QString Cellule(const std::vector<calendar::Trouvaille>& trouvailles,
-                           const Propres* propres, std::size_t i, int colonne);
+    static QString Cellule(const Trouvailles& trouvailles, const Propres* propres, std::size_t i,
+                           int colonne);
 
-    const calendar::Trouvaille& De(int rangee) const {
-        return (*trouvailles_)[std::size_t(rangee)];
-    }
+    calendar::Trouvaille De(int rangee) const { return (*trouvailles_)[std::size_t(rangee)]; }
+    const Trouvailles& Toutes() const { return *trouvailles_; }
+    // Whether the rows stand by line and column already, as a document's findings mostly do.
+    bool ParLigne() const { return parLigne_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -51,9 +52,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const std::vector<calendar::Trouvaille>* trouvailles_ = nullptr;
+    const Trouvailles* trouvailles_ = nullptr;
     const Propres* propres_ = nullptr;
     bool gedcom_ = false;
+    bool parLigne_ = true;
 };
 
 // The list as shown: sorted by any column, and on demand only the problems.
@@ -64,12 +66,22 @@ public:
     explicit VueTrouvailles(QObject* parent = nullptr);
     void ProblemesSeulement(bool oui);
 
+    void setSourceModel(QAbstractItemModel* modele) override;
+    // By line upwards, rows that stand so already are left as they are, not sorted again: a
+    // long document's list shows at once.
+    void sort(int colonne, Qt::SortOrder ordre = Qt::AscendingOrder) override;
+
 protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
     bool lessThan(const QModelIndex& gauche, const QModelIndex& droite) const override;
 
 private:
+    void Trier();
+
+    QMetaObject::Connection remise_;
     bool problemes_ = false;
+    int colonne_ = -1;
+    Qt::SortOrder ordre_ = Qt::AscendingOrder;
 };
 
 // The rows as shown, header first, as CSV for a spreadsheet in a French locale, each row as
