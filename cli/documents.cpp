@@ -75,7 +75,7 @@ bool EstEntree(const std::string& nom) {
 
 std::string Illisible(const std::string& nom, std::string_view cause) {
     const std::string nomme = EstEntree(nom) ? "l'entrée standard" : nom;
-    return "ovantel-convert : impossible de lire « " + Citation(nomme) +
+    return "ovantel-convert : impossible de lire « " + Citation(nomme, nomme.size()) +
            " » : " + std::string(cause);
 }
 

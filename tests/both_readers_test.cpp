@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/finder.h"
 #include "document/read_text.h"
 #include "document/text_document.h"
 #include "document_cases.h"
@@ -141,6 +142,159 @@ TEST(BothReaders, RefusedAlike) {
         EXPECT_EQ(trouve.trouvailles[0].reponse, refus);
         EXPECT_EQ(trouve.trouvailles[0].issue, Issue::Refusee);
         EXPECT_FALSE(trouve.trouvailles[0].jours);
+    }
+}
+
+// Where a date ends, the reader's grammar says, in running text as in a text read whole: the
+// words after it that are its own (the Republic's formula, the words that say its calendar),
+// and those that are not (figures after a comma, another sentence).
+struct Fin {
+    std::string date;       // what `lire` reads whole, and the finder finds
+    std::string_view suite; // what follows it in the running text, none of it
+    Attendu attendu;
+};
+
+std::vector<Fin> Fins() {
+    const auto rep = [](int j, int m, int a) { return Attendu{C::Republicain, Rep(j, m, a)}; };
+    const auto greg = [](sys_days d) { return Attendu{C::Gregorien, d}; };
+    // a formula the window of tokens cut first looks at ends far from its month
+    const std::string loin =
+        "3 nivôse an III de la République" + std::string(200, ' ') + "française une et indivisible";
+    return {
+        // figures after a comma or a full stop are no year, nor the date's
+        {"26 messidor an II", ", 25 citoyens présents", rep(26, 10, 2)},
+        {"14 juillet 1794", ", 3 heures de relevée", greg(1794y / 7 / 14)},
+        {"10 nivôse 14", ". 7 citoyens", rep(10, 4, 14)},
+        // unless "an" or "année" says so, or a year in words from "mil"
+        {"2 brumaire, 3e année", ", fait", rep(2, 2, 3)},
+        {"2 brumaire, 3e. année", ", fait", rep(2, 2, 3)},
+        {"26 messidor, an II de la République", ", fait", rep(26, 10, 2)},
+        {"14 juillet, mil sept cent quatre-vingt-quatorze", ", fait", greg(1794y / 7 / 14)},
+        // the Republic's formula, after a Republican year or a Gregorian day
+        {"3 nivôse an III de la République française une et indivisible", ", le maire",
+         rep(3, 4, 3)},
+        {"3 nivôse an III de la République française, une et indivisible", ", le maire",
+         rep(3, 4, 3)},
+        {"14 juillet 1794, l'an deuxième de la République française une et indivisible",
+         ", ensuite", greg(1794y / 7 / 14)},
+        // the words that say its calendar
+        {"20 décembre 1793 (vieux style)", ", nous", greg(1793y / 12 / 20)},
+        {"20 décembre 1793, vieux style", ", nous", greg(1793y / 12 / 20)},
+        {"22 prairial an II de la République française, une et indivisible, du calendrier "
+         "républicain",
+         ", fait", rep(22, 9, 2)},
+        {"1er vendémiaire (mois des vendanges) an III", ", fait", rep(1, 1, 3)},
+        // a year in words
+        {"vingt-six messidor an deux", " ; fait", rep(26, 10, 2)},
+        {"dix-huit brumaire l'an huit", ", nous", rep(18, 2, 8)},
+        {"quatorze juillet mil sept cent quatre-vingt-quatorze", " à midi", greg(1794y / 7 / 14)},
+        // the end of the text
+        {"26 messidor an II", "", rep(26, 10, 2)},
+        {"18 brumaire an VIII de la République française", "", rep(18, 2, 8)},
+        {loin, ", fait", rep(3, 4, 3)},
+    };
+}
+
+// As the finder reports it: each run of blanks as one space.
+std::string Replie(std::string_view t) {
+    std::string out;
+    for (char c : t)
+        if (c != ' ' || out.empty() || out.back() != ' ')
+            out += c;
+    return out;
+}
+
+TEST(BothReaders, TheDateEndsWhereItsGrammarEndsIt) {
+    for (const Fin& c : Fins()) {
+        SCOPED_TRACE(c.date);
+        std::string lu;
+        std::optional<Plage> joursLus;
+        EXPECT_EQ(RepondreTexte(c.date, Format::Court, lu, &joursLus), Issue::Convertie);
+        EXPECT_EQ(lu, c.attendu.Texte());
+        EXPECT_EQ(joursLus, c.attendu.Jours());
+        const std::string phrase = "Vu le " + c.date + std::string(c.suite);
+        const TexteLu trouve = TrouverDansTexte(phrase, Format::Court);
+        ASSERT_EQ(trouve.trouvailles.size(), 1u);
+        const Trouvaille& t = trouve.trouvailles[0];
+        EXPECT_EQ(t.texte, Replie(c.date));
+        EXPECT_EQ(t.reponse, lu);
+        EXPECT_EQ(t.jours, joursLus);
+    }
+}
+
+// The same dates, the text given to the finder in two blocks cut anywhere within the date.
+TEST(BothReaders, TheDateEndsAlikeWhereverABlockEnds) {
+    std::string avant; // the first block is searched before the second comes
+    while (avant.size() < 5000)
+        avant += "texte ";
+    for (const Fin& c : Fins()) {
+        SCOPED_TRACE(c.date);
+        const std::string texte = avant + " Vu le " + c.date + std::string(c.suite) + "\n";
+        const std::size_t debut = avant.size() + 7;
+        for (std::size_t cut = debut; cut <= debut + c.date.size(); cut += 3) {
+            std::vector<Trouvaille> trouvees;
+            Chercheur chercheur(Format::Court,
+                                [&trouvees](Trouvaille&& t) { trouvees.push_back(std::move(t)); });
+            chercheur.Ajouter(std::string_view(texte).substr(0, cut));
+            chercheur.Ajouter(std::string_view(texte).substr(cut));
+            chercheur.Finir();
+            ASSERT_EQ(trouvees.size(), 1u) << cut;
+            EXPECT_EQ(trouvees[0].texte, Replie(c.date)) << cut;
+            EXPECT_EQ(trouvees[0].reponse, c.attendu.Texte()) << cut;
+        }
+    }
+}
+
+// A text read whole takes any number after a month as its year; running text, only one that
+// looks like a year there: a count, or another sentence's figures, leave the day without one,
+// which no text around gives here.
+TEST(BothReaders, RunningTextAsksMoreOfAYear) {
+    for (const auto& [date, lue] : std::initializer_list<std::pair<std::string_view, Issue>>{
+             {"26 messidor, 1794", Issue::Refusee}, // An 1794
+             {"5 thermidor 25", Issue::Refusee},
+             {"26 thermidor. 7", Issue::Convertie},
+             {"26 therm. . 7", Issue::Convertie},
+         }) {
+        SCOPED_TRACE(date);
+        std::string lu;
+        EXPECT_EQ(RepondreTexte(date, Format::Court, lu), lue);
+        const std::string phrase = "Le " + std::string(date) + " citoyens présents.";
+        EXPECT_TRUE(TrouverDansTexte(phrase, Format::Court).trouvailles.empty());
+    }
+    // figures glued to a year make another word; a blank line parts a date
+    for (const std::string_view texte : {"Le 26 messidor an I1 fait.", "Le 26 messidor,\n\nan II."})
+        EXPECT_TRUE(TrouverDansTexte(texte, Format::Court).trouvailles.empty()) << texte;
+}
+
+// A gloss after the date that disagrees with it is reported, over the gloss too, by either.
+TEST(BothReaders, AGlossThatDisagreesAlike) {
+    for (const auto& [texte, raison] :
+         std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {"18 brumaire an VIII, vieux style",
+              "Lecture: « vieux style » ne va pas avec une date républicaine"},
+             {"18 brumaire an VIII (vieux style)",
+              "Lecture: « (vieux style) » ne va pas avec une date républicaine"},
+             {"14 juillet 1794, l'an III de la République française",
+              "Lecture: l'an III de la République ne va pas avec le 14 juillet 1794"},
+             // "sept" a number, as the reading that goes furthest takes it
+             {"26 septembre dix-sept cent quatre-vingt-quatorze, l'an deuxième de la République",
+              "Lecture: l'an II de la République ne va pas avec le 26 septembre 1794"},
+             // a month glossed as another
+             {"4 fructidor (mois des moissons) an 2",
+              "Lecture: « (mois des moissons) » n'est pas à sa place"},
+             {"4 fructidor (mois des moissons) an 2 de la République française",
+              "Lecture: « (mois des moissons) » n'est pas à sa place"},
+         }) {
+        SCOPED_TRACE(texte);
+        std::string lu;
+        EXPECT_EQ(RepondreTexte(texte, Format::Court, lu), Issue::Refusee);
+        EXPECT_EQ(lu, raison);
+        const TexteLu trouve =
+            TrouverDansTexte("Vu le " + std::string(texte) + ", fait.", Format::Court);
+        ASSERT_EQ(trouve.trouvailles.size(), 1u);
+        EXPECT_EQ(trouve.trouvailles[0].texte, texte);
+        EXPECT_EQ(trouve.trouvailles[0].reponse, raison);
+        EXPECT_EQ(trouve.trouvailles[0].issue, Issue::Refusee);
     }
 }
 

@@ -198,6 +198,9 @@ expect trouver-end-of-options 0 "$found_a" "" trouver -- "$textdir/-f"
 expect trouver-no-date 0 "" "" trouver /dev/null
 expect trouver-unreadable 2 "" "ovantel-convert : impossible de lire « $textdir/none.txt » : fichier ou dossier introuvable" trouver "$textdir/a.txt" "$textdir/none.txt"
 expect trouver-directory 2 "" "ovantel-convert : impossible de lire « $textdir » : c'est un dossier" trouver "$textdir"
+# a file's name is quoted whole, however long: cut, it would name another file
+long_name="$textdir/registre-des-actes-de-naissance-de-la-commune-an-II.txt"
+expect trouver-long-name 2 "" "ovantel-convert : impossible de lire « $long_name » : fichier ou dossier introuvable" trouver "$long_name"
 expect trouver-bad-option 2 "" "ovantel-convert : option inconnue « -x »"$'\n'"$hint" trouver -x "$textdir/a.txt"
 expect trouver-bad-format 2 "" "ovantel-convert : format inconnu « long » (court, complet, gedcom, gedcom7, prose ou iso)"$'\n'"$hint" trouver "$textdir/a.txt" -f long
 expect annoter-prose 0 "Le 26 messidor an II [14 juillet 1794], à sept heures du matin,

@@ -159,6 +159,12 @@ TEST(Lire, TextsAndTheirAnswers) {
              {"26 messidor an II ; 14 juillet",
               "Lecture: le caractère « ; » n'a pas sa place dans une date"},
              {"26 messidor an II 14", "Lecture: « 14 » est de trop après la date"},
+             // a quote closed after a year is no elision of it
+             {"'26 messidor an II'", "14 Juillet 1794"},
+             // the words within brackets that say a date's calendar, as without them
+             {"20 décembre 1793 (vieux style)", "30 Frimaire II"},
+             {"18 brumaire an VIII (vieux style)",
+              "Lecture: « (vieux style) » ne va pas avec une date républicaine"},
              {"sept sept mil sept cent quatre-vingt-quatorze",
               "Lecture: « sept » peut être le mois de septembre ou un nombre"},
              {"sept mil huit cent cinq",

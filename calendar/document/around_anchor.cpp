@@ -42,42 +42,73 @@ std::optional<Trouve> Alentours::Autour(int a) {
         if (auto rang = RangLu(a))
             return rang;
     }
-    Fins fins = mois->figures ? Fins{{a + 4}, 1, true} : Droite(a, mois->calendrier);
-    if (!mois->figures && mois->calendrier == Calendrier::Republicain)
-        if (auto lu = Coquille(debut, a))
-            return lu;
-    if (!fins.annee) {
+    if (mois->figures)
+        return Trouvee(debut, mois->premier, a + 4, LireDate(t_, Jetons(debut, a + 4), format_));
+    const LuDepuis lu = Depuis(debut, a);
+    if (mois->calendrier == Calendrier::Republicain)
+        if (auto coquille = Coquille(debut, a))
+            return coquille;
+    if (!lu.annee) {
         if (auto ouverture = AnneeDevant(debut, a))
             return ouverture;
-        if (mois->calendrier == Calendrier::Gregorien && !mois->figures)
+        if (mois->calendrier == Calendrier::Gregorien)
             return AnColle(debut, a);
-        return mois->calendrier == Calendrier::Republicain && !mois->figures ? SansAnnee(debut, a)
-                                                                             : std::nullopt;
+        return SansAnnee(debut, a);
     }
-    std::optional<DateDite> lue;
-    int fin = -1;
-    for (int k = 0; k < fins.n && !lue; ++k) {
-        fin = fins.fins[static_cast<std::size_t>(k)];
-        // Words after the year that say which year or calendar the date is of must agree
-        // with it: when they do not, the date is reported with the reason.
-        const bool glose = k + 1 < fins.n;
-        lue = LireDate(t_, Jetons(debut, fin), format_, glose);
+    if (lu.jetons == 0)
+        return std::nullopt;
+    // words after the year that say which year or calendar the date is of must agree with
+    // it: when they do not, the date is reported with the reason
+    const int fin = debut + static_cast<int>(lu.jetons) - 1;
+    return Trouvee(debut, mois->premier, fin, LireDate(lu.lu, format_, true), &lu.lu);
+}
+
+// The date that starts at token `debut`, its month at `mois`, read as far as the grammar of
+// dates goes, never past a blank line: first up to a few tokens after the month, as many as
+// most dates have, then up to the window's end if it went that far. `avant`: pieces read
+// before the tokens from `debut` on, where OCR wrote a word otherwise.
+LuDepuis Alentours::Depuis(int debut, int mois, Morceaux avant) const {
+    constexpr int kApres = 12;
+    int bout = n_ - 1;
+    for (int k = mois + 1; k <= bout; ++k)
+        if (j_[k].alinea)
+            bout = k - 1;
+    auto& place =
+        *std::find_if(avant.jetons.rbegin() + 1, avant.jetons.rend(), [](std::span<const Jeton> p) {
+             return !p.empty();
+         }).base();
+    avant.texte = t_;
+    int fin = std::min(bout, mois + kApres);
+    place = Jetons(debut, fin);
+    LuDepuis lu = LireDepuis(avant);
+    if (lu.bord && fin < bout) {
+        fin = bout;
+        place = Jetons(debut, fin);
+        lu = LireDepuis(avant);
     }
+    bord_ = bord_ || (lu.bord && fin == n_ - 1 && coupeApres_);
+    return lu;
+}
+
+// The date read from `debut` to `fin`, its month from `premier`, with its equivalent after
+// it and the days listed before it. `lu`: the date as the reader read it, if it did already.
+std::optional<Trouve> Alentours::Trouvee(int debut, int premier, int fin,
+                                         std::optional<DateDite> lue, const Lu* lu) const {
     if (!lue)
         return std::nullopt;
     if (lue->issue == Issue::Illisible) { // a date found, with why its reading is refused
         Trouve refusee{j_[debut].debut, j_[fin].fin, std::move(*lue)};
-        Lister(refusee, debut, mois->premier, fin);
+        Lister(refusee, debut, premier, fin);
         return refusee;
     }
-    if (auto paire = Equivalent(debut, fin)) {
-        Lister(*paire, debut, mois->premier, fin);
+    if (auto paire = Equivalent(debut, fin, lu)) {
+        Lister(*paire, debut, premier, fin);
         return paire;
     }
     if (lue->calendrier == Calendrier::Gregorien && lue->issue != Issue::Convertie)
         return std::nullopt; // only the period's Gregorian dates are reported
     Trouve trouve{j_[debut].debut, j_[fin].fin, std::move(*lue)};
-    Lister(trouve, debut, mois->premier, fin);
+    Lister(trouve, debut, premier, fin);
     return trouve;
 }
 
@@ -199,96 +230,6 @@ int Alentours::Gauche(int m) const {
         if (j_[i].alinea)
             return m;
     return debut;
-}
-
-// The year that starts at k, after a month of `calendrier`; -1 for none. `an`: "an" or
-// "l'an" stands before it.
-int Alentours::Annee(int k, Calendrier calendrier, bool an) const {
-    const int fin = AnneeEcrite(k, calendrier, an);
-    // "an I1": figures or letters joined to a year make another word, an OCR'd one maybe
-    if (fin >= 0 && Colle(fin + 1) && j_[fin + 1].sorte != Jeton::Signe)
-        return -1;
-    return fin;
-}
-
-int Alentours::AnneeEcrite(int k, Calendrier calendrier, bool an) const {
-    if (!Dans(k) || j_[k].alinea)
-        return -1;
-    const Jeton& j = j_[k];
-    if (j.sorte == Jeton::Nombre) {
-        if (j.chiffres > 4 || !Parmi(j.plie, kSuffixesDeLAn))
-            return -1;
-        // "2.e année"
-        const int fin =
-            Signe(k + 1, ".") && Colle(k + 1) && Colle(k + 2) && Mot(k + 2, "e") ? k + 2 : k;
-        if (an || MotDeLAn(fin + 1) > 0)
-            return fin;
-        if (calendrier == Calendrier::Republicain) // "10 nivôse 14"
-            return j.plie.empty() && j.valeur >= 1 && j.valeur <= 14 && j.chiffres <= 2 ? k : -1;
-        return j.chiffres == 4 && j.plie.empty() ? k : -1;
-    }
-    if (Romain(k) && (calendrier == Calendrier::Republicain || an))
-        return k;
-    if (!Nombre(k))
-        return -1;
-    const int fin = FinDesNombres(k);
-    if (an || Mot(fin + 1, "annee"))
-        return fin;
-    const bool mil = Mot(k, "mil") || Mot(k, "mille") || Mot(k, "dix");
-    return calendrier == Calendrier::Gregorien && mil ? fin : -1;
-}
-
-// The tokens from k on that say the figures before them are a year: "annee", or "an" after an
-// ordinal, its point between, with no year after it ("2e. an. de la Rép."); 0 for none.
-int Alentours::MotDeLAn(int k) const {
-    if (Mot(k, "annee"))
-        return 1;
-    const int a = Signe(k, ".") && Colle(k) ? k + 1 : k;
-    if (!Mot(a, "an") || !Dans(k - 1) ||
-        !((j_[k - 1].sorte == Jeton::Nombre && !j_[k - 1].plie.empty()) ||
-          (Mot(k - 1, "e") && Signe(k - 2, "."))))
-        return 0;
-    const bool annee = Dans(a + 1) && !j_[a + 1].alinea &&
-                       (j_[a + 1].sorte == Jeton::Nombre || Romain(a + 1) || Nombre(a + 1));
-    return annee ? 0 : a - k + 1;
-}
-
-// The ends the date whose month ends at token m may have, the longest first.
-Alentours::Fins Alentours::Droite(int m, Calendrier calendrier) const {
-    int k = m + 1;
-    k += PointAbrege(m, k); // "germ."
-    if (Signe(k, "(")) {    // "(mois des vendanges)"
-        int g = k + 1;
-        while (g < k + 6 && Dans(g) && j_[g].sorte == Jeton::Mot)
-            ++g;
-        if (Signe(g, ")"))
-            k = g + 1;
-    }
-    const bool virgule = Signe(k, ",");
-    k += virgule;
-    for (int i = 0; i < 3 && (Mot(k, "de") || Mot(k, "l") || Mot(k, "la") || Apostrophe(k)); ++i)
-        ++k;
-    const bool an = Mot(k, "an");
-    k += an;
-    int fin = Annee(k, calendrier, an);
-    Fins fins;
-    // after a comma, figures are another sentence's; a year in words ("mil sept cent ...") is
-    // none but the date's
-    const bool mil = calendrier == Calendrier::Gregorien && (Mot(k, "mil") || Mot(k, "mille"));
-    if (fin < 0 || (virgule && !an && !mil && MotDeLAn(fin + 1) == 0)) {
-        fins.Ajouter(m);
-        return fins;
-    }
-    fins.annee = true;
-    fin += MotDeLAn(fin + 1);
-    fins.Ajouter(fin);
-    const int formule = Formule(fin + 1);
-    const int avant = std::max(fin, formule);
-    fins.Ajouter(formule);
-    fins.Ajouter(Glose(avant + 1));
-    if (calendrier == Calendrier::Gregorien)
-        fins.Ajouter(AnDeLaRepublique(avant + 1));
-    return fins;
 }
 
 // A Republican day and month with no year, and the word after them that may say which year

@@ -21,8 +21,9 @@
 #include "text/text.h"
 
 // What the finder of dates makes of the tokens around a word where a date may be: the day and
-// month before it, the year after, a year that a register gives first, the equivalent in the
-// other calendar and the words that say which calendar.
+// month before it, where the date starts, a year that a register gives first and the equivalent
+// in the other calendar. Where the date ends, its year and the words after it, the reader's
+// grammar says (LireDepuis).
 
 namespace calendar::recherche {
 
@@ -89,21 +90,6 @@ private:
         bool memeMois = false; // "dudit mois": the month of the date before
     };
 
-    struct Fins {
-        std::array<int, 4> fins{}; // the longest first
-        int n = 0;
-        bool annee = false;
-        // Keeps the ends from the longest, each once.
-        void Ajouter(int f) {
-            if (f < 0 || n == 4 || std::find(fins.begin(), fins.begin() + n, f) != fins.begin() + n)
-                return;
-            int i = n++;
-            for (; i > 0 && fins[static_cast<std::size_t>(i - 1)] < f; --i)
-                fins[static_cast<std::size_t>(i)] = fins[static_cast<std::size_t>(i - 1)];
-            fins[static_cast<std::size_t>(i)] = f;
-        }
-    };
-
     bool Dans(int k) const {
         bord_ = bord_ || (k < 0 && coupeAvant_) || (k >= n_ && coupeApres_);
         return k >= 0 && k < n_;
@@ -144,8 +130,6 @@ private:
                                                              "me", "em", "ere", "d",   "nd"};
     static constexpr std::string_view kSuffixesDuJour[] = {"",     "er", "re", "e",  "eme",
                                                            "ieme", "me", "em", "ere"};
-    static constexpr std::string_view kSuffixesDeLAn[] = {"",   "e",  "eme", "ieme",
-                                                          "me", "er", "d",   "nd"};
 
     // Figures glued to the letters before them ("a1" that OCR made of "21") are no day.
     bool JourEnChiffres(int k) const {
@@ -160,12 +144,6 @@ private:
             k -= Nombre(k - 1) ? 1 : 2;
         return k;
     }
-    // The last token of the run of number words that starts at k.
-    int FinDesNombres(int k) const {
-        while (Nombre(k + 1) || ((Signe(k + 1, "-") || Mot(k + 1, "et")) && Nombre(k + 2)))
-            k += Nombre(k + 1) ? 1 : 2;
-        return k;
-    }
 
     std::optional<Ancrage> Ancre(int a) const;
     std::optional<Ancrage> Chiffres(int a) const;
@@ -173,13 +151,10 @@ private:
     int NomDuJourDevant(int k) const;
     bool Lien(int k) const;
     int Gauche(int m) const;
-    int Annee(int k, Calendrier calendrier, bool an) const;
-    int AnneeEcrite(int k, Calendrier calendrier, bool an) const;
-    int MotDeLAn(int k) const;
-    Fins Droite(int m, Calendrier calendrier) const;
+    LuDepuis Depuis(int debut, int mois, Morceaux avant = {}) const;
+    std::optional<Trouve> Trouvee(int debut, int premier, int fin, std::optional<DateDite> lue,
+                                  const Lu* lu = nullptr) const;
 
-    int Formule(int k) const;
-    int AnDeLaRepublique(int k) const;
     std::optional<Trouve> AnneeDevant(int debut, int mois);
     std::optional<Trouve> SansAnnee(int debut, int mois, std::string_view lu = {}) const;
     bool ActePasse(int debut) const;
@@ -208,7 +183,6 @@ private:
     bool DebutDeLigne(int k) const;
     bool AutreMois(Trouve& trouve, int debut) const;
 
-    int Glose(int k) const;
     int AutrementDit(int k) const;
     int SecondeMoitie(int q) const;
     std::optional<Trouve> Equivalent(int debut, int fin, const Lu* lu = nullptr) const;

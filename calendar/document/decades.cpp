@@ -69,14 +69,13 @@ std::optional<Trouve> Alentours::Decade(int mois) const {
     const int rang = jour ? RangDeDecade(mois + 1 + Signe(mois + 1, ","), decade, coquille) : 0;
     if (!rang)
         return std::nullopt;
-    const Fins fins = Droite(decade, Calendrier::Republicain);
-    if (!fins.annee)
-        return std::nullopt;
-    const int fin = fins.fins[static_cast<std::size_t>(fins.n - 1)]; // the year
     // the day they make, with the month, and the year after the décade
     const Jeton lu[] = {NombreLu((rang - 1) * 10 + jour, j_[nom].debut, j_[nom].fin)};
-    auto lue =
-        LireDate(Lire(Morceaux{t_, {lu, Jetons(mois, mois), Jetons(decade + 1, fin)}}), format_);
+    const LuDepuis date = Depuis(decade + 1, decade, Morceaux{t_, {lu, Jetons(mois, mois)}});
+    if (!date.annee || date.jetons == 0)
+        return std::nullopt;
+    const int fin = decade + static_cast<int>(date.jetons);
+    auto lue = LireDate(date.lu, format_);
     if (!lue || !lue->jours)
         return std::nullopt;
     if (coquille && lue->issue == Issue::Convertie) {

@@ -4,20 +4,6 @@
 
 namespace calendar::recherche {
 
-// The words that say which calendar a date is of: "vieux style", "de l'ère vulgaire", "du
-// calendrier républicain".
-int Alentours::Glose(int k) const {
-    int m = Signe(k, ",") ? k + 1 : k;
-    if (Mot(m, "de") && Mot(m + 1, "l") && Apostrophe(m + 2))
-        m += 3;
-    else if (Mot(m, "du"))
-        ++m;
-    for (const mots_des_dates::Style& style : mots_des_dates::kStyles)
-        if (Mot(m, style.premier) && Mot(m + 1, style.second))
-            return m + 1;
-    return -1;
-}
-
 // The words that say what follows is the same date: "soit", "ou", "c'est-à-dire".
 int Alentours::AutrementDit(int k) const {
     if (Mot(k, mots_des_dates::kSoit) || Mot(k, mots_des_dates::kOu))
@@ -33,8 +19,10 @@ int Alentours::SecondeMoitie(int q) const {
     if (Dans(q) && j_[q].alinea)
         return -1;
     int an = Mot(q, "l") && Apostrophe(q + 1) ? q + 2 : q;
-    if (Mot(an, "an"))
-        return Annee(an + 1, Calendrier::Republicain, true);
+    if (Mot(an, "an")) {
+        const LuDepuis lu = Depuis(q, an);
+        return lu.jetons ? q + static_cast<int>(lu.jetons) - 1 : -1;
+    }
     if (Dans(q) && j_[q].sorte == Jeton::Nombre && j_[q].chiffres == 4 && j_[q].plie.empty() &&
         !Colle(q + 1))
         return q;
@@ -46,8 +34,8 @@ int Alentours::SecondeMoitie(int q) const {
             return NomDuJourDevant(m) == q ? m + 4 : -1;
         if (Gauche(mois->premier) != q)
             return -1;
-        const Fins fins = Droite(m, mois->calendrier);
-        return fins.annee ? fins.fins[static_cast<std::size_t>(fins.n - 1)] : -1;
+        const LuDepuis lu = Depuis(q, m);
+        return lu.annee && lu.jetons ? q + static_cast<int>(lu.jetons) - 1 : -1;
     }
     return -1;
 }

@@ -119,19 +119,16 @@ std::optional<Trouve> Alentours::MoisCoupe(int a) const {
     const std::string plie = std::string(j_[a].plie) + std::string(j_[m].plie);
     const auto calendrier = LesMois().De(plie);
     const int debut = Gauche(a);
-    const Fins fins = Droite(m, *calendrier);
-    if (debut < 0 || !fins.annee)
+    if (debut < 0 || !calendrier)
         return std::nullopt;
     // the name read as one word where it starts, with the year written after it
     const Jeton nom[] = {MotLu(plie, j_[a].debut, j_[m].fin)};
-    Lu date;
-    std::optional<DateDite> lue;
-    int fin = -1;
-    for (int k = 0; k < fins.n && !lue; ++k) {
-        fin = fins.fins[static_cast<std::size_t>(k)];
-        date = Lire(Morceaux{t_, {Jetons(debut, a - 1), nom, Jetons(m + 1, fin)}});
-        lue = LireDate(date, format_, k + 1 < fins.n);
-    }
+    const LuDepuis lu = Depuis(m + 1, m, Morceaux{t_, {Jetons(debut, a - 1), nom}});
+    if (!lu.annee || lu.jetons == 0)
+        return std::nullopt;
+    const int fin = m + static_cast<int>(lu.jetons);
+    const Lu& date = lu.lu;
+    auto lue = LireDate(date, format_, true);
     if (!lue || (lue->calendrier == Calendrier::Gregorien && lue->issue != Issue::Convertie))
         return std::nullopt;
     auto paire = Equivalent(debut, fin, &date);

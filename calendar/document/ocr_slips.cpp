@@ -95,7 +95,8 @@ std::optional<Trouve> Alentours::AvecEquivalentIllisible(int debut, int fin, int
 }
 
 // "22 fractidor an 5": a Republican month's name OCR misread by one letter, at token a, read as
-// the name it can only be where a day stands before it and its year after it, with a warning.
+// the name it can only be where a day stands before it and its year after it, with a warning;
+// with no year after it, where the text around gives the year, warning of both.
 std::optional<Trouve> Alentours::MoisMalEcrit(int a) const {
     const std::string_view nom = j_[a].sorte == Jeton::Mot && !LesMois().De(j_[a].plie)
                                      ? MoisAUneLettrePres(j_[a].plie)
@@ -103,18 +104,15 @@ std::optional<Trouve> Alentours::MoisMalEcrit(int a) const {
     const int debut = nom.empty() ? -1 : Gauche(a);
     if (debut < 0 || debut == a)
         return std::nullopt;
-    const Fins fins = Droite(a, Calendrier::Republicain);
-    if (!fins.annee) // its year from the text around, which warns of it too
-        return SansAnnee(debut, a, nom);
     const Jeton mot[] = {MotLu(nom, j_[a].debut, j_[a].fin)};
-    Lu date;
-    std::optional<DateDite> lue;
-    int fin = -1;
-    for (int k = 0; k < fins.n && !lue; ++k) {
-        fin = fins.fins[static_cast<std::size_t>(k)];
-        date = Lire(Morceaux{t_, {Jetons(debut, a - 1), mot, Jetons(a + 1, fin)}});
-        lue = LireDate(date, format_, k + 1 < fins.n);
-    }
+    const LuDepuis lu = Depuis(a + 1, a, Morceaux{t_, {Jetons(debut, a - 1), mot}});
+    if (!lu.annee) // its year from the text around, which warns of it too
+        return SansAnnee(debut, a, nom);
+    if (lu.jetons == 0)
+        return std::nullopt;
+    const int fin = a + static_cast<int>(lu.jetons);
+    const Lu& date = lu.lu;
+    auto lue = LireDate(date, format_, true);
     if (!lue || !lue->jours || lue->issue != Issue::Convertie)
         return std::nullopt;
     auto paire = Equivalent(debut, fin, &date);
@@ -183,10 +181,13 @@ std::optional<Trouve> Alentours::JoursColles(int mois) const {
         return std::nullopt;
     const int premier = j_[d].valeur / 100;
     const int second = j_[d].valeur % 100;
-    const Fins fins = Droite(mois, Calendrier::Republicain);
-    if (premier < 1 || second != premier + 1 || second > 30 || !fins.annee)
+    if (premier < 1 || second != premier + 1 || second > 30)
         return std::nullopt;
-    const int fin = fins.fins[static_cast<std::size_t>(fins.n - 1)]; // the year
+    const Jeton un[] = {NombreLu(premier, j_[d].debut, j_[d].fin)};
+    const LuDepuis date = Depuis(mois, mois, Morceaux{t_, {un}});
+    if (!date.annee || date.jetons == 0)
+        return std::nullopt;
+    const int fin = mois + static_cast<int>(date.jetons) - 1;
     // each day read with the month and year written after both
     const auto jour = [&](int valeur) {
         const Jeton lu[] = {NombreLu(valeur, j_[d].debut, j_[d].fin)};
@@ -216,12 +217,12 @@ std::optional<Trouve> Alentours::JourRomain(int mois) const {
     if (!Mot(mois - 1, "jour") || !Dans(un) ||
         (Texte(un, un) != "I" && !Mot(un, "ler") && !Mot(un, "rer")) || Colle(un + 1))
         return std::nullopt;
-    const Fins fins = Droite(mois, Calendrier::Republicain);
-    if (!fins.annee)
-        return std::nullopt;
-    const int fin = fins.fins[static_cast<std::size_t>(fins.n - 1)]; // the year
     const Jeton premier[] = {NombreLu(1, j_[un].debut, j_[un].fin, "er")};
-    auto lue = LireDate(Lire(Morceaux{t_, {premier, Jetons(mois - 1, fin)}}), format_);
+    const LuDepuis date = Depuis(mois - 1, mois, Morceaux{t_, {premier}});
+    if (!date.annee || date.jetons == 0)
+        return std::nullopt;
+    const int fin = mois + static_cast<int>(date.jetons) - 2;
+    auto lue = LireDate(date.lu, format_);
     if (!lue || !lue->jours || lue->issue != Issue::Convertie)
         return std::nullopt;
     lue->issue = Issue::Avertissement;
@@ -255,13 +256,15 @@ std::optional<Trouve> Alentours::RangLu(int mois) const {
     } else if (Mot(jour, "joua") && JourEnChiffres(premier)) {
         rang = j_[premier].valeur;
     }
-    const Fins fins = Droite(mois, Calendrier::Republicain);
-    if (rang < 1 || rang > 6 || !fins.annee)
+    if (rang < 1 || rang > 6)
         return std::nullopt;
-    const int fin = fins.fins[static_cast<std::size_t>(fins.n - 1)]; // the year
     const Jeton lus[] = {NombreLu(rang, j_[premier].debut, j_[jour - 1].fin, "e"),
                          MotLu("jour", j_[jour].debut, j_[jour].fin)};
-    const Lu date = Lire(Morceaux{t_, {lus, Jetons(mois, fin)}});
+    const LuDepuis lu = Depuis(mois, mois, Morceaux{t_, {lus}});
+    if (!lu.annee || lu.jetons == 0)
+        return std::nullopt;
+    const int fin = mois + static_cast<int>(lu.jetons) - 1;
+    const Lu& date = lu.lu;
     auto lue = LireDate(date, format_);
     if (!lue || !lue->jours || lue->issue != Issue::Convertie)
         return std::nullopt;
@@ -283,13 +286,14 @@ std::optional<Trouve> Alentours::MoisEnO(int mois) const {
         j_[o].chiffres > 2 || j_[o].valeur < 1 || j_[o].valeur > 12)
         return std::nullopt;
     const int debut = Gauche(o);
-    const Fins fins = Droite(mois, Calendrier::Republicain);
-    if (debut < 0 || !fins.annee)
+    if (debut < 0)
         return std::nullopt;
-    const int fin = fins.fins[static_cast<std::size_t>(fins.n - 1)]; // the year
     const Jeton rang[] = {NombreLu(j_[o].valeur, j_[o].debut, j_[o].fin, "e")};
-    auto lue =
-        LireDate(Lire(Morceaux{t_, {Jetons(debut, o - 1), rang, Jetons(mois, fin)}}), format_);
+    const LuDepuis date = Depuis(mois, mois, Morceaux{t_, {Jetons(debut, o - 1), rang}});
+    if (!date.annee || date.jetons == 0)
+        return std::nullopt;
+    const int fin = mois + static_cast<int>(date.jetons) - 1;
+    auto lue = LireDate(date.lu, format_);
     if (!lue || !lue->jours || lue->issue != Issue::Convertie)
         return std::nullopt;
     lue->issue = Issue::Avertissement;

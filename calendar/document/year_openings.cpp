@@ -4,43 +4,6 @@
 
 namespace calendar::recherche {
 
-// "de la République française, une et indivisible" from k on: its last token, or -1.
-int Alentours::Formule(int k) const {
-    // "l'an 2e. de la République", "2e. an. de la Rép.": the point of an ordinal year
-    const bool point =
-        Signe(k, ".") && Colle(k) && Dans(k - 1) &&
-        ((j_[k - 1].sorte == Jeton::Nombre && !j_[k - 1].plie.empty()) || Mot(k - 1, "an"));
-    int m = Signe(k, ",") || point ? k + 1 : k;
-    m += Mot(m, "de");
-    m += Mot(m, "la");
-    using namespace mots_des_dates;
-    const bool rep = Mot(m, kRep) && Signe(m + 1, ".") && Colle(m + 1);
-    if (!Mot(m, kRepublique) && !rep)
-        return -1;
-    if (rep)
-        return m + 1;
-    int fin = m++;
-    if (Mot(m, kFrancaise[0]) || Mot(m, kFrancaise[1]))
-        fin = m++;
-    m += Signe(m, ",");
-    if (Mot(m, "une") && Mot(m + 1, "et") && Mot(m + 2, kIndivisible))
-        fin = m + 2;
-    return fin;
-}
-
-// ", l'an deuxième de la République", " - 2 de la république": the Republic's year after a
-// Gregorian date.
-int Alentours::AnDeLaRepublique(int k) const {
-    int m = Signe(k, ",") || Signe(k, "-") ? k + 1 : k;
-    if (Mot(m, "l") && Apostrophe(m + 1))
-        m += 2;
-    const bool mot = Mot(m, "an");
-    if (!mot && (!Dans(m) || j_[m].sorte != Jeton::Nombre))
-        return -1;
-    const int an = Annee(m + mot, Calendrier::Republicain, true);
-    return an < 0 ? -1 : Formule(an + 1);
-}
-
 // "L'an deux de la République française une et indivisible, le vingt-six messidor": the
 // year that a register gives first, before the day and month from `debut` to `mois`.
 std::optional<Trouve> Alentours::AnneeDevant(int debut, int mois) {

@@ -6,6 +6,7 @@
 #include "date/arithmetic.h"
 #include "date/tables.h"
 #include "reader/reasons.h"
+#include "records/date_words.h"
 #include "records/day_names.h"
 #include "records/format.h"
 #include "records/number_words.h"
@@ -16,20 +17,10 @@ namespace calendar::lecteur {
 
 namespace {
 
-// "le 26 messidor an II", "le 1er janvier 1800": a day whose month exists.
-std::string Ecrite(const DateLue& d) {
-    const int jour = *d.jour;
-    std::string s =
-        "le " + (jour == 1 ? std::string("1er") : std::to_string(jour)) + ' ' + NomMois(d);
-    if (d.calendrier == Calendrier::Gregorien)
-        return s + ' ' + std::to_string(d.an);
-    const std::string romain = nombres::EcrireRomain(d.an);
-    return s + " an " + (romain.empty() ? std::to_string(d.an) : romain);
-}
-
 class Grammaire {
 public:
-    Grammaire(const Texte& t, std::span<const Element> elements) : t_(t), e_(elements) {
+    Grammaire(const Texte& t, std::span<const Element> elements, Portee* portee)
+        : t_(t), e_(elements), portee_(portee) {
         fin_ = static_cast<int>(e_.size());
         const auto erreur = std::find_if(e_.begin(), e_.end(),
                                          [](const Element& e) { return e.role == Role::Erreur; });
@@ -39,6 +30,8 @@ public:
 
     std::variant<Lecture, Echec> Lire() {
         Lecture l;
+        if (portee_)
+            return LireDebut(l);
         if (!Tout(l) || !Gloses(l))
             return Echouer();
         if (k_ < fin_) {
@@ -51,16 +44,49 @@ public:
     }
 
 private:
+    // The longest date from the first part, and where it ends: at the gloss that disagrees
+    // with it, when one does.
+    std::variant<Lecture, Echec> LireDebut(Lecture& l) {
+        const bool lue = Tout(l);
+        const bool glosee = lue && Gloses(l);
+        const int n = static_cast<int>(e_.size());
+        // no fault cut the parts short but at the last token, which the tokens after it might
+        // have made another word of
+        portee_->bord = fin_ == n || e_[fin_].defaut == Defaut::TropLong ||
+                        e_[fin_].dernier + 1 >= static_cast<int>(t_.jetons.size());
+        if (!lue)
+            return Echouer();
+        portee_->dernier = Dernier(glosee ? k_ : glose_);
+        const Jeton& dernier = t_.jetons[static_cast<std::size_t>(portee_->dernier)];
+        portee_->point = dernier.point && dernier.plie == mots_des_dates::kRep;
+        if (faute_) // the first in the text's order
+            return std::move(*faute_);
+        if (!glosee)
+            return Echouer();
+        return l;
+    }
+
+    // The last token of the parts before part k, with the formula after them.
+    int Dernier(int k) const {
+        int dernier = -1;
+        for (int i = 0; i < k; ++i)
+            dernier = std::max({dernier, e_[i].dernier, e_[i].formule});
+        return dernier;
+    }
+
     // What may follow a date without being a second one: the Republic's year after a Gregorian
     // day, "l'an deuxième de la République", and the words that say the date's calendar.
     bool Gloses(const Lecture& l) {
         const DateLue& d = l.date;
         const bool jour = !l.fin && d.jour && d.mois;
-        // "1 Mai 1793 - 2 de la république": the year's number alone before the Republic
+        // "1 Mai 1793 - 2 de la république": the year's number alone before the Republic; in
+        // running text, "an" and its number only with the Republic's name after them too
         const bool seul = Est(Role::Nombre) && RepubliqueApres(t_.jetons, e_[k_].dernier + 1);
-        if (jour && d.calendrier == Calendrier::Gregorien &&
-            (seul || (Est(Role::An) && EstA(k_ + 1, Role::Nombre)))) {
+        const bool ditAn =
+            Est(Role::An) && EstA(k_ + 1, Role::Nombre) && (!portee_ || e_[k_ + 1].formule >= 0);
+        if (jour && d.calendrier == Calendrier::Gregorien && (seul || ditAn)) {
             const int n = seul ? k_ : k_ + 1;
+            glose_ = n + 1;
             const int an = e_[n].valeur;
             if (!AnDeLaRepublique(DateGreg{*d.jour, *d.mois, d.an}, an))
                 return Manque(k_, "l'an " + nombres::EcrireRomain(an) +
@@ -68,6 +94,7 @@ private:
             k_ = n + 1;
         }
         if (Est(Role::Style)) {
+            glose_ = k_ + 1;
             const Element& style = e_[k_];
             const bool rep = d.calendrier == Calendrier::Republicain;
             if (style.calendrier != d.calendrier)
@@ -236,6 +263,14 @@ private:
                         (*calendrier == Calendrier::Republicain ? "républicain" : "grégorien"));
         ++k_;
         d = {m.calendrier, std::nullopt, ValeurDe(m.valeur), 0};
+        if (Est(Role::Glose)) { // another month's: running text reads on, to refuse it whole
+            std::string raison = Raison(Defaut::Place, t_, e_[k_]);
+            if (!portee_)
+                return Manque(k_, std::move(raison));
+            if (!faute_)
+                faute_ = Echec{e_[k_].premier, std::move(raison)};
+            ++k_;
+        }
         return true;
     }
 
@@ -250,6 +285,10 @@ private:
             return Manque(k_, t_.Cite(e_[k_]) + " n'est pas une année après " + t_.Cite(avant));
         }
         const Element& n = e_[k_];
+        if (portee_ && !AnneeCourante(t_, avant, an, n, d.calendrier))
+            return Manque(k_, "il manque l'année");
+        if (portee_)
+            portee_->annee = true;
         // "21 Xbre, 1e année de la République": the Republic's year gives the Gregorian one
         const auto republique = an && d.calendrier == Calendrier::Gregorien && d.jour
                                     ? AnneeDansLAnDeLaRepublique(*d.jour, *d.mois, n.valeur)
@@ -290,32 +329,8 @@ private:
     // A décade day must fall on a Republican day, a weekday on a Gregorian one, and either
     // must be the day's own.
     bool NomDuJour(const DateLue& d, const Element& nom) {
-        const bool decade = nom.role == Role::Decade;
-        if (decade != (d.calendrier == Calendrier::Republicain))
-            return Manque(k_, t_.Cite(nom) + " ne va pas avec une date " +
-                                  (decade ? "grégorienne" : "républicaine"));
-        if (!d.jour || !d.mois)
-            return Manque(k_, "il manque le jour après " + t_.Cite(nom));
-        if (decade && *d.mois == kComplementaire)
-            return Manque(k_, "les jours complémentaires n'ont pas de nom de décade");
-        const auto vrai = decade ? Decade(d) : Semaine(d);
-        if (!vrai || *vrai == nom.valeur)
-            return true;
-        using Noms = std::span<const std::string_view>;
-        const Noms noms = decade ? Noms(noms::kDecade) : Noms(noms::kSemaine);
-        return Manque(k_, Ecrite(d) + " est un " + Cp1252ToUtf8(noms[*vrai]) + ", pas un " +
-                              Cp1252ToUtf8(noms[nom.valeur]));
-    }
-
-    // None for a day that does not exist, which the command refuses later.
-    static std::optional<int> Decade(const DateLue& d) {
-        const DateRep rep{*d.jour, *d.mois, 1};
-        if (*d.mois == kComplementaire || !Existe(rep))
-            return std::nullopt;
-        return JourDeLaDecade(rep);
-    }
-    static std::optional<int> Semaine(const DateLue& d) {
-        return JourDeLaSemaine(DateGreg{*d.jour, *d.mois, d.an});
+        auto faux = NomDuJourFaux(t_, d, nom);
+        return faux ? Manque(k_, std::move(*faux)) : true;
     }
 
     const Texte& t_;
@@ -324,20 +339,16 @@ private:
     int k_ = 0;
     std::optional<Echec> echec_;
     int echecA_ = 0;
+    Portee* portee_;
+    int glose_ = 0;              // past the gloss being read
+    std::optional<Echec> faute_; // a fault read past, which refuses the date read whole
 };
 
 } // namespace
 
-std::variant<Lecture, Echec> Analyser(const Texte& texte, std::span<const Element> parties) {
-    return Grammaire(texte, parties).Lire();
-}
-
-std::string NomMois(const DateLue& d) {
-    const Liste items = d.calendrier == Calendrier::Republicain ? items::MoisRep : items::MoisGreg;
-    std::string nom = Cp1252ToUtf8(items[RangDe(*d.mois)]);
-    if (!nom.empty())
-        nom[0] = static_cast<char>(PlierOctet(nom[0], Match::IgnoreCase));
-    return nom;
+std::variant<Lecture, Echec> Analyser(const Texte& texte, std::span<const Element> parties,
+                                      Portee* portee) {
+    return Grammaire(texte, parties, portee).Lire();
 }
 
 } // namespace calendar::lecteur

@@ -67,7 +67,7 @@ constexpr MotSimple kMotsSimples[] = {
 
 void MotsDesMois(std::vector<Entree>& mots) {
     for (auto& [plie, mois, calendrier, entier] : mots_des_mois::TousLesMots())
-        mots.push_back({std::move(plie), {Classe::Mois, mois, calendrier}});
+        mots.push_back({std::move(plie), {Classe::Mois, mois, calendrier, entier}});
 }
 
 void MotsDesJours(std::vector<Entree>& mots) {

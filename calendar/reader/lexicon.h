@@ -41,6 +41,7 @@ struct Sens {
     Classe classe;
     int valeur = 0; // Mois: item index; Fete: 1..6; Semaine: 0 for Sunday; Decade: 0..9
     Calendrier calendrier = Calendrier::Republicain;
+    bool entier = false; // Mois: the month's whole name, not an abbreviation
 };
 
 // What a word may be: a word of the lexicon, a number word, or both ("sept").

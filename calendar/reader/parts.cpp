@@ -55,8 +55,10 @@ bool Decoupage::Suivant(int& i) {
     case Jeton::Glose:
         // after the month it glosses, and only there
         if (n_ == 0 || e_[n_ - 1].role != Role::Mois ||
-            e_[n_ - 1].calendrier != Calendrier::Republicain || e_[n_ - 1].valeur != j.valeur)
+            e_[n_ - 1].calendrier != Calendrier::Republicain)
             return Erreur(Defaut::Place, i, i);
+        if (e_[n_ - 1].valeur != j.valeur)
+            return Pousser({.role = Role::Glose, .premier = i, .dernier = i}, i);
         ++i;
         return true;
     }
@@ -106,10 +108,8 @@ bool Decoupage::EstChiffre(int i) const {
 }
 
 bool Decoupage::Mot(int& i) {
-    if (EstMot(i, "une") && EstMot(i + 1, "et") && EstMot(i + 2, "indivisible")) {
-        i += 3;
-        return true;
-    }
+    if (EstMot(i, "une") && EstMot(i + 1, "et") && EstMot(i + 2, "indivisible"))
+        return Formule(i, i + 2);
     // "l'an deux, ce jourd'hui 26 messidor", "l'an II et le 5 thermidor": between the year a
     // register gives first, before anything else, and the day
     const bool apresLAn = n_ == 2 && e_[0].role == Role::An && e_[1].role == Role::Nombre;
@@ -140,6 +140,7 @@ bool Decoupage::Mot(int& i) {
     e.calendrier = s->calendrier;
     switch (s->classe) {
     case Classe::Mois:
+        e.finDePhrase = s->entier && j_[i].point;
         return Pousser(e, i);
     case Classe::Fete:
         e.role = Role::Fete;
@@ -195,14 +196,20 @@ bool Decoupage::Mot(int& i) {
         e.valeur = kRangComplementaire;
         return Pousser(e, i);
     case Classe::Republique:
-        i += ClasseDe(i + 1, Classe::Article) == Classe::Francaise ? 2 : 1;
-        return true;
+        return Formule(i, ClasseDe(i + 1, Classe::Article) == Classe::Francaise ? i + 1 : i);
     case Classe::Culottide:
     case Classe::Francaise:
     case Classe::Indivisible:
         return Erreur(Defaut::Place, i, i);
     }
     return false;
+}
+
+bool Decoupage::Formule(int& i, int dernier) {
+    if (n_ > 0)
+        e_[n_ - 1].formule = dernier;
+    i = dernier + 1;
+    return true;
 }
 
 bool Decoupage::Style(int& i) {

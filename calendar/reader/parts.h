@@ -21,6 +21,14 @@ struct Possible {
 
 Possible PossibleDe(const Jeton& j);
 
+// Room for what each word of a text may be, left uninitialized: each is set as it is looked up.
+struct Possibles {
+    Possibles() {}
+    union {
+        std::array<Possible, kMaxJetons + 1> de;
+    };
+};
+
 enum class Role : unsigned char {
     Nombre,
     Mois,
@@ -36,6 +44,7 @@ enum class Role : unsigned char {
     To,
     Chiffres, // 14/07/1794, 1794-07-14
     Style,    // words that say a date's calendar after it: "vieux style"
+    Glose,    // after a Republican month, the gloss of another: "fructidor (mois des moissons)"
     Erreur,
 };
 
@@ -52,6 +61,8 @@ struct Element {
     Calendrier calendrier = Calendrier::Republicain;
     int jour = 0, mois = 0, an = 0;     // Chiffres: as written, from 1
     Defaut defaut = Defaut::MotInconnu; // Erreur
+    bool finDePhrase = false;           // Mois: a whole name, a full stop after it
+    int formule = -1; // the last token of the Republic's formula right after it, if any
 };
 
 struct Texte {
@@ -92,6 +103,10 @@ private:
 
     bool Mot(int& i);
 
+    // The Republic's formula, "République française", "une et indivisible", from i to
+    // `dernier`: no part, but marked on the part before, whose date it may end.
+    bool Formule(int& i, int dernier);
+
     // "vieux style", "de l'ère vulgaire", "du calendrier révolutionnaire": the calendar the date
     // before is of; false when the words at i are none of these.
     bool Style(int& i);
@@ -119,7 +134,9 @@ private:
     std::span<const Jeton> j_;
     std::span<const Possible> p_;
     std::span<const int> mois_;
-    std::array<Element, kMaxJetons + 1> e_;
+    union { // left uninitialized: each part is set whole as it is read
+        std::array<Element, kMaxJetons + 1> e_;
+    };
     std::size_t n_ = 0;
 };
 

@@ -51,6 +51,22 @@ Lu Lire(std::string_view texte);
 // within a longer text, read where they lie. `coupe`: the text goes on, uncut, after them.
 Lu Lire(std::string_view texte, std::span<const lecteur::Jeton> jetons, bool coupe = false);
 
+// A date read from the first of some tokens as far as it goes.
+struct LuDepuis {
+    Lu lu;
+    std::size_t jetons = 0; // the date's tokens, the first of those given; 0 when none
+    bool annee = false;     // a year was read after the month, though it may be refused
+    bool bord = false;      // no word that no date holds came after it: more might be read
+};
+
+// Reads from the first of `jetons` the longest date that running text may hold there, the
+// tokens after it left unread. Its grammar is `Lire`'s, but a number after a month is its year
+// only where running text writes one, and a Gregorian day's Republican year only with the
+// Republic's name after it. When a gloss after the date disagrees with it ("18 brumaire an
+// VIII, vieux style"), `lu` says why, and `jetons` reaches the gloss's end.
+LuDepuis LireDepuis(std::string_view texte, std::span<const lecteur::Jeton> jetons,
+                    bool coupe = false);
+
 // What the text around gives a day written without its month or its year, read as if written
 // after it: a Republican month and year.
 struct Sousentendu {
@@ -68,6 +84,10 @@ struct Morceaux {
 
 // Reads the pieces one after the other, as if blanks parted them, then what they leave implied.
 Lu Lire(const Morceaux& morceaux);
+
+// The same, as LireDepuis reads: `jetons` counts the tokens of the last piece that the date
+// holds, the first ones of it.
+LuDepuis LireDepuis(const Morceaux& morceaux);
 
 // The day a text names by itself, as its calendar's three fields can hold it: a whole date, with
 // no qualifier and no span, whose items all exist. None for any other text.

@@ -38,6 +38,7 @@ struct Jeton {
     bool alinea;       // a blank line stands before it
     bool colle;        // the reader's: nothing parts it from the word before
     bool pause;        // the reader's: a comma stands before it
+    bool arret;        // the reader's: a full stop stands before it, no word's own point
     bool point;        // the reader's: a full stop follows it directly
     bool deborde;      // Mot and Nombre: more letters than kMaxMot, the first ones folded
     bool grand;        // Nombre: more than kMaxChiffres

@@ -4,7 +4,6 @@
 
 #include "date/tables.h"
 #include "records/format.h"
-#include "records/month_words.h"
 #include "text/folding.h"
 
 namespace calendar::lecteur {
@@ -37,15 +36,15 @@ char32_t AccentEn(std::string_view ecrit, std::size_t k) {
                                  (static_cast<unsigned char>(ecrit[k + 1]) & 0x3F));
 }
 
-Jeton De(Jeton::Sorte sorte, std::size_t debut, std::size_t fin) {
+} // namespace
+
+Jeton Mots::De(Jeton::Sorte sorte, std::size_t debut, std::size_t fin) {
     Jeton j{};
     j.sorte = sorte;
     j.debut = debut;
     j.fin = fin;
     return j;
 }
-
-} // namespace
 
 Mots::Mots(std::string_view texte, std::span<const Jeton> jetons, bool coupe) : t_(texte) {
     if (Lire(jetons) && coupe && !jetons.empty())
@@ -142,6 +141,9 @@ bool Mots::Avancer() {
             return Faute(Defaut::Utf8, f.debut, f.fin, 0);
         if (Separateur(c)) {
             pause_ = pause_ || c == ',';
+            // a word's own point ("germ.", "thermidor.") is marked on it
+            const bool point = n_ > 0 && mots_[n_ - 1].fin == f.debut;
+            arret_ = arret_ || (c == '.' && !point);
             separe_ = true;
             ++i_;
             return true;
@@ -187,8 +189,9 @@ bool Mots::Faute(Defaut defaut, std::size_t debut, std::size_t fin, char32_t c) 
 bool Mots::Pousser(Jeton j) {
     j.colle = !separe_;
     j.pause = pause_;
+    j.arret = arret_;
     mots_[n_++] = j;
-    separe_ = pause_ = false;
+    separe_ = pause_ = arret_ = false;
     return true;
 }
 
@@ -279,7 +282,10 @@ void Mots::Marquer(Jeton& j) {
     if (!Colle(i_) || f_[i_].sorte != Jeton::Signe)
         return;
     const char32_t c = f_[i_].caractere;
-    if (EstApostrophe(c) && j.sorte == Jeton::Mot) {
+    // an elision, "l'an", "aujourd'hui"; after a longer word with nothing glued after it, a
+    // closing quote: "II'"
+    const bool elision = j.plie.size() == 1 || (Colle(i_ + 1) && f_[i_ + 1].sorte == Jeton::Mot);
+    if (EstApostrophe(c) && j.sorte == Jeton::Mot && elision) {
         // Letters just joined in plie_ take the apostrophe where they lie: a word then never
         // holds more than kMaxMot + 1 bytes of it.
         if (j.plie.data() + j.plie.size() != plie_.data() + np_) {
@@ -333,38 +339,6 @@ bool Mots::Arobase() {
     j.plie = std::string_view(plie, n);
     np_ += n;
     i_ = k + 1;
-    return Pousser(j);
-}
-
-bool Mots::Glose() {
-    const Jeton& f = f_[i_];
-    std::size_t k = i_ + 1;
-    while (k < f_.size() && !Signe(k, ')'))
-        ++k;
-    if (k == f_.size() || f_[k].debut - f.fin > kMaxMot)
-        return Faute(Defaut::Caractere, f.debut, f.fin, '(');
-    std::array<char, 2 * kMaxMot> plie;
-    std::size_t n = 0;
-    for (std::size_t m = i_ + 1; m <= k; ++m) {
-        const Jeton& g = f_[m];
-        if (g.espace && n > 0 && plie[n - 1] != ' ')
-            plie[n++] = ' ';
-        if (m == k)
-            break;
-        const std::string_view lettres = Signe(m, '_')             ? "_"
-                                         : g.sorte == Jeton::Signe ? std::string_view{}
-                                                                   : g.plie;
-        n += lettres.copy(plie.data() + n, std::min(lettres.size(), plie.size() - n));
-    }
-    n -= n > 0 && plie[n - 1] == ' ';
-    const std::string_view dit(plie.data(), n);
-    const auto sens = std::find_if(std::begin(mots_des_mois::kSens), std::end(mots_des_mois::kSens),
-                                   [&](const mots_des_mois::Mot& m) { return m.plie == dit; });
-    if (sens == std::end(mots_des_mois::kSens))
-        return Faute(Defaut::Caractere, f.debut, f.fin, '(');
-    i_ = k + 1;
-    Jeton j = De(Jeton::Glose, f.debut, f_[k].fin);
-    j.valeur = sens->mois;
     return Pousser(j);
 }
 

@@ -12,10 +12,10 @@
 namespace calendar::lecteur {
 
 // The words of a date, each a token: "l'" with its apostrophe, "1°" and "2.e" as ordinals,
-// "(mois des vendanges)" as the month it glosses, "@#DFRENCH R@" as one word, a dash between
-// figures as a sign of their own. Blanks, apostrophes, quotes, full stops and commas part words
-// and are marked on them. At most kMaxJetons words, the last of which may be an Invalide that
-// ends the text: nothing after the first fault is read.
+// "(mois des vendanges)" as the month it glosses, "(vieux style)" as its two words, "@#DFRENCH R@"
+// as one word, a dash between figures as a sign of their own. Blanks, apostrophes, quotes, full
+// stops and commas part words and are marked on them. At most kMaxJetons words, the last of which
+// may be an Invalide that ends the text: nothing after the first fault is read.
 class Mots {
 public:
     // `jetons` cut from `texte`; `coupe`: the text goes on, unread, after the last of them.
@@ -37,6 +37,9 @@ private:
     void Garder(std::size_t premier);
     // A word the text leaves implied, after the last read.
     bool Implicite(Jeton::Sorte sorte, std::string_view plie, int valeur);
+
+    // A word of the reader's own, of the bytes from `debut` to `fin`.
+    static Jeton De(Jeton::Sorte sorte, std::size_t debut, std::size_t fin);
 
     bool Faute(Defaut defaut, std::size_t debut, std::size_t fin, char32_t c);
     bool Pousser(Jeton j);
@@ -60,6 +63,9 @@ private:
     void Marquer(Jeton& j);
     bool Arobase();
     bool Glose();
+    // "(vieux style)": the two words that say a date's calendar, within brackets that close at
+    // token k, read as the words, the first from "(" on, the second up to ")".
+    bool Style(std::size_t k);
 
     std::string_view t_;
     std::span<const Jeton> f_;
@@ -70,6 +76,7 @@ private:
     bool espaceAvant_ = false;
     bool separe_ = true;
     bool pause_ = false;
+    bool arret_ = false;
     std::array<Jeton, kMaxJetons + 1> mots_;
     std::size_t n_ = 0;
     std::array<char, (kMaxJetons + 1) * (kMaxMot + 1)> plie_;

@@ -147,16 +147,15 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
-std::string Citation(std::string_view text) {
+std::string Citation(std::string_view text, std::size_t longueur) {
     std::string out;
-    AjouterCitation(out, text);
+    AjouterCitation(out, text, longueur);
     return out;
 }
 
-void AjouterCitation(std::string& out, std::string_view text) {
-    constexpr std::size_t kLongest = 40;
+void AjouterCitation(std::string& out, std::string_view text, std::size_t longueur) {
     std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size() && count < kLongest; ++count) {
+    for (std::size_t pos = 0; pos < text.size() && count < longueur; ++count) {
         const std::size_t start = pos;
         auto cp = NextUtf8(text, pos);
         if (!cp)

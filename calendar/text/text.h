@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,12 +51,14 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 // empty for a malformed one.
 std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& pos);
 
-// The user's own text as a message may quote it: its first 40 characters, as UTF-8, with every
-// byte that is not valid UTF-8 and every control character (line breaks, escapes, NUL) shown as
-// U+FFFD, so the quotation is always valid UTF-8 and on one line.
-std::string Citation(std::string_view text);
+// The user's own text as a message may quote it: its first `longueur` characters, as UTF-8, with
+// every byte that is not valid UTF-8 and every control character (line breaks, escapes, NUL)
+// shown as U+FFFD, so the quotation is always valid UTF-8 and on one line. A file's name is
+// quoted whole: cut, it would name another file.
+constexpr std::size_t kCitation = 40;
+std::string Citation(std::string_view text, std::size_t longueur = kCitation);
 // The same, appended to `out`.
-void AjouterCitation(std::string& out, std::string_view text);
+void AjouterCitation(std::string& out, std::string_view text, std::size_t longueur = kCitation);
 
 // The first item, from item 0, that begins with `typed` under `match`; -1 for none.
 int CompleteItem(Liste items, std::string_view typed, Match match = Match::IgnoreCase);
