@@ -23,13 +23,13 @@ void AllDays(std::vector<Date>& rep, std::vector<Date>& greg) {
     for (int an = 0; an < 14; ++an)
         for (int mois = 0; mois < 13; ++mois)
             for (int jour = 0; jour < 30; ++jour) {
-                ListForm f;
+                FormulaireListe f;
                 Choisir(f.JourRep, jour);
                 Choisir(f.MoisRep, mois);
                 Choisir(f.AnRep, an);
-                MessageLog log;
-                Valider(f.Fields(), log.Box());
-                if (!log.entries.empty())
+                Journal journal;
+                Valider(f.Champs(), journal.Noter());
+                if (!journal.refus.empty())
                     continue;
                 rep.push_back({jour, mois, an});
                 greg.push_back(
@@ -42,15 +42,15 @@ void Run(benchmark::State& state, bool fromRep, bool convert) {
     std::vector<Date> rep, greg;
     AllDays(rep, greg);
     const std::vector<Date>& input = fromRep ? rep : greg;
-    ListForm f;
+    FormulaireListe f;
     ChampListe& jour = fromRep ? f.JourRep : f.JourGreg;
     ChampListe& mois = fromRep ? f.MoisRep : f.MoisGreg;
     ChampListe& an = fromRep ? f.AnRep : f.AnGreg;
     ChampListe* out[] = {fromRep ? &f.JourGreg : &f.JourRep, fromRep ? &f.MoisGreg : &f.MoisRep,
                          fromRep ? &f.AnGreg : &f.AnRep};
-    MessageLog log;
-    const Montrer montrer = log.Box();
-    const Formulaire fields = f.Fields();
+    Journal journal;
+    const Montrer montrer = journal.Noter();
+    const Formulaire fields = f.Champs();
     for (auto _ : state) {
         for (const Date& d : input) {
             Choisir(jour, d.jour);

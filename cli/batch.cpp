@@ -15,124 +15,126 @@ using namespace calendar;
 
 namespace {
 
-constexpr std::size_t kBlock = 64 * 1024;
+constexpr std::size_t kBloc = 64 * 1024;
 
 // True when standard input has data, or its end, ready to be read without waiting.
-bool InputWaiting() {
-    pollfd in{STDIN_FILENO, POLLIN, 0};
-    return poll(&in, 1, 0) > 0;
+bool EntreeEnAttente() {
+    pollfd entree{STDIN_FILENO, POLLIN, 0};
+    return poll(&entree, 1, 0) > 0;
 }
 
 // The input not answered yet, in room that is never zeroed and grows only for a line longer than
 // a block: reading costs nothing a byte but the read itself.
-class Pending {
+class EnAttente {
 public:
     // Reads one block more after the text pending; false at the end of the input.
-    bool Read();
-    std::string_view Text() const { return {room_.get() + start_, end_ - start_}; }
+    bool Lire();
+    std::string_view Texte() const { return {place_.get() + debut_, fin_ - debut_}; }
     // Drops the first `n` bytes of the text, answered.
-    void Drop(std::size_t n) { start_ += n; }
+    void Retirer(std::size_t n) { debut_ += n; }
 
 private:
-    std::unique_ptr<char[]> room_;
-    std::size_t size_ = 0; // of room_
-    std::size_t start_ = 0, end_ = 0;
+    std::unique_ptr<char[]> place_;
+    std::size_t taille_ = 0; // of place_
+    std::size_t debut_ = 0, fin_ = 0;
 };
 
-bool Pending::Read() {
-    const std::size_t held = end_ - start_;
-    if (held + kBlock > size_) {
-        const std::size_t size = std::max(2 * size_, held + kBlock);
-        std::unique_ptr<char[]> room(new char[size]);
-        if (held > 0) // none before the first read, which has no room yet
-            std::memcpy(room.get(), room_.get() + start_, held);
-        room_ = std::move(room);
-        size_ = size;
-    } else if (held > 0) {
-        std::memmove(room_.get(), room_.get() + start_, held);
+bool EnAttente::Lire() {
+    const std::size_t tenu = fin_ - debut_;
+    if (tenu + kBloc > taille_) {
+        const std::size_t taille = std::max(2 * taille_, tenu + kBloc);
+        std::unique_ptr<char[]> place(new char[taille]);
+        if (tenu > 0) // none before the first read, which has no room yet
+            std::memcpy(place.get(), place_.get() + debut_, tenu);
+        place_ = std::move(place);
+        taille_ = taille;
+    } else if (tenu > 0) {
+        std::memmove(place_.get(), place_.get() + debut_, tenu);
     }
-    start_ = 0;
-    end_ = held;
-    ssize_t got;
+    debut_ = 0;
+    fin_ = tenu;
+    ssize_t lu;
     do
-        got = read(STDIN_FILENO, room_.get() + end_, kBlock);
-    while (got < 0 && errno == EINTR);
-    end_ += static_cast<std::size_t>(std::max<ssize_t>(got, 0));
-    return got > 0;
+        lu = read(STDIN_FILENO, place_.get() + fin_, kBloc);
+    while (lu < 0 && errno == EINTR);
+    fin_ += static_cast<std::size_t>(std::max<ssize_t>(lu, 0));
+    return lu > 0;
 }
 
-inline Statut Answer(std::string_view line, Answers& answers, Output& out) {
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    const Statut statut = answers.Append(line, out.Buffer());
-    out.Buffer() += '\n';
-    if (out.Buffer().size() >= kBlock)
-        out.Flush();
+inline Statut RepondreLigne(std::string_view ligne, ReponsesGardees& reponses,
+                            SortieStandard& out) {
+    if (!ligne.empty() && ligne.back() == '\r')
+        ligne.remove_suffix(1);
+    const Statut statut = reponses.Ajouter(ligne, out.Tampon());
+    out.Tampon() += '\n';
+    if (out.Tampon().size() >= kBloc)
+        out.Vider();
     return statut;
 }
 
 // Drops a byte-order mark at the start of the input; false while what came so far may be the
 // beginning of one, which may come split across reads.
-bool WithoutMark(Pending& pending, bool more) {
-    const std::string_view text = pending.Text();
-    if (more && text.size() < kBom.size() && kBom.starts_with(text))
+bool SansMarque(EnAttente& attente, bool encore) {
+    const std::string_view texte = attente.Texte();
+    if (encore && texte.size() < kBom.size() && kBom.starts_with(texte))
         return false;
-    if (text.starts_with(kBom))
-        pending.Drop(kBom.size());
+    if (texte.starts_with(kBom))
+        attente.Retirer(kBom.size());
     return true;
 }
 
-// Answers every whole line of the text pending; `searched` of its bytes hold no newline.
-Statut AnswerLines(Pending& pending, std::size_t searched, Answers& answers, Output& out) {
-    Statut worst = kConverti;
-    const std::string_view text = pending.Text();
-    const char* const end = text.data() + text.size();
-    const char* line = text.data();
-    for (const char* from = line + searched; from != end;) {
-        const auto* newline = static_cast<const char*>(std::memchr(from, '\n', end - from));
-        if (!newline)
+// Answers every whole line of the text pending; `cherches` of its bytes hold no newline.
+Statut RepondreLignes(EnAttente& attente, std::size_t cherches, ReponsesGardees& reponses,
+                      SortieStandard& out) {
+    Statut pire = kConverti;
+    const std::string_view texte = attente.Texte();
+    const char* const fin = texte.data() + texte.size();
+    const char* ligne = texte.data();
+    for (const char* depuis = ligne + cherches; depuis != fin;) {
+        const auto* saut = static_cast<const char*>(std::memchr(depuis, '\n', fin - depuis));
+        if (!saut)
             break;
-        worst =
-            std::max(worst, Answer({line, static_cast<std::size_t>(newline - line)}, answers, out));
-        line = from = newline + 1;
+        pire = std::max(
+            pire, RepondreLigne({ligne, static_cast<std::size_t>(saut - ligne)}, reponses, out));
+        ligne = depuis = saut + 1;
     }
-    pending.Drop(static_cast<std::size_t>(line - text.data()));
-    return worst;
+    attente.Retirer(static_cast<std::size_t>(ligne - texte.data()));
+    return pire;
 }
 
 } // namespace
 
-bool Output::Flush() {
-    std::size_t done = 0;
-    while (done < buffer_.size() && error_ == 0) {
-        const ssize_t put = write(STDOUT_FILENO, buffer_.data() + done, buffer_.size() - done);
-        if (put >= 0)
-            done += static_cast<std::size_t>(put);
+bool SortieStandard::Vider() {
+    std::size_t fait = 0;
+    while (fait < tampon_.size() && erreur_ == 0) {
+        const ssize_t ecrit = write(STDOUT_FILENO, tampon_.data() + fait, tampon_.size() - fait);
+        if (ecrit >= 0)
+            fait += static_cast<std::size_t>(ecrit);
         else if (errno != EINTR)
-            error_ = errno;
+            erreur_ = errno;
     }
-    buffer_.clear();
-    return error_ == 0;
+    tampon_.clear();
+    return erreur_ == 0;
 }
 
-Statut Batch(Format format, Output& out) {
-    Statut worst = kConverti;
-    Answers answers(format);
-    Pending pending;     // never more than one line and one block
-    bool marked = false; // whether a byte-order mark has been looked for
+Statut RepondreEntree(Format format, SortieStandard& out) {
+    Statut pire = kConverti;
+    ReponsesGardees reponses(format);
+    EnAttente attente;   // never more than one line and one block
+    bool marque = false; // whether a byte-order mark has been looked for
     for (;;) {
-        if (!out.Buffer().empty() && !InputWaiting())
-            out.Flush(); // whoever feeds the input may be waiting for these answers
-        const std::size_t searched = marked ? pending.Text().size() : 0; // holds no newline
-        const bool more = pending.Read();
-        if (!marked && !(marked = WithoutMark(pending, more)))
+        if (!out.Tampon().empty() && !EntreeEnAttente())
+            out.Vider(); // whoever feeds the input may be waiting for these answers
+        const std::size_t cherches = marque ? attente.Texte().size() : 0; // holds no newline
+        const bool encore = attente.Lire();
+        if (!marque && !(marque = SansMarque(attente, encore)))
             continue;
-        worst = std::max(worst, AnswerLines(pending, searched, answers, out));
-        if (!more)
+        pire = std::max(pire, RepondreLignes(attente, cherches, reponses, out));
+        if (!encore)
             break;
     }
-    if (!pending.Text().empty()) // a last line without its newline
-        worst = std::max(worst, Answer(pending.Text(), answers, out));
-    out.Flush();
-    return worst;
+    if (!attente.Texte().empty()) // a last line without its newline
+        pire = std::max(pire, RepondreLigne(attente.Texte(), reponses, out));
+    out.Vider();
+    return pire;
 }

@@ -7,21 +7,21 @@
 
 // Standard output, written in blocks. A failed write is kept, not thrown: the program ends with
 // its message once it has nothing more to do.
-class Output {
+class SortieStandard {
 public:
-    ~Output() { Flush(); }
+    ~SortieStandard() { Vider(); }
 
-    std::string& Buffer() { return buffer_; }
+    std::string& Tampon() { return tampon_; }
     // Writes what is buffered; false once any write has failed.
-    bool Flush();
-    bool Failed() const { return error_ != 0; }
-    int Error() const { return error_; }
+    bool Vider();
+    bool Echouee() const { return erreur_ != 0; }
+    int Erreur() const { return erreur_; }
 
 private:
-    std::string buffer_;
-    int error_ = 0;
+    std::string tampon_;
+    int erreur_ = 0;
 };
 
 // Answers each line of standard input with one line of standard output and gives the worst
 // status of them all. An answer is written as soon as the input has no further line waiting.
-Statut Batch(calendar::Format format, Output& out);
+Statut RepondreEntree(calendar::Format format, SortieStandard& out);

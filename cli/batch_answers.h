@@ -15,31 +15,32 @@
 // in one block of bytes, found through a table of places by the line's hash (open addressing);
 // both start over once either is full. Long lines and long answers, which seldom repeat, are
 // not kept.
-class Answers {
+class ReponsesGardees {
 public:
-    explicit Answers(calendar::Format format) : format_(format) {}
+    explicit ReponsesGardees(calendar::Format format) : format_(format) {}
 
-    // Appends the answer to `line` to `out`, as Repondre does.
-    Statut Append(std::string_view line, std::string& out);
+    // Appends the answer to `ligne` to `out`, as Repondre does.
+    Statut Ajouter(std::string_view ligne, std::string& out);
 
 private:
-    static constexpr std::size_t kLongest = 64;        // bytes of a line kept
-    static constexpr std::size_t kLongestAnswer = 255; // bytes of an answer kept
-    static constexpr std::size_t kPlaces = 32768;      // a power of two
-    static constexpr std::size_t kKept = kPlaces / 2;  // so that a line is found in a probe or two
-    static constexpr std::size_t kBytes = 1 << 20;     // of the lines and answers kept
+    static constexpr std::size_t kLigneMax = 64;    // bytes of a line kept
+    static constexpr std::size_t kReponseMax = 255; // bytes of an answer kept
+    static constexpr std::size_t kPlaces = 32768;   // a power of two
+    static constexpr std::size_t kGardees =
+        kPlaces / 2;                                // so that a line is found in a probe or two
+    static constexpr std::size_t kOctets = 1 << 20; // of the lines and answers kept
     // Plain bytes, so that zeroed room is all places free.
     struct Place {
-        std::uint32_t start; // of the line in bytes_, its answer right after
-        std::uint16_t tag;   // more bits of the hash, so that another line is seldom compared
-        unsigned char line;  // the line's length + 1; 0 for a free place
-        unsigned char answer;
+        std::uint32_t debut; // of the line in octets_, its answer right after
+        std::uint16_t signe; // more bits of the hash, so that another line is seldom compared
+        unsigned char ligne; // the line's length + 1; 0 for a free place
+        unsigned char reponse;
         unsigned char statut;
     };
-    bool Holds(const Place& p, std::string_view line, std::uint16_t tag) const;
+    bool Tient(const Place& p, std::string_view ligne, std::uint16_t signe) const;
     // Keeps the line's answer in the free place `i`, the first its probe met.
-    void Keep(std::size_t i, std::size_t hash, std::string_view line, std::string_view answer,
-              Statut statut);
+    void Garder(std::size_t i, std::size_t hache, std::string_view ligne, std::string_view reponse,
+                Statut statut);
 
     struct Liberer {
         void operator()(Place* places) const { std::free(places); }
@@ -48,7 +49,7 @@ private:
     // kPlaces, made at the first line kept, zeroed by the system: the pages of a large block come
     // zeroed, and only those a line falls on are ever touched.
     std::unique_ptr<Place[], Liberer> places_;
-    std::unique_ptr<char[]> bytes_; // kBytes, made then too
-    std::size_t used_ = 0;          // of bytes_
-    std::size_t kept_ = 0;
+    std::unique_ptr<char[]> octets_; // kOctets, made then too
+    std::size_t occupes_ = 0;        // of octets_
+    std::size_t gardees_ = 0;
 };

@@ -148,21 +148,21 @@ private:
     std::string garde_; // the bytes of an input that cannot go back to its start
 };
 
-void Ligne(const std::string* fichier, const Trouvaille& t, Output& out) {
-    std::string& b = out.Buffer();
+void Ligne(const std::string* fichier, const Trouvaille& t, SortieStandard& out) {
+    std::string& b = out.Tampon();
     if (fichier)
         b.append(*fichier).append("\t");
     b.append(std::to_string(t.ligne)).append("\t").append(std::to_string(t.colonne));
     b.append("\t").append(t.texte).append("\t").append(t.reponse).append("\n");
     if (b.size() >= kBloc)
-        out.Flush();
+        out.Vider();
 }
 
 Statut Pire(Statut a, Issue issue) {
     return std::max(a, StatutDe(issue));
 }
 
-int Trouver(const Demande& appel, Output& out) {
+int Trouver(const Demande& appel, SortieStandard& out) {
     std::vector<std::string> noms = appel.fichiers;
     if (noms.empty())
         noms.emplace_back();
@@ -193,7 +193,7 @@ int Trouver(const Demande& appel, Output& out) {
             statut = Pire(statut, t.issue);
         });
         if (!source->Parcourir([&](std::string_view bloc) { chercheur.Ajouter(bloc); })) {
-            out.Flush();
+            out.Vider();
             EcrireErreur(source->Message());
             return kMauvaisAppel;
         }
@@ -202,7 +202,7 @@ int Trouver(const Demande& appel, Output& out) {
     return statut;
 }
 
-int Annoter(const Demande& appel, Output& out) {
+int Annoter(const Demande& appel, SortieStandard& out) {
     const std::string nom = appel.fichiers.empty() ? std::string() : appel.fichiers[0];
     const auto entree = EstEntree(nom) ? std::make_unique<Entree>() : std::make_unique<Entree>(nom);
     std::string octets;
@@ -219,11 +219,11 @@ int Annoter(const Demande& appel, Output& out) {
     EcrireTexteAnnote(
         octets, appel.format,
         [&out](std::string_view o) {
-            out.Buffer().append(o);
-            return out.Buffer().size() < kBloc || out.Flush();
+            out.Tampon().append(o);
+            return out.Tampon().size() < kBloc || out.Vider();
         },
         &refus);
-    out.Flush();
+    out.Vider();
     return refus ? kRefuse : kConverti;
 }
 
@@ -237,11 +237,11 @@ std::optional<int> CommandeDeTexte(int argc, char** argv) {
         SignalerAppel(appel->erreur);
         return kMauvaisAppel;
     }
-    Output out;
+    SortieStandard out;
     const int statut =
         appel->commande == Commande::Trouver ? Trouver(*appel, out) : Annoter(*appel, out);
-    if (!out.Flush()) {
-        EcrireErreur(EcritureImpossible(out.Error()));
+    if (!out.Vider()) {
+        EcrireErreur(EcritureImpossible(out.Erreur()));
         return kMauvaisAppel;
     }
     return statut;

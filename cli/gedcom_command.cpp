@@ -37,19 +37,19 @@ int Lister(const std::string& fichier, Format format) {
     Entree entree(fichier);
     if (!entree.Ouverte())
         return Echec(fichier + " : " + Cause(entree.Erreur()));
-    Output out;
+    SortieStandard out;
     Statut statut = kConverti;
     const auto erreur =
         ParcourirGedcom([&entree](char* t, std::size_t n) { return entree.Lire(t, n); }, format,
                         [&](Trouvaille&& f) {
                             statut = std::max(statut, StatutDe(f.issue));
-                            out.Buffer() += Ligne(f);
-                            if (out.Buffer().size() >= kBloc)
-                                out.Flush();
+                            out.Tampon() += Ligne(f);
+                            if (out.Tampon().size() >= kBloc)
+                                out.Vider();
                         });
-    out.Flush();
-    if (out.Failed())
-        return Echec("écriture impossible, " + Cause(out.Error()));
+    out.Vider();
+    if (out.Echouee())
+        return Echec("écriture impossible, " + Cause(out.Erreur()));
     if (entree.Erreur() != 0)
         return Echec(fichier + " : " + Cause(entree.Erreur()));
     if (erreur)

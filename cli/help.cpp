@@ -74,10 +74,10 @@ constexpr std::string_view kHelp =
 
 } // namespace
 
-std::optional<std::string> InfoText(std::string_view first_argument) {
-    if (first_argument == "--help")
+std::optional<std::string> AideOuVersion(std::string_view premier) {
+    if (premier == "--help")
         return std::string(kHelp);
-    if (first_argument == "--version")
+    if (premier == "--version")
         return "ovantel-convert " OVANTEL_VERSION "\n";
     return std::nullopt;
 }

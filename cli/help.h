@@ -6,4 +6,4 @@
 
 // What ovantel-convert prints on standard output when its first argument is --help or
 // --version; empty for any other argument.
-std::optional<std::string> InfoText(std::string_view first_argument);
+std::optional<std::string> AideOuVersion(std::string_view premier);

@@ -13,7 +13,7 @@ std::optional<Frappe> Clavier::Frapper(std::string_view mot) const {
     if (!texte)
         return std::nullopt;
     ChampListe field(items_);
-    field.Taper(*texte, Match::IgnoreCaseAndAccents);
+    field.Taper(*texte, Pliage::CasseEtAccents);
     return Frappe{field.Vide(), field.ItemIndex()};
 }
 

@@ -52,10 +52,10 @@ bool Mots(const std::vector<std::string>& mots, std::string& ligne) {
 }
 
 // A message on standard error; false if the answers could not all be written.
-bool Ecrit(const Output& out) {
-    if (!out.Failed())
+bool Ecrit(const SortieStandard& out) {
+    if (!out.Echouee())
         return true;
-    EcrireErreur(EcritureImpossible(out.Error()));
+    EcrireErreur(EcritureImpossible(out.Erreur()));
     return false;
 }
 
@@ -65,10 +65,10 @@ int main(int argc, char** argv) {
     // A closed output ends the program as it ends any filter, even under a parent that ignores
     // the signal: no write ever fails with EPIPE.
     std::signal(SIGPIPE, SIG_DFL);
-    Output out;
-    if (const auto text = argc > 1 ? InfoText(argv[1]) : std::nullopt) {
-        out.Buffer() = *text;
-        out.Flush();
+    SortieStandard out;
+    if (const auto text = argc > 1 ? AideOuVersion(argv[1]) : std::nullopt) {
+        out.Tampon() = *text;
+        out.Vider();
         return Ecrit(out) ? kConverti : kMauvaisAppel;
     }
     if (const std::optional<int> statut = CommandeGedcom(argc, argv))
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         return kMauvaisAppel;
     }
     if (appel.mots.empty()) {
-        const Statut statut = Batch(appel.format, out);
+        const Statut statut = RepondreEntree(appel.format, out);
         return Ecrit(out) ? statut : kMauvaisAppel;
     }
     std::string line;
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
             EcrireErreur(line);
         return statut;
     }
-    out.Buffer() = line + '\n';
-    out.Flush();
+    out.Tampon() = line + '\n';
+    out.Vider();
     return Ecrit(out) ? statut : kMauvaisAppel;
 }

@@ -48,7 +48,7 @@ std::optional<Calendrier> CalendrierNomme(std::string_view word) {
     if (!text)
         return std::nullopt;
     const Liste names{kCalendriers};
-    const int found = CompleteItem(names, *text, Match::IgnoreCaseAndAccents);
+    const int found = Completer(names, *text, Pliage::CasseEtAccents);
     if (found == -1)
         return std::nullopt;
     return found == 0 ? Calendrier::Republicain : Calendrier::Gregorien;
@@ -146,7 +146,7 @@ Statut MoisOuAn(Releve releve, Calendrier donne, bool avecMois, Format format, s
 
 bool EstCommande(std::string_view mot, std::string_view commande) {
     return std::equal(mot.begin(), mot.end(), commande.begin(), commande.end(), [](char a, char b) {
-        return PlierOctet(a, Match::IgnoreCase) == static_cast<unsigned char>(b);
+        return PlierOctet(a, Pliage::Casse) == static_cast<unsigned char>(b);
     });
 }
 

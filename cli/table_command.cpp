@@ -94,17 +94,17 @@ int VersEcran(const std::string& fichier, Entree& entree,
     if (erreur != 0 || std::fflush(tenue.get()) != 0)
         return Impossible(erreur != 0 ? erreur : errno);
     std::rewind(tenue.get());
-    Output out;
-    std::string& tampon = out.Buffer();
+    SortieStandard out;
+    std::string& tampon = out.Tampon();
     tampon.resize(kBloc);
     for (std::size_t n; (n = std::fread(tampon.data(), 1, kBloc, tenue.get())) > 0;) {
         tampon.resize(n);
-        if (!out.Flush())
+        if (!out.Vider())
             break;
         tampon.resize(kBloc);
     }
     tampon.clear();
-    return out.Flush() ? statut : Impossible(out.Error());
+    return out.Vider() ? statut : Impossible(out.Erreur());
 }
 
 } // namespace

@@ -67,8 +67,8 @@ std::optional<std::string> Ouvrir(const std::string& fichier, Faire faire) {
     return std::nullopt;
 }
 
-void Ligne(const std::string* fichier, const TrouvailleTei& f, Output& out) {
-    std::string& b = out.Buffer();
+void Ligne(const std::string* fichier, const TrouvailleTei& f, SortieStandard& out) {
+    std::string& b = out.Tampon();
     if (fichier)
         b.append(*fichier).append("\t");
     const Trouvaille& t = f.trouvaille;
@@ -80,7 +80,7 @@ void Ligne(const std::string* fichier, const TrouvailleTei& f, Output& out) {
 // Each file is read once, whole, before any line is written: a file found malformed, however
 // late, voids the listing. The lines held grow with the dates found, not with the files.
 int Lister(const std::vector<std::string>& fichiers, Format format) {
-    Output out;
+    SortieStandard out;
     Statut statut = kConverti;
     for (const std::string& fichier : fichiers) {
         const std::string* nom = fichiers.size() > 1 ? &fichier : nullptr;
@@ -91,12 +91,12 @@ int Lister(const std::vector<std::string>& fichiers, Format format) {
             });
         });
         if (e) {
-            out.Buffer().clear();
+            out.Tampon().clear();
             return Echec(*e);
         }
     }
-    if (!out.Flush()) {
-        EcrireErreur(EcritureImpossible(out.Error()));
+    if (!out.Vider()) {
+        EcrireErreur(EcritureImpossible(out.Erreur()));
         return kMauvaisAppel;
     }
     return statut;

@@ -77,7 +77,7 @@ struct ComboTypist : Typing {
                 QTest::keyClicks(Field(m), QString(QChar(c)));
         }
     }
-    FieldState State(bool m) { return StateOf(*Field(m)); }
+    ChampVu Vu(bool m) { return VuDe(*Field(m)); }
     std::string Highlighted(bool m) { return Field(m)->lineEdit()->selectedText().toStdString(); }
     int Selects(bool m) const { return static_cast<int>((m ? moisSelects : jourSelects)->count()); }
 };
@@ -98,7 +98,7 @@ TEST_F(Typing, AccentedLettersByKeyAndByInputMethod) {
     QInputMethodEvent commit;
     commit.setCommitString("m");
     QApplication::sendEvent(mois, &commit);
-    EXPECT_EQ(StateOf(*mois), (FieldState{0, W("Vendémiaire")}));
+    EXPECT_EQ(VuDe(*mois), (ChampVu{0, W("Vendémiaire")}));
     EXPECT_EQ(mois->lineEdit()->selectedText(), "iaire");
     EXPECT_EQ(moisSelects->count(), 1);
 
@@ -106,18 +106,18 @@ TEST_F(Typing, AccentedLettersByKeyAndByInputMethod) {
     QInputMethodEvent accent;
     accent.setCommitString("É");
     QApplication::sendEvent(mois, &accent);
-    EXPECT_EQ(StateOf(*mois), (FieldState{-1, W("É")}));
+    EXPECT_EQ(VuDe(*mois), (ChampVu{-1, W("É")}));
 }
 
 TEST_F(Typing, ArrowsPickAndSelect) {
     mois->setFocus();
     QTest::keyClick(mois, Qt::Key_Down);
-    EXPECT_EQ(StateOf(*mois), (FieldState{0, W("Vendémiaire")}));
+    EXPECT_EQ(VuDe(*mois), (ChampVu{0, W("Vendémiaire")}));
     QTest::keyClick(mois, Qt::Key_Down);
-    EXPECT_EQ(StateOf(*mois), (FieldState{1, "Brumaire"}));
+    EXPECT_EQ(VuDe(*mois), (ChampVu{1, "Brumaire"}));
     QTest::keyClick(mois, Qt::Key_Up);
     QTest::keyClick(mois, Qt::Key_Up); // already the first item
-    EXPECT_EQ(StateOf(*mois), (FieldState{0, W("Vendémiaire")}));
+    EXPECT_EQ(VuDe(*mois), (ChampVu{0, W("Vendémiaire")}));
     EXPECT_EQ(moisSelects->count(), 3);
 }
 
@@ -127,7 +127,7 @@ TEST_F(Typing, PickingFromTheListSelects) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
     const QRect row = list->visualRect(list->model()->index(9, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
-    EXPECT_EQ(StateOf(*mois), (FieldState{9, "Messidor"}));
+    EXPECT_EQ(VuDe(*mois), (ChampVu{9, "Messidor"}));
     EXPECT_EQ(moisSelects->count(), 1);
 }
 
@@ -136,12 +136,12 @@ TEST_F(Typing, EnterAndFocusChangeKeepItemsAndSelection) {
     QTest::keyClicks(mois, "Messidorx");
     QTest::keyClick(mois, Qt::Key_Return);
     EXPECT_EQ(mois->count(), 13);
-    EXPECT_EQ(StateOf(*mois), (FieldState{-1, "Messidorx"}));
+    EXPECT_EQ(VuDe(*mois), (ChampVu{-1, "Messidorx"}));
     // A text that is an item's, written by the program, is still no selection after focus leaves.
     mois->ChangerTexte("Brumaire");
     other->setFocus();
     QTest::keyClick(mois, Qt::Key_Enter);
-    EXPECT_EQ(StateOf(*mois), (FieldState{-1, "Brumaire"}));
+    EXPECT_EQ(VuDe(*mois), (ChampVu{-1, "Brumaire"}));
     EXPECT_EQ(mois->count(), 13);
 }
 
@@ -192,7 +192,7 @@ TEST_F(Typing, PasteTable) {
         const char* before; // written by the program, UTF-8
         const char* pasted;
         Hook hook;
-        FieldState want;
+        ChampVu want;
         int selects;
     };
     const Case cases[] = {
@@ -220,7 +220,7 @@ TEST_F(Typing, PasteTable) {
                 };
             QSignalSpy selects(&field, &TComboBox::OnSelect);
             Paste(&field, way, c.pasted);
-            EXPECT_EQ(StateOf(field), c.want);
+            EXPECT_EQ(VuDe(field), c.want);
             EXPECT_EQ(selects.count(), c.selects);
             EXPECT_EQ(offered, c.hook == None ? QStringList() : QStringList{c.pasted});
         }

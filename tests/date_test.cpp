@@ -48,6 +48,37 @@ TEST(Existe, GregorianDaysAgainstChrono) {
             }
 }
 
+// Every day of the years -400..3200, numbered and named as std::chrono
+// counts them; and every triple around the months of years the leap rule treats apart.
+TEST(Proleptique, AgainstChrono) {
+    for (sys_days jour = year(-400) / 1 / 1; jour <= year(3200) / 12 / 31; jour += days{1}) {
+        const year_month_day ymd(jour);
+        const DateGreg d{static_cast<int>(unsigned(ymd.day())),
+                         static_cast<int>(unsigned(ymd.month())), static_cast<int>(ymd.year())};
+        ASSERT_TRUE(ExisteProleptique(d)) << d.jour << '/' << d.mois << '/' << d.an;
+        ASSERT_EQ(NumeroDuJour(d), jour.time_since_epoch().count());
+        const bool semaine = d.an >= 1 && d.an <= 9999;
+        ASSERT_EQ(JourDeLaSemaine(d),
+                  semaine ? std::optional<int>(weekday(jour).c_encoding()) : std::nullopt);
+    }
+    for (int an : {-401, -400, -100, -4, -1, 0, 1, 4, 1700, 1792, 1796, 1800, 1900, 2000, 9999})
+        for (int mois = -1; mois <= 13; ++mois)
+            for (int jour = -1; jour <= 32; ++jour) {
+                const DateGreg d{jour, mois, an};
+                const year_month_day ymd{year(an), month(static_cast<unsigned>(mois)),
+                                         day(static_cast<unsigned>(jour))};
+                const bool existe = mois >= 1 && mois <= 12 && jour >= 1 && ymd.ok();
+                ASSERT_EQ(ExisteProleptique(d), existe) << jour << '/' << mois << '/' << an;
+                if (existe) {
+                    const year_month_day dernier = year(an) / month(unsigned(mois)) / last;
+                    ASSERT_EQ(JoursDuMoisProleptique(mois, an),
+                              static_cast<int>(unsigned(dernier.day())));
+                } else if (an >= 1) {
+                    ASSERT_EQ(JourDeLaSemaine(d), std::nullopt);
+                }
+            }
+}
+
 // The items a day shows are its values written out, and back.
 TEST(Rangs, ItemsShowTheValues) {
     for (sys_days jour = histoire::kPremierJour; jour <= histoire::kDernierJour; jour += days{1}) {

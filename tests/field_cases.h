@@ -93,7 +93,7 @@ template <typename MakeField> void RunFieldCases(MakeField make) {
         auto field = make();
         for (const FieldStep& step : c.steps)
             Apply(*field, step);
-        EXPECT_EQ(StateOf(*field), (FieldState{c.wantIndex, W(c.wantText)}));
+        EXPECT_EQ(VuDe(*field), (ChampVu{c.wantIndex, W(c.wantText)}));
         EXPECT_EQ(field->Vide(), c.wantText.empty());
     }
 }

@@ -34,7 +34,7 @@ struct ListTypist {
         for (char c : keys)
             c == '\b' ? Field(m).RetourArriere() : Field(m).Taper(c);
     }
-    FieldState State(bool m) { return StateOf(Field(m)); }
+    ChampVu Vu(bool m) { return VuDe(Field(m)); }
     std::string Highlighted(bool m) {
         return Cp1252ToUtf8(Field(m).Text().substr(Field(m).Saisie().size()));
     }
@@ -58,29 +58,29 @@ struct Typing : ::testing::Test {
 
 TEST_F(Typing, CaseOfTheItemIsShown) {
     mois.Taper(W("VENDÉ"));
-    EXPECT_EQ(StateOf(mois), (FieldState{0, W("Vendémiaire")}));
+    EXPECT_EQ(VuDe(mois), (ChampVu{0, W("Vendémiaire")}));
     EXPECT_EQ(selects, 1);
 }
 
 TEST_F(Typing, TheLongestItemCompletesToItsLastCharacter) {
     mois.Taper(W("Complémentaire"));
-    EXPECT_EQ(StateOf(mois), (FieldState{12, W("Complémentaire")}));
+    EXPECT_EQ(VuDe(mois), (ChampVu{12, W("Complémentaire")}));
     mois.Taper('s');
-    EXPECT_EQ(StateOf(mois), (FieldState{-1, W("Complémentaires")}));
+    EXPECT_EQ(VuDe(mois), (ChampVu{-1, W("Complémentaires")}));
     mois.RetourArriere();
     mois.RetourArriere();
     mois.Taper('e');
-    EXPECT_EQ(StateOf(mois), (FieldState{12, W("Complémentaire")}));
+    EXPECT_EQ(VuDe(mois), (ChampVu{12, W("Complémentaire")}));
     jour.Taper("30");
-    EXPECT_EQ(StateOf(jour), (FieldState{29, "30"}));
+    EXPECT_EQ(VuDe(jour), (ChampVu{29, "30"}));
     jour.Taper('0');
-    EXPECT_EQ(StateOf(jour), (FieldState{-1, "300"}));
+    EXPECT_EQ(VuDe(jour), (ChampVu{-1, "300"}));
 }
 
 TEST_F(Typing, AMegabyteWordIsKeptWhole) {
     const std::string word = "1" + std::string(1 << 20, 'x');
     jour.Taper(word);
-    EXPECT_EQ(StateOf(jour), (FieldState{-1, word}));
+    EXPECT_EQ(VuDe(jour), (ChampVu{-1, word}));
     EXPECT_EQ(jour.Saisie(), word);
     EXPECT_EQ(selects, 1); // "1"
     jour.RetourArriere();
@@ -98,16 +98,16 @@ TEST_F(Typing, WritingTheTextEndsTheCompletion) {
         write(f);
         EXPECT_EQ(f.Saisie(), W("Vendémiaire"));
         f.Taper('x');
-        EXPECT_EQ(StateOf(f), (FieldState{-1, W("Vendémiairex")}));
+        EXPECT_EQ(VuDe(f), (ChampVu{-1, W("Vendémiairex")}));
     }
 }
 
 TEST_F(Typing, AccentsOptionalOnRequest) {
-    mois.Taper("nivose", Match::IgnoreCaseAndAccents);
-    EXPECT_EQ(StateOf(mois), (FieldState{3, W("Nivôse")}));
+    mois.Taper("nivose", Pliage::CasseEtAccents);
+    EXPECT_EQ(VuDe(mois), (ChampVu{3, W("Nivôse")}));
     ChampListe strict(items::MoisRep);
     strict.Taper("nivose");
-    EXPECT_EQ(StateOf(strict), (FieldState{-1, "Nivose"})); // the case completion showed
+    EXPECT_EQ(VuDe(strict), (ChampVu{-1, "Nivose"})); // the case completion showed
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "command/valider.h"
 #include "date/tables.h"
 
-struct ListForm {
+struct FormulaireListe {
     calendar::ChampListe JourRep{calendar::items::JourRep};
     calendar::ChampListe MoisRep{calendar::items::MoisRep};
     calendar::ChampListe AnRep{calendar::items::AnRep};
@@ -16,14 +16,14 @@ struct ListForm {
     calendar::ChampListe MoisGreg{calendar::items::MoisGreg};
     calendar::ChampListe AnGreg{calendar::items::AnGreg};
 
-    calendar::Formulaire Fields() { return {JourRep, MoisRep, AnRep, JourGreg, MoisGreg, AnGreg}; }
+    calendar::Formulaire Champs() { return {JourRep, MoisRep, AnRep, JourGreg, MoisGreg, AnGreg}; }
 };
 
 // Keeps the refusals it is given instead of showing them.
-struct MessageLog {
-    std::vector<calendar::Refus> entries;
+struct Journal {
+    std::vector<calendar::Refus> refus;
 
-    calendar::Montrer Box() {
-        return [this](const calendar::Refus& refus) { entries.push_back(refus); };
+    calendar::Montrer Noter() {
+        return [this](const calendar::Refus& r) { refus.push_back(r); };
     }
 };

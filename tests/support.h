@@ -15,16 +15,17 @@ inline std::string W(std::string_view utf8) {
     return *text;
 }
 
-struct FieldState {
+// What a field shows: its item, -1 for none, and its text.
+struct ChampVu {
     int index;
-    std::string text; // Windows-1252
-    bool operator==(const FieldState&) const = default;
+    std::string texte; // Windows-1252
+    bool operator==(const ChampVu&) const = default;
 };
 
-inline FieldState StateOf(const calendar::ChampDate& field) {
+inline ChampVu VuDe(const calendar::ChampDate& field) {
     return {field.ItemIndex(), field.Text()};
 }
 
-inline std::ostream& operator<<(std::ostream& os, const FieldState& s) {
-    return os << '{' << s.index << ", \"" << calendar::Cp1252ToUtf8(s.text) << "\"}";
+inline std::ostream& operator<<(std::ostream& os, const ChampVu& s) {
+    return os << '{' << s.index << ", \"" << calendar::Cp1252ToUtf8(s.texte) << "\"}";
 }

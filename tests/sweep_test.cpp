@@ -73,15 +73,15 @@ void Sweep(int first) {
                     };
                     RawField ra(a, ia, text(a, ia, 1)), rb(b, ib, text(b, ib, 2)),
                         rc(c, ic, text(c, ic, 4));
-                    ListForm other;
+                    FormulaireListe other;
                     const Formulaire fields =
                         first == 0
                             ? Formulaire{ra, rb, rc, other.JourGreg, other.MoisGreg, other.AnGreg}
                             : Formulaire{other.JourRep, other.MoisRep, other.AnRep, ra, rb, rc};
-                    MessageLog log;
-                    Valider(fields, log.Box());
+                    Journal journal;
+                    Valider(fields, journal.Noter());
                     ++runs;
-                    ASSERT_LE(log.entries.size(), 1u);
+                    ASSERT_LE(journal.refus.size(), 1u);
                     for (const ChampDate* out : {&other.JourRep, &other.MoisRep, &other.AnRep,
                                                  &other.JourGreg, &other.MoisGreg, &other.AnGreg})
                         ASSERT_TRUE(ShowsAnItemOrNothing(*out))
@@ -101,13 +101,13 @@ TEST(Sweep, GregorianFieldStates) {
 // A field that kept its selection under an emptied text: the Gregorian side then reaches its
 // check of the texts.
 TEST(Sweep, SelectedButEmptiedGregorianField) {
-    ListForm rep;
+    FormulaireListe rep;
     RawField jour(items::JourGreg, 13, "14"), mois(items::MoisGreg, 6, ""),
         an(items::AnGreg, 2, "1794");
-    MessageLog log;
-    Valider({rep.JourRep, rep.MoisRep, rep.AnRep, jour, mois, an}, log.Box());
-    ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_EQ(log.entries[0], (Refus{std::string(texte::kErreur), std::string(texte::kRemplir)}));
+    Journal journal;
+    Valider({rep.JourRep, rep.MoisRep, rep.AnRep, jour, mois, an}, journal.Noter());
+    ASSERT_EQ(journal.refus.size(), 1u);
+    EXPECT_EQ(journal.refus[0], (Refus{std::string(texte::kErreur), std::string(texte::kRemplir)}));
 }
 
 // Texts no register holds, read under the sanitizers: each gets one line, of valid UTF-8, and

@@ -114,31 +114,31 @@ TEST(Tei, MalformedWhereverTheBlocksEnd) {
 
 // Lines and columns as XML counts them, from a table of files: the place of the byte at `octet`.
 TEST(Lignes, LineEndsMarksAndCharacters) {
-    using tei::Encodage;
+    using calendar::Codage;
     struct Case {
         std::string_view octets;
-        Encodage encodage;
+        Codage codage;
         std::uint64_t octet, ligne, colonne;
     };
     using namespace std::string_view_literals;
-    for (const auto& [octets, encodage, octet, ligne, colonne] : std::initializer_list<Case>{
-             {"ab\ncd", Encodage::Utf8, 4, 2, 2},
-             {"ab\r\ncd", Encodage::Utf8, 5, 2, 2},
-             {"ab\rcd", Encodage::Utf8, 4, 2, 2},
-             {"a\r\rb", Encodage::Utf8, 3, 3, 1},
-             {"a\n\r\nb", Encodage::Utf8, 4, 3, 1},
+    for (const auto& [octets, codage, octet, ligne, colonne] : std::initializer_list<Case>{
+             {"ab\ncd", Codage::Utf8, 4, 2, 2},
+             {"ab\r\ncd", Codage::Utf8, 5, 2, 2},
+             {"ab\rcd", Codage::Utf8, 4, 2, 2},
+             {"a\r\rb", Codage::Utf8, 3, 3, 1},
+             {"a\n\r\nb", Codage::Utf8, 4, 3, 1},
              {"\xEF\xBB\xBF"
               "ab",
-              Encodage::Utf8, 4, 1, 2},
-             {"é\xE2\x80\x99x", Encodage::Utf8, 5, 1, 3},
-             {"\xE9\x92x", Encodage::Octet, 2, 1, 3},
+              Codage::Utf8, 4, 1, 2},
+             {"é\xE2\x80\x99x", Codage::Utf8, 5, 1, 3},
+             {"\xE9\x92x", Codage::Ascii, 2, 1, 3},
              {"\xFF\xFE"
               "a\0\n\0b\0"sv,
-              Encodage::Utf16Le, 6, 2, 1},
-             {"\xFE\xFF\0a\xD8\x3D\xDE\x00\0b"sv, Encodage::Utf16Be, 8, 1, 3},
+              Codage::Utf16Le, 6, 2, 1},
+             {"\xFE\xFF\0a\xD8\x3D\xDE\x00\0b"sv, Codage::Utf16Be, 8, 1, 3},
          }) {
         tei::Lignes lignes;
-        lignes.Encoder(encodage);
+        lignes.Encoder(codage);
         // Given a byte at a time, and asked about on the way.
         for (std::size_t i = 0; i < octets.size(); ++i) {
             lignes.Ajouter(octets.substr(i, 1));

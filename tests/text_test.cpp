@@ -86,21 +86,21 @@ TEST(Completion, FirstItemBeginningWithTypedText) {
              {"x", -1},
              {"Brumaires", -1},
          }) {
-        EXPECT_EQ(CompleteItem(items::MoisRep, W(typed)), want) << typed;
+        EXPECT_EQ(Completer(items::MoisRep, W(typed)), want) << typed;
     }
-    EXPECT_EQ(CompleteItem(items::JourRep, "3"), 2);
-    EXPECT_EQ(CompleteItem(items::JourRep, "31"), -1);
-    EXPECT_EQ(CompleteItem(items::AnRep, "x"), 9);
+    EXPECT_EQ(Completer(items::JourRep, "3"), 2);
+    EXPECT_EQ(Completer(items::JourRep, "31"), -1);
+    EXPECT_EQ(Completer(items::AnRep, "x"), 9);
 }
 
 TEST(Completion, AccentsOptionalOnRequest) {
-    constexpr Match m = Match::IgnoreCaseAndAccents;
-    EXPECT_EQ(CompleteItem(items::MoisRep, "nivose", m), 3);
-    EXPECT_EQ(CompleteItem(items::MoisRep, "COMPLEMENTAIRE", m), 12);
-    EXPECT_EQ(CompleteItem(items::MoisRep, W("NIVÔ"), m), 3);
-    EXPECT_EQ(CompleteItem(items::MoisGreg, "fevrier", m), 1);
-    EXPECT_EQ(CompleteItem(items::MoisGreg, "aout", m), 7);
-    EXPECT_EQ(CompleteItem(items::MoisGreg, "decembre", m), 11);
+    constexpr Pliage m = Pliage::CasseEtAccents;
+    EXPECT_EQ(Completer(items::MoisRep, "nivose", m), 3);
+    EXPECT_EQ(Completer(items::MoisRep, "COMPLEMENTAIRE", m), 12);
+    EXPECT_EQ(Completer(items::MoisRep, W("NIVÔ"), m), 3);
+    EXPECT_EQ(Completer(items::MoisGreg, "fevrier", m), 1);
+    EXPECT_EQ(Completer(items::MoisGreg, "aout", m), 7);
+    EXPECT_EQ(Completer(items::MoisGreg, "decembre", m), 11);
 }
 
 // The item lists and messages as the user reads them, one per entry.
@@ -158,15 +158,18 @@ TEST(Texts, MessagesAsWritten) {
 }
 
 // The program's own text in each encoding of a copy: exactly where the encoding has the
-// character, else its nearest ASCII form, else "?".
+// character, else its nearest ASCII form, else "?"; or else, for a TEI copy, a character
+// reference.
 TEST(Codage, OwnTextInEachEncoding) {
     using namespace std::string_view_literals;
     struct Case {
         std::string_view utf8;
         Codage codage;
         std::string_view octets;
+        Substitut substitut = Substitut::Approche;
     };
-    for (const auto& [utf8, codage, octets] : std::initializer_list<Case>{
+    constexpr Substitut kReference = Substitut::Reference; // as a TEI copy writes
+    for (const auto& [utf8, codage, octets, substitut] : std::initializer_list<Case>{
              {"14 août 1794 – œuvre", Codage::Cp1252, "14 ao\xFBt 1794 \x96 \x9Cuvre"},
              {"é ✓ Ł ’ ő", Codage::Cp1252, "\xE9 ? L \x92 o"},
              {"a\xFF"
@@ -179,8 +182,13 @@ TEST(Codage, OwnTextInEachEncoding) {
              {"é✓", Codage::Utf8, "é✓"},
              {"é𝄞", Codage::Utf16Le, "\xE9\x00\x34\xD8\x1E\xDD"sv},
              {"é", Codage::Utf16Be, "\x00\xE9"sv},
+             {"l'été – Œuvre 𝄞 <a>", Codage::Ascii,
+              "l'&#233;t&#233; &#8211; &#338;uvre &#119070; <a>", kReference},
+             {"été ✓", Codage::Cp1252, "\xE9t\xE9 &#10003;", kReference},
+             {"été 𝄞", Codage::Utf8, "été 𝄞", kReference},
+             {"é𝄞", Codage::Utf16Be, "\x00\xE9\xD8\x34\xDD\x1E"sv, kReference},
          })
-        EXPECT_EQ(EnCodage(utf8, codage), octets) << utf8;
+        EXPECT_EQ(EnCodage(utf8, codage, substitut), octets) << utf8;
 }
 
 // What a copy writes reads back the same in each encoding that has its characters.

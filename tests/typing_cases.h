@@ -45,7 +45,7 @@ inline const std::vector<TypingCase>& TypingCases() {
 }
 
 // `Typist` holds a day field over items::JourRep and a month field over items::MoisRep, both
-// empty: Taper(month, keys), State(month), Highlighted(month) and Selects(month).
+// empty: Taper(month, keys), Vu(month), Highlighted(month) and Selects(month).
 template <typename MakeTypist> void RunTypingCases(MakeTypist make) {
     for (const TypingCase& c : TypingCases()) {
         SCOPED_TRACE(std::string(c.name));
@@ -53,7 +53,7 @@ template <typename MakeTypist> void RunTypingCases(MakeTypist make) {
         for (const auto& [mois, step] : c.steps) {
             SCOPED_TRACE("after " + std::string(step.keys));
             typist->Taper(mois, step.keys);
-            EXPECT_EQ(typist->State(mois), (FieldState{step.wantIndex, W(step.wantText)}));
+            EXPECT_EQ(typist->Vu(mois), (ChampVu{step.wantIndex, W(step.wantText)}));
             EXPECT_EQ(typist->Selects(mois), step.selects);
             EXPECT_EQ(typist->Highlighted(mois), step.highlighted);
         }

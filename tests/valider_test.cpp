@@ -27,24 +27,24 @@ Rep RepublicanOf(sys_days day) {
     return histoire::RepOf(day);
 }
 
-std::array<FieldState, 3> GregorianFields(const ListForm& f) {
-    return {StateOf(f.JourGreg), StateOf(f.MoisGreg), StateOf(f.AnGreg)};
+std::array<ChampVu, 3> GregorianFields(const FormulaireListe& f) {
+    return {VuDe(f.JourGreg), VuDe(f.MoisGreg), VuDe(f.AnGreg)};
 }
-std::array<FieldState, 3> RepublicanFields(const ListForm& f) {
-    return {StateOf(f.JourRep), StateOf(f.MoisRep), StateOf(f.AnRep)};
+std::array<ChampVu, 3> RepublicanFields(const FormulaireListe& f) {
+    return {VuDe(f.JourRep), VuDe(f.MoisRep), VuDe(f.AnRep)};
 }
 
-FieldState Item(Liste items, int i) {
+ChampVu Item(Liste items, int i) {
     return {i, std::string(items[i])};
 }
 
-void SelectRep(ListForm& f, Rep r) {
+void SelectRep(FormulaireListe& f, Rep r) {
     Choisir(f.JourRep, r.jour - 1);
     Choisir(f.MoisRep, r.mois - 1);
     Choisir(f.AnRep, r.an - 1);
 }
 
-void SelectGreg(ListForm& f, year_month_day ymd) {
+void SelectGreg(FormulaireListe& f, year_month_day ymd) {
     Choisir(f.JourGreg, static_cast<int>(unsigned(ymd.day())) - 1);
     Choisir(f.MoisGreg, static_cast<int>(unsigned(ymd.month())) - 1);
     Choisir(f.AnGreg, int(ymd.year()) - 1792);
@@ -58,28 +58,27 @@ TEST(Valider, EveryDayBothWaysAndBack) {
         SCOPED_TRACE(testing::Message()
                      << unsigned(ymd.day()) << '/' << unsigned(ymd.month()) << '/'
                      << int(ymd.year()) << " = " << rep.jour << '/' << rep.mois << '/' << rep.an);
-        const std::array<FieldState, 3> greg = {
-            Item(items::JourGreg, int(unsigned(ymd.day())) - 1),
-            Item(items::MoisGreg, int(unsigned(ymd.month())) - 1),
-            Item(items::AnGreg, int(ymd.year()) - 1792)};
-        const std::array<FieldState, 3> repu = {Item(items::JourRep, rep.jour - 1),
-                                                Item(items::MoisRep, rep.mois - 1),
-                                                Item(items::AnRep, rep.an - 1)};
-        MessageLog log;
+        const std::array<ChampVu, 3> greg = {Item(items::JourGreg, int(unsigned(ymd.day())) - 1),
+                                             Item(items::MoisGreg, int(unsigned(ymd.month())) - 1),
+                                             Item(items::AnGreg, int(ymd.year()) - 1792)};
+        const std::array<ChampVu, 3> repu = {Item(items::JourRep, rep.jour - 1),
+                                             Item(items::MoisRep, rep.mois - 1),
+                                             Item(items::AnRep, rep.an - 1)};
+        Journal journal;
 
-        ListForm there;
+        FormulaireListe there;
         SelectRep(there, rep);
-        Valider(there.Fields(), log.Box());
+        Valider(there.Champs(), journal.Noter());
         ASSERT_EQ(GregorianFields(there), greg);
         ASSERT_EQ(RepublicanFields(there), repu);
 
-        ListForm back;
+        FormulaireListe back;
         SelectGreg(back, ymd);
-        Valider(back.Fields(), log.Box());
+        Valider(back.Champs(), journal.Noter());
         ASSERT_EQ(RepublicanFields(back), repu);
         ASSERT_EQ(GregorianFields(back), greg);
 
-        ASSERT_TRUE(log.entries.empty());
+        ASSERT_TRUE(journal.refus.empty());
     }
     EXPECT_EQ(count, 4848);
 }
@@ -89,7 +88,7 @@ struct Saisie {
     std::array<std::string_view, 6> words; // UTF-8: JourRep .. AnGreg
 };
 
-void Taper(ListForm& f, const Saisie& s) {
+void Taper(FormulaireListe& f, const Saisie& s) {
     ChampListe* fields[] = {&f.JourRep, &f.MoisRep, &f.AnRep, &f.JourGreg, &f.MoisGreg, &f.AnGreg};
     for (int i = 0; i < 6; ++i)
         fields[i]->Taper(W(s.words[i]));
@@ -129,15 +128,15 @@ TEST(Valider, DatesOfTheRecord) {
              {{"", "", "", "1", "Jan", "1804"}, "10 Nivôse XII"},
              {{"", "", "", "31", "Déc", "1805"}, "10 Nivôse XIV"},
          }) {
-        ListForm f;
+        FormulaireListe f;
         Taper(f, typed);
-        MessageLog log;
-        Valider(f.Fields(), log.Box());
+        Journal journal;
+        Valider(f.Champs(), journal.Noter());
         const bool fromRep = !typed.words[0].empty();
         EXPECT_EQ(fromRep ? Texts(f.JourGreg, f.MoisGreg, f.AnGreg)
                           : Texts(f.JourRep, f.MoisRep, f.AnRep),
                   want);
-        EXPECT_TRUE(log.entries.empty()) << want;
+        EXPECT_TRUE(journal.refus.empty()) << want;
     }
 }
 
@@ -151,9 +150,9 @@ enum : unsigned {
     kGreg = kJourGreg | kMoisGreg | kAnGreg,
 };
 
-std::array<FieldState, 6> Snapshot(const ListForm& f) {
-    return {StateOf(f.JourRep),  StateOf(f.MoisRep),  StateOf(f.AnRep),
-            StateOf(f.JourGreg), StateOf(f.MoisGreg), StateOf(f.AnGreg)};
+std::array<ChampVu, 6> Snapshot(const FormulaireListe& f) {
+    return {VuDe(f.JourRep),  VuDe(f.MoisRep),  VuDe(f.AnRep),
+            VuDe(f.JourGreg), VuDe(f.MoisGreg), VuDe(f.AnGreg)};
 }
 
 // Every refusal, in the order the command checks: the message, its caption, and the fields it
@@ -199,83 +198,83 @@ TEST(Valider, Refusals) {
                      << caption << " for " << typed.words[0] << ' ' << typed.words[1] << ' '
                      << typed.words[2] << " / " << typed.words[3] << ' ' << typed.words[4] << ' '
                      << typed.words[5]);
-        ListForm f;
+        FormulaireListe f;
         Taper(f, typed);
         auto want = Snapshot(f);
         for (int i = 0; i < 6; ++i)
             if (emptied & (1u << i))
                 want[i] = {-1, ""};
-        MessageLog log;
-        Valider(f.Fields(), log.Box());
-        ASSERT_EQ(log.entries.size(), 1u);
-        EXPECT_EQ(log.entries[0], (calendar::Refus{W(caption), W(text)}));
+        Journal journal;
+        Valider(f.Champs(), journal.Noter());
+        ASSERT_EQ(journal.refus.size(), 1u);
+        EXPECT_EQ(journal.refus[0], (calendar::Refus{W(caption), W(text)}));
         EXPECT_EQ(Snapshot(f), want);
     }
 }
 
 TEST(Valider, DateLimitShowsTheDateBehindItsBox) {
-    ListForm f;
+    FormulaireListe f;
     Taper(f, {{"11", "Niv", "XIV"}});
-    std::array<FieldState, 6> behind{}; // what the fields showed while the box was up
-    Valider(f.Fields(), [&](const Refus&) { behind = Snapshot(f); });
-    EXPECT_EQ(behind[3], (FieldState{0, "1"}));
-    EXPECT_EQ(behind[4], (FieldState{0, "Janvier"}));
-    EXPECT_EQ(behind[5], (FieldState{-1, ""}));
+    std::array<ChampVu, 6> behind{}; // what the fields showed while the box was up
+    Valider(f.Champs(), [&](const Refus&) { behind = Snapshot(f); });
+    EXPECT_EQ(behind[3], (ChampVu{0, "1"}));
+    EXPECT_EQ(behind[4], (ChampVu{0, "Janvier"}));
+    EXPECT_EQ(behind[5], (ChampVu{-1, ""}));
 }
 
 TEST(Valider, NothingToDo) {
     for (const Saisie& typed : {Saisie{}, Saisie{{"26", "Mess", "II", "14", "Juil", "1794"}},
                                 Saisie{{"31", "Mess", "II", "14", "Juil", "1794"}}}) {
-        ListForm f;
+        FormulaireListe f;
         Taper(f, typed);
         const auto before = Snapshot(f);
-        MessageLog log;
-        Valider(f.Fields(), log.Box());
-        EXPECT_TRUE(log.entries.empty());
+        Journal journal;
+        Valider(f.Champs(), journal.Noter());
+        EXPECT_TRUE(journal.refus.empty());
         EXPECT_EQ(Snapshot(f), before);
     }
 }
 
 TEST(Valider, RepublicanTextWinsOverGregorian) {
-    ListForm f;
+    FormulaireListe f;
     Taper(f, {{"26", "Mess", "II", "1", "Jan"}});
-    MessageLog log;
-    Valider(f.Fields(), log.Box());
+    Journal journal;
+    Valider(f.Champs(), journal.Noter());
     EXPECT_EQ(Texts(f.JourGreg, f.MoisGreg, f.AnGreg), "14 Juillet 1794");
 }
 
 // A Gregorian field whose text a handler emptied has no selection any more, so it is refused as
 // unselected, not judged on the day it no longer shows.
 TEST(Valider, EmptiedGregorianFieldCountsAsUnselected) {
-    ListForm f;
+    FormulaireListe f;
     Taper(f, {{"", "", "", "31", "Janv", "1794"}});
     f.MoisGreg.ChangerTexte({});
     f.MoisGreg.Taper('A'); // Avril: day 31 would be too many
     f.AnGreg.ChangerTexte({});
-    MessageLog log;
-    Valider(f.Fields(), log.Box());
-    ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_EQ(log.entries[0].titre, W(texte::kErreurSaisie));
+    Journal journal;
+    Valider(f.Champs(), journal.Noter());
+    ASSERT_EQ(journal.refus.size(), 1u);
+    EXPECT_EQ(journal.refus[0].titre, W(texte::kErreurSaisie));
 }
 
 TEST(Valider, FebruaryFollowsTheYearAtHand) {
-    ListForm f;
+    FormulaireListe f;
     Taper(f, {{"", "", "", "29", "Fév", "1804"}});
-    MessageLog log;
-    Valider(f.Fields(), log.Box());
+    Journal journal;
+    Valider(f.Champs(), journal.Noter());
     EXPECT_EQ(Texts(f.JourRep, f.MoisRep, f.AnRep), "9 Ventôse XII");
     EXPECT_EQ(JoursDuMois(2, 1804), 29);
 
-    ListForm g;
+    FormulaireListe g;
     Taper(g, {{"", "", "", "29", "Fév", "1805"}});
-    Valider(g.Fields(), log.Box());
+    Valider(g.Champs(), journal.Noter());
     EXPECT_EQ(JoursDuMois(2, 1805), 28);
-    ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_EQ(log.entries[0].titre, W(texte::kDateInvalide));
+    ASSERT_EQ(journal.refus.size(), 1u);
+    EXPECT_EQ(journal.refus[0].titre, W(texte::kDateInvalide));
 
-    ListForm h;
+    FormulaireListe h;
     Taper(h, {{"10", "Ventô", "XII"}});
-    Valider(h.Fields(), log.Box());
+    Valider(h.Champs(), journal.Noter());
     EXPECT_EQ(Texts(h.JourGreg, h.MoisGreg, h.AnGreg), "1 Mars 1804");
 }
 

@@ -40,7 +40,7 @@ struct BoxSeen {
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
     bool applicationModal;
-    std::array<FieldState, 6> behind;
+    std::array<ChampVu, 6> behind;
     bool blocksTheWindow;
 };
 
@@ -66,10 +66,10 @@ struct ConverterWindow : ::testing::Test {
     std::array<TComboBox*, 6> Fields() const {
         return {JourRep, MoisRep, AnRep, JourGreg, MoisGreg, AnGreg};
     }
-    std::array<FieldState, 6> Snapshot() const {
-        std::array<FieldState, 6> s;
+    std::array<ChampVu, 6> Snapshot() const {
+        std::array<ChampVu, 6> s;
         for (int i = 0; i < 6; ++i)
-            s[i] = StateOf(*Fields()[i]);
+            s[i] = VuDe(*Fields()[i]);
         return s;
     }
 

@@ -72,9 +72,9 @@ TEST_F(ConverterWindow, ToolTipsHoldTheWholeDateWhileTheFieldsHoldAConversion) {
 TEST_F(ConverterWindow, PastingAWholeDateFillsItsCalendar) {
     Taper(MoisGreg, "juil");
     Paste(JourGreg, "le vingt-six messidor an deux");
-    EXPECT_EQ(Snapshot()[0], (FieldState{25, "26"}));
-    EXPECT_EQ(Snapshot()[1], (FieldState{9, "Messidor"}));
-    EXPECT_EQ(Snapshot()[2], (FieldState{1, "II"}));
+    EXPECT_EQ(Snapshot()[0], (ChampVu{25, "26"}));
+    EXPECT_EQ(Snapshot()[1], (ChampVu{9, "Messidor"}));
+    EXPECT_EQ(Snapshot()[2], (ChampVu{1, "II"}));
     EXPECT_EQ(Texts(3), "  ");
     EXPECT_FALSE(Press(Valider));
     EXPECT_EQ(Texts(3), "14 Juillet 1794");
@@ -85,9 +85,9 @@ TEST_F(ConverterWindow, PastingAWholeDateFillsItsCalendar) {
 
     Paste(MoisRep, "1800-01-01");
     EXPECT_EQ(Texts(0), "  ");
-    EXPECT_EQ(Snapshot()[3], (FieldState{0, "1"}));
-    EXPECT_EQ(Snapshot()[4], (FieldState{0, "Janvier"}));
-    EXPECT_EQ(Snapshot()[5], (FieldState{8, "1800"}));
+    EXPECT_EQ(Snapshot()[3], (ChampVu{0, "1"}));
+    EXPECT_EQ(Snapshot()[4], (ChampVu{0, "Janvier"}));
+    EXPECT_EQ(Snapshot()[5], (ChampVu{8, "1800"}));
     EXPECT_FALSE(Press(Valider));
     EXPECT_EQ(Texts(0), "11 Nivôse VIII");
 }
@@ -96,9 +96,9 @@ TEST_F(ConverterWindow, PastingAWholeDateFillsItsCalendar) {
 // line of two dates is pasted as any text is.
 TEST_F(ConverterWindow, PastingALineWithOneDate) {
     Paste(JourGreg, "Il fut arrêté le 18 brumaire an VIII (9 novembre 1799) à Saint-Cloud");
-    EXPECT_EQ(Snapshot()[0], (FieldState{17, "18"}));
-    EXPECT_EQ(Snapshot()[1], (FieldState{1, "Brumaire"}));
-    EXPECT_EQ(Snapshot()[2], (FieldState{7, "VIII"}));
+    EXPECT_EQ(Snapshot()[0], (ChampVu{17, "18"}));
+    EXPECT_EQ(Snapshot()[1], (ChampVu{1, "Brumaire"}));
+    EXPECT_EQ(Snapshot()[2], (ChampVu{7, "VIII"}));
     EXPECT_FALSE(Press(Valider));
     EXPECT_EQ(Texts(3), "9 Novembre 1799");
 

@@ -13,9 +13,9 @@ TEST_F(ConverterWindow, TypicalConversionBothWays) {
     Taper(AnGreg, "1794");
     EXPECT_EQ(Texts(3), "14 Juillet 1794");
     EXPECT_FALSE(Press(Valider));
-    EXPECT_EQ(Snapshot()[0], (FieldState{25, "26"}));
-    EXPECT_EQ(Snapshot()[1], (FieldState{9, "Messidor"}));
-    EXPECT_EQ(Snapshot()[2], (FieldState{1, "II"}));
+    EXPECT_EQ(Snapshot()[0], (ChampVu{25, "26"}));
+    EXPECT_EQ(Snapshot()[1], (ChampVu{9, "Messidor"}));
+    EXPECT_EQ(Snapshot()[2], (ChampVu{1, "II"}));
 
     const auto converted = Snapshot();
     EXPECT_FALSE(Press(Valider));
@@ -41,11 +41,11 @@ TEST_F(ConverterWindow, EffacerEmptiesAllAndValiderThenDoesNothing) {
     Press(Valider);
     ASSERT_EQ(Texts(3), "14 Juillet 1794");
     Press(Effacer);
-    for (const FieldState& s : Snapshot())
-        EXPECT_TRUE(s.text.empty());
+    for (const ChampVu& s : Snapshot())
+        EXPECT_TRUE(s.texte.empty());
     EXPECT_FALSE(Press(Valider));
-    for (const FieldState& s : Snapshot())
-        EXPECT_EQ(s, (FieldState{-1, ""}));
+    for (const ChampVu& s : Snapshot())
+        EXPECT_EQ(s, (ChampVu{-1, ""}));
 }
 
 TEST_F(ConverterWindow, EachMessageBox) {
@@ -89,8 +89,8 @@ TEST_F(ConverterWindow, DateLimitShowsTheDateUntilDismissed) {
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->caption, QString::fromUtf8(texte::kDateLimite));
     EXPECT_EQ(seen->text, QString::fromUtf8(texte::kFin));
-    EXPECT_EQ(seen->behind[3], (FieldState{0, "1"}));
-    EXPECT_EQ(seen->behind[4], (FieldState{0, "Janvier"}));
+    EXPECT_EQ(seen->behind[3], (ChampVu{0, "1"}));
+    EXPECT_EQ(seen->behind[4], (ChampVu{0, "Janvier"}));
     EXPECT_EQ(Texts(3), "  ");
 }
 

@@ -35,13 +35,13 @@ void ChampListe::Selectionner(int i) {
     saisis_ = texte_.size();
 }
 
-void ChampListe::Taper(char c, Match match) {
+void ChampListe::Taper(char c, Pliage pliage) {
     // The character replaces the highlighted completion. Past the longest item nothing can be
     // completed, so typing costs the same however long the text already is.
     texte_.resize(saisis_);
     texte_.push_back(c);
     saisis_ = texte_.size();
-    const int trouve = saisis_ <= items_.PlusLong() ? CompleteItem(items_, texte_, match) : -1;
+    const int trouve = saisis_ <= items_.PlusLong() ? Completer(items_, texte_, pliage) : -1;
     const bool change = trouve != index_;
     index_ = trouve;
     if (trouve == -1)
@@ -51,9 +51,9 @@ void ChampListe::Taper(char c, Match match) {
         OnSelect();
 }
 
-void ChampListe::Taper(std::string_view texte, Match match) {
+void ChampListe::Taper(std::string_view texte, Pliage pliage) {
     for (char c : texte)
-        Taper(c, match);
+        Taper(c, pliage);
 }
 
 void ChampListe::RetourArriere() {

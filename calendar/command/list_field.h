@@ -24,8 +24,8 @@ public:
     // One typed character, as at the keyboard: the text typed so far, which replaces the
     // highlighted completion, is completed from the first item it begins. OnSelect fires when
     // the selection change.
-    void Taper(char c, Match match = Match::IgnoreCase);
-    void Taper(std::string_view texte, Match match = Match::IgnoreCase);
+    void Taper(char c, Pliage pliage = Pliage::Casse);
+    void Taper(std::string_view texte, Pliage pliage = Pliage::Casse);
     // Deletes the highlighted completion, or else the last character; drops the selection.
     void RetourArriere();
 

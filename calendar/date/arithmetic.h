@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <concepts>
 #include <cstddef>
 #include <optional>
@@ -202,11 +201,60 @@ constexpr std::optional<int> AnneeDansLAnDeLaRepublique(int jour, int mois, int 
     return trouve;
 }
 
-// The Gregorian day `d` on std::chrono's count of days, to compare days and count them.
-std::chrono::sys_days JourSysteme(const DateGreg& d);
+// The proleptic Gregorian calendar, any year (year 0 and those before it as astronomers count
+// them): what GEDCOM and TEI dates outside the period name.
 
-// The weekday of a proleptic Gregorian day, 0 for Sunday (std::chrono::weekday's encoding);
-// none for a day that does not exist.
-std::optional<int> JourDeLaSemaine(const DateGreg& d);
+// Whether `annee` has 29 February in that calendar, 1792 included.
+constexpr bool BissextileProleptique(int annee) {
+    return annee % 4 == 0 && (annee % 100 != 0 || annee % 400 == 0);
+}
+
+// The days of month `mois` (1..12) of `annee` in that calendar.
+constexpr int JoursDuMoisProleptique(int mois, int annee) {
+    return tables::kJoursMois[tables::Index(mois - 1)] +
+           (mois == 2 && BissextileProleptique(annee) ? 1 : 0);
+}
+
+// Whether `d` names a day of that calendar.
+constexpr bool ExisteProleptique(const DateGreg& d) {
+    return d.mois >= 1 && d.mois <= 12 && d.jour >= 1 &&
+           d.jour <= JoursDuMoisProleptique(d.mois, d.an);
+}
+
+namespace tables {
+
+// `a` / `b` rounded down, `b` > 0.
+constexpr long Plancher(long a, long b) {
+    return a >= 0 ? a / b : -((b - 1 - a) / b);
+}
+
+// The leap years from year 1 to `annee`, both counted; below 1, minus those from `annee` + 1 to
+// year 0.
+constexpr long Bissextiles(long annee) {
+    return Plancher(annee, 4) - Plancher(annee, 100) + Plancher(annee, 400);
+}
+
+} // namespace tables
+
+// The number of day `d`, a day of that calendar: 0 for 1 January 1970, as std::chrono counts,
+// to compare days and count them.
+constexpr long NumeroDuJour(const DateGreg& d) {
+    constexpr int kAnneeDuJourZero = 1970;
+    const long annees = d.an - kAnneeDuJourZero;
+    const long bissextiles =
+        tables::Bissextiles(d.an - 1) - tables::Bissextiles(kAnneeDuJourZero - 1);
+    const int avant =
+        tables::kAvantMois[BissextileProleptique(d.an) ? 1 : 0][tables::Index(d.mois - 1)];
+    return 365 * annees + bissextiles + avant + d.jour - 1;
+}
+
+// The weekday of a day of that calendar in years 1..9999, 0 for Sunday; none for a day that
+// does not exist.
+constexpr std::optional<int> JourDeLaSemaine(const DateGreg& d) {
+    if (d.an < 1 || d.an > 9999 || !ExisteProleptique(d))
+        return std::nullopt;
+    constexpr long kJeudi = 4; // 1 January 1970
+    return static_cast<int>(((NumeroDuJour(d) + kJeudi) % 7 + 7) % 7);
+}
 
 } // namespace calendar

@@ -90,9 +90,6 @@ constexpr int AnDe(Calendrier c, int rang) {
     return c == Calendrier::Republicain ? rang + 1 : rang + kAnneeDeLAnI;
 }
 
-// The complementary days' item in the Republican month list.
-inline constexpr int kRangComplementaire = RangDe(kComplementaire);
-
 constexpr Rangs RangsDe(const DateRep& d) {
     return {RangDe(d.jour), RangDe(d.mois), RangAn(Calendrier::Republicain, d.an)};
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <variant>
 
 #include "command/range.h"
@@ -14,8 +13,6 @@
 namespace calendar {
 
 namespace {
-
-using namespace std::chrono;
 
 // A date read alone, neither qualified nor a span: what one half of a pair may be.
 std::optional<DateLue> Moitie(const Lu& lu) {
@@ -29,8 +26,8 @@ bool Entiere(const DateLue& d) {
     return d.jour && d.mois;
 }
 
-sys_days Jusque(const Jour& j) {
-    return JourSysteme(j.greg);
+long Jusque(const Jour& j) {
+    return NumeroDuJour(j.greg);
 }
 
 bool Contient(const Plage& p, const Plage& q) {

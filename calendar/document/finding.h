@@ -37,11 +37,11 @@ struct Trouvaille {
 
 // A warning's `reponse`, "Avertissement : why ; reading", cut at its last " ; ": the reason and
 // the reading after it (all of it the reason when it holds no reading).
-struct PartsAvertissement {
+struct AvertissementCoupe {
     std::string_view raison;
     std::string_view reponse;
 };
-inline PartsAvertissement CouperAvertissement(std::string_view reponse) {
+inline AvertissementCoupe CouperAvertissement(std::string_view reponse) {
     const std::size_t k = reponse.rfind(" ; ");
     if (k == std::string_view::npos)
         return {reponse, {}};

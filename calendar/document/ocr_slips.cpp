@@ -239,7 +239,7 @@ std::optional<Trouve> Alentours::RangLu(int mois) const {
     const int jour = mois - 1;
     const lecteur::Fiche fiche = lecteur::FicheDe(j_[mois].plie);
     if ((!Mot(jour, "jour") && !Mot(jour, "joua")) || !fiche.sens ||
-        fiche.sens->classe != lecteur::Classe::Mois || fiche.sens->valeur != kRangComplementaire)
+        fiche.sens->classe != lecteur::Classe::Mois || fiche.sens->valeur != kComplementaire)
         return std::nullopt;
     const auto chiffre = [this](int k) {
         return Dans(k) && j_[k].sorte == Jeton::Nombre && j_[k].plie.empty() && !Colle(k);

@@ -3,7 +3,6 @@
 #include "gedcom/reponse.h"
 
 #include <algorithm>
-#include <chrono>
 #include <variant>
 
 #include "date/arithmetic.h"
@@ -13,8 +12,6 @@
 namespace calendar {
 
 namespace {
-
-using namespace std::chrono;
 
 bool Gedcom(Format format) {
     return format == Format::Gedcom || format == Format::Gedcom7;
@@ -78,13 +75,13 @@ Reponse Ouverte(const ValeurFrancaise& v, Format format) {
     return {(depuis ? "à partir du " : "jusqu'au ") + borne, Issue::Convertie, jours};
 }
 
-sys_days Jusque(const Jour& j) {
-    return JourSysteme(j.greg);
+long Jusque(const Jour& j) {
+    return NumeroDuJour(j.greg);
 }
 
 // The end of a span with one French end that is not French, when it is a Gregorian date.
 struct Gregorienne {
-    sys_days du, au;              // its first and last day
+    DateGreg du, au;              // its first and last day
     std::string prose;            // "12 octobre 1950"
     std::string court;            // "12 Octobre 1950"
     std::optional<Plage> periode; // its days, when they are of the period
@@ -98,33 +95,21 @@ std::optional<Gregorienne> LireGregorienne(const std::string& texte) {
         return std::nullopt;
     const DateLue& d = l->date;
     const int annee = d.an;
-    if (annee < 1 || annee > 9999 || d.mois.value_or(1) < 1 || d.mois.value_or(1) > 12)
+    const int mois = d.mois.value_or(1);
+    const DateGreg du{d.jour.value_or(1), mois, annee};
+    if (annee < 1 || annee > 9999 || !ExisteProleptique(du))
         return std::nullopt;
-    const year_month m = year(annee) / month(static_cast<unsigned>(d.mois.value_or(1)));
-    const year_month_day du = d.jour ? m / day(static_cast<unsigned>(*d.jour)) : m / 1;
-    if (!du.ok())
-        return std::nullopt;
-    const year_month_day au = d.jour   ? du
-                              : d.mois ? year_month_day(m / last)
-                                       : year(annee) / 12 / 31;
-    Gregorienne g{sys_days(du),
-                  sys_days(au),
+    const DateGreg au = d.jour   ? du
+                        : d.mois ? DateGreg{JoursDuMoisProleptique(mois, annee), mois, annee}
+                                 : DateGreg{31, 12, annee};
+    Gregorienne g{du,
+                  au,
                   EcrireGregorien(d.jour, d.mois, annee),
                   EcrireGregorienCourt(d.jour, d.mois, annee),
                   {}};
     if (const ResultatPlage r = PlageDe(d); const Plage* p = std::get_if<Plage>(&r))
         g.periode = *p;
     return g;
-}
-
-// "1950-10-12"
-std::string Iso(sys_days jour) {
-    const year_month_day d(jour);
-    const auto deux = [](unsigned n) {
-        return std::string{char('0' + n / 10), char('0' + n % 10)};
-    };
-    return std::to_string(static_cast<int>(d.year())) + '-' +
-           deux(static_cast<unsigned>(d.month())) + '-' + deux(static_cast<unsigned>(d.day()));
 }
 
 // "du 12 octobre 1950", "de juillet 1950", "d'août 1950", "au 1er janvier 1794", "à 1950".
@@ -150,7 +135,8 @@ Reponse Mixte(const ValeurFrancaise& v, Format format) {
     const std::optional<Gregorienne> g = LireGregorienne(autre.texte);
 
     Reponse r{{}, Issue::Convertie, jours};
-    if (g && (francaiseDAbord ? Jusque(borne) > g->au : g->du > Jusque(borne))) {
+    if (g && (francaiseDAbord ? Jusque(borne) > NumeroDuJour(g->au)
+                              : NumeroDuJour(g->du) > Jusque(borne))) {
         r.issue = Issue::Avertissement;
         r.avertissement = kAvantLaPremiere;
     } else if (g && g->periode)
@@ -161,7 +147,7 @@ Reponse Mixte(const ValeurFrancaise& v, Format format) {
     const bool entre = v.forme == Forme::Entre;
     switch (format) {
     case Format::Iso: {
-        const std::string a = g ? Iso(francaiseDAbord ? g->au : g->du) : autre.texte;
+        const std::string a = g ? EcrireIso(francaiseDAbord ? g->au : g->du) : autre.texte;
         r.texte = francaiseDAbord ? ecrite + "/" + a : a + "/" + ecrite;
         return r;
     }

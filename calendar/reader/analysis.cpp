@@ -262,7 +262,7 @@ private:
                 k_, t_.Cite(m) + " n'est pas un mois " +
                         (*calendrier == Calendrier::Republicain ? "républicain" : "grégorien"));
         ++k_;
-        d = {m.calendrier, std::nullopt, ValeurDe(m.valeur), 0};
+        d = {m.calendrier, std::nullopt, m.valeur, 0};
         if (Est(Role::Glose)) { // another month's: running text reads on, to refuse it whole
             std::string raison = Raison(Defaut::Place, t_, e_[k_]);
             if (!portee_)

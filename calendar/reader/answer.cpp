@@ -27,7 +27,7 @@ Issue Refuse(const Refus& refus, std::string& out) {
 }
 
 bool Avant(const Jour& a, const Jour& b) {
-    return JourSysteme(a.greg) < JourSysteme(b.greg);
+    return Avant(a.greg, b.greg);
 }
 
 Issue Ecrire(const Plage& plage, Bornes bornes, Format format, std::string& out,

@@ -59,7 +59,7 @@ std::string NomMois(const DateLue& d) {
     const Liste items = d.calendrier == Calendrier::Republicain ? items::MoisRep : items::MoisGreg;
     std::string nom = Cp1252ToUtf8(items[RangDe(*d.mois)]);
     if (!nom.empty())
-        nom[0] = static_cast<char>(PlierOctet(nom[0], Match::IgnoreCase));
+        nom[0] = static_cast<char>(PlierOctet(nom[0], Pliage::Casse));
     return nom;
 }
 

@@ -39,7 +39,7 @@ enum class Classe : unsigned char {
 
 struct Sens {
     Classe classe;
-    int valeur = 0; // Mois: item index; Fete: 1..6; Semaine: 0 for Sunday; Decade: 0..9
+    int valeur = 0; // Mois: 1..13 or 1..12; Fete: 1..6; Semaine: 0 for Sunday; Decade: 0..9
     Calendrier calendrier = Calendrier::Republicain;
     bool entier = false; // Mois: the month's whole name, not an abbreviation
 };

@@ -193,7 +193,7 @@ bool Decoupage::Mot(int& i) {
         if (ClasseDe(i + 1, Classe::Article) != Classe::Culottide)
             return Erreur(Defaut::MotInconnu, i, i);
         e.dernier = i + 1;
-        e.valeur = kRangComplementaire;
+        e.valeur = kComplementaire;
         return Pousser(e, i);
     case Classe::Republique:
         return Formule(i, ClasseDe(i + 1, Classe::Article) == Classe::Francaise ? i + 1 : i);
@@ -235,7 +235,7 @@ bool Decoupage::MotMois(int& i) {
         e_[n_ - 1].valeur < 1 || e_[n_ - 1].valeur > 12)
         return Erreur(Defaut::Place, i, i);
     Element& mois = e_[n_ - 1];
-    mois = {.role = Role::Mois, .premier = mois.premier, .dernier = i, .valeur = mois.valeur - 1};
+    mois = {.role = Role::Mois, .premier = mois.premier, .dernier = i, .valeur = mois.valeur};
     ++i;
     return true;
 }
@@ -265,7 +265,7 @@ bool Decoupage::Jour(int& i) {
     const int apres = SansArticle(i + 1);
     const Sens* s = SensDe(apres);
     const bool devant = s && (s->classe == Classe::Fete ||
-                              (s->classe == Classe::Mois && s->valeur == kRangComplementaire &&
+                              (s->classe == Classe::Mois && s->valeur == kComplementaire &&
                                s->calendrier == Calendrier::Republicain));
     const bool derriereUnJour = n_ > 0 && e_[n_ - 1].role == Role::Nombre;
     if (!devant && !derriereUnJour)
@@ -318,11 +318,11 @@ bool Decoupage::Nombre(int& i) {
     if (((s == "er" || s == "re") && j.valeur == 1) || s == "e" || s == "eme" || s == "ieme" ||
         s == "me")
         return Pousser(e, i);
-    if (s == "bre" && j.valeur >= 7 && j.valeur <= 10) // 7bre: septembre
+    if (s == "bre" && j.valeur >= 7 && j.valeur <= 10) // 7bre: septembre, the 9th month
         return Pousser({.role = Role::Mois,
                         .premier = i,
                         .dernier = i,
-                        .valeur = j.valeur + 1,
+                        .valeur = j.valeur + 2,
                         .calendrier = Calendrier::Gregorien},
                        i);
     return Erreur(Defaut::MotInconnu, i, i);

@@ -117,7 +117,7 @@ ErreurLecture Essais::Ambigu(const std::array<int, 2>& ma, const std::array<int,
             break;
         }
     const Sens& mois = *possibles[static_cast<std::size_t>(mot)].sens;
-    const DateLue d{mois.calendrier, std::nullopt, ValeurDe(mois.valeur), 0};
+    const DateLue d{mois.calendrier, std::nullopt, mois.valeur, 0};
     return ErreurLecture{texte.Cite(mot, mot) + " peut être le mois de " + NomMois(d) +
                          " ou un nombre"};
 }

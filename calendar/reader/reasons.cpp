@@ -4,7 +4,7 @@ namespace calendar::lecteur {
 
 namespace {
 
-std::string CodePoint(char32_t c) {
+std::string PointDeCode(char32_t c) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out = "U+";
     for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
@@ -20,7 +20,7 @@ std::string Raison(Defaut defaut, const Texte& t, const Element& e) {
     case Defaut::Utf8:
         return "le texte n'est pas en UTF-8";
     case Defaut::Controle:
-        return "le texte contient un caractère de contrôle (" + CodePoint(j.caractere) + ")";
+        return "le texte contient un caractère de contrôle (" + PointDeCode(j.caractere) + ")";
     case Defaut::Caractere:
         return "le caractère " + t.Cite(e.premier, e.premier) + " n'a pas sa place dans une date";
     case Defaut::TropLong:

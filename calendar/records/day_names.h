@@ -33,7 +33,7 @@ struct GraphieDeDecade {
 };
 inline constexpr GraphieDeDecade kGraphiesDecade[] = {{"octodi", 7}};
 
-// Index: std::chrono::weekday's encoding, 0 for Sunday.
+// Index: JourDeLaSemaine (date/arithmetic.h), 0 for Sunday.
 inline constexpr std::array<std::string_view, 7> kSemaine = {
     "dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi",
 };

@@ -20,17 +20,17 @@ namespace {
 class Ligne {
 public:
     Ligne& operator<<(const Morceau& morceau) {
-        if (size_ + morceau.taille <= kRoom) {
-            std::memcpy(room_.data() + size_, morceau.octets.data(), Morceau::kPlace);
-            size_ += morceau.taille;
+        if (taille_ + morceau.taille <= kOctetsMax) {
+            std::memcpy(octets_.data() + taille_, morceau.octets.data(), Morceau::kPlace);
+            taille_ += morceau.taille;
         }
         return *this;
     }
     Ligne& operator<<(char cp1252) {
-        const Utf8Form& forme = kUtf8Forms[static_cast<unsigned char>(cp1252)];
-        if (size_ + forme.size <= kRoom) {
-            std::memcpy(room_.data() + size_, forme.bytes.data(), forme.bytes.size());
-            size_ += forme.size;
+        const FormeUtf8& forme = kFormesUtf8[static_cast<unsigned char>(cp1252)];
+        if (taille_ + forme.taille <= kOctetsMax) {
+            std::memcpy(octets_.data() + taille_, forme.octets.data(), forme.octets.size());
+            taille_ += forme.taille;
         }
         return *this;
     }
@@ -42,19 +42,19 @@ public:
 
     // Another line, already UTF-8.
     Ligne& operator<<(const Ligne& suite) {
-        const std::size_t n = std::min(suite.size_, kRoom - size_);
-        std::memcpy(room_.data() + size_, suite.room_.data(), n);
-        size_ += n;
+        const std::size_t n = std::min(suite.taille_, kOctetsMax - taille_);
+        std::memcpy(octets_.data() + taille_, suite.octets_.data(), n);
+        taille_ += n;
         return *this;
     }
 
-    std::string_view Texte() const { return {room_.data(), size_}; }
-    void AjouterA(std::string& utf8) const { utf8.append(room_.data(), size_); }
+    std::string_view Texte() const { return {octets_.data(), taille_}; }
+    void AjouterA(std::string& utf8) const { utf8.append(octets_.data(), taille_); }
 
 private:
-    static constexpr std::size_t kRoom = 256;
-    std::array<char, kRoom + Morceau::kPlace> room_; // what a whole copy writes past the end
-    std::size_t size_ = 0;
+    static constexpr std::size_t kOctetsMax = 256;
+    std::array<char, kOctetsMax + Morceau::kPlace> octets_; // what a whole copy writes past the end
+    std::size_t taille_ = 0;
 };
 
 // The items and names answers are written from, in UTF-8; the month items also as prose writes
@@ -167,12 +167,16 @@ void Gedcom(Ligne& out, const Jour& jour, std::string_view calendrier) {
     }
 }
 
-// "1794-07-14"
+// "1794-07-14", "1950-10-12"
 void Iso(Ligne& out, const DateGreg& d) {
     const auto deux = [&out](int n) {
         out << static_cast<char>('0' + n / 10) << static_cast<char>('0' + n % 10);
     };
-    out << utf8::kAnGreg[RangsDe(d).an] << '-';
+    if (items::AnGreg.Contient(RangsDe(d).an))
+        out << utf8::kAnGreg[RangsDe(d).an];
+    else
+        out << std::to_string(d.an);
+    out << '-';
     deux(d.mois);
     out << '-';
     deux(d.jour);
@@ -312,6 +316,14 @@ std::string EcrireGregorienCourt(std::optional<int> jour, std::optional<int> moi
     if (mois)
         out << utf8::kMoisGreg[RangDe(*mois)] << ' ';
     out << std::to_string(annee);
+    std::string utf8;
+    out.AjouterA(utf8);
+    return utf8;
+}
+
+std::string EcrireIso(const DateGreg& d) {
+    Ligne out;
+    Iso(out, d);
     std::string utf8;
     out.AjouterA(utf8);
     return utf8;

@@ -88,6 +88,9 @@ std::string EcrireGregorien(std::optional<int> jour, std::optional<int> mois, in
 // The same date as `court` writes a Gregorian day: "1 Janvier 1794", "Octobre 1950", "1950".
 std::string EcrireGregorienCourt(std::optional<int> jour, std::optional<int> mois, int annee);
 
+// A Gregorian day of any year in ISO 8601 as `iso` writes it: "1794-07-14", "1950-10-12".
+std::string EcrireIso(const DateGreg& d);
+
 // The command's refusal as one line, UTF-8: its caption, ": ", its message.
 std::string Ecrire(const Refus& refus);
 

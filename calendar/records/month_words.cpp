@@ -19,13 +19,15 @@ std::vector<MotDuMois> TousLesMots() {
     std::vector<MotDuMois> mots;
     for (int i = 0; i < items::MoisRep.Nombre(); ++i) {
         const std::string nom = PlierItem(items::MoisRep[i]);
-        mots.push_back({nom, i, R, true});
-        mots.push_back({nom.substr(0, 4), i, R});
-        mots.push_back({PlierItem(gedcom::kMoisRep[static_cast<std::size_t>(i)]), i, R});
+        const int mois = ValeurDe(i);
+        mots.push_back({nom, mois, R, true});
+        mots.push_back({nom.substr(0, 4), mois, R});
+        mots.push_back({PlierItem(gedcom::kMoisRep[static_cast<std::size_t>(i)]), mois, R});
     }
     for (int i = 0; i < items::MoisGreg.Nombre(); ++i) {
-        mots.push_back({PlierItem(items::MoisGreg[i]), i, G, true});
-        mots.push_back({PlierItem(gedcom::kMoisGreg[static_cast<std::size_t>(i)]), i, G});
+        const int mois = ValeurDe(i);
+        mots.push_back({PlierItem(items::MoisGreg[i]), mois, G, true});
+        mots.push_back({PlierItem(gedcom::kMoisGreg[static_cast<std::size_t>(i)]), mois, G});
     }
     for (const Mot& m : kAbreges)
         mots.push_back({std::string(m.plie), m.mois, m.calendrier});

@@ -13,7 +13,7 @@ namespace calendar::mots_des_mois {
 
 struct Mot {
     std::string_view plie;
-    int mois; // the item index in the calendar's month field
+    int mois; // 1..13 or 1..12, as DateRep and DateGreg hold it
     Calendrier calendrier;
 };
 
@@ -23,47 +23,47 @@ constexpr Calendrier G = Calendrier::Gregorien;
 // Beside the first four letters of each Republican month, and of GEDCOM's, which the reader
 // takes from the calendar's own tables.
 inline constexpr Mot kAbreges[] = {
-    {"vendem", 0, R},
-    {"niv", 3, R},
-    {"prair", 8, R},
-    {"therm", 10, R},
-    {"fruct", 11, R},
-    {"complementaires", kRangComplementaire, R},
-    {"sansculottide", kRangComplementaire, R},
-    {"sansculottides", kRangComplementaire, R},
-    {"janv", 0, G},
-    {"fevr", 1, G},
-    {"fev", 1, G},
-    {"avr", 3, G},
-    {"juil", 6, G},
-    {"sept", 8, G},
-    {"oct", 9, G},
-    {"octob", 9, G},
-    {"nov", 10, G},
-    {"dec", 11, G},
-    {"xbre", 11, G},
+    {"vendem", 1, R},
+    {"niv", 4, R},
+    {"prair", 9, R},
+    {"therm", 11, R},
+    {"fruct", 12, R},
+    {"complementaires", kComplementaire, R},
+    {"sansculottide", kComplementaire, R},
+    {"sansculottides", kComplementaire, R},
+    {"janv", 1, G},
+    {"fevr", 2, G},
+    {"fev", 2, G},
+    {"avr", 4, G},
+    {"juil", 7, G},
+    {"sept", 9, G},
+    {"oct", 10, G},
+    {"octob", 10, G},
+    {"nov", 11, G},
+    {"dec", 12, G},
+    {"xbre", 12, G},
 };
 
 // Spellings of the period found in registers and their transcriptions.
 inline constexpr Mot kGraphies[] = {
-    {"termidor", 10, R},
-    {"nivos", 3, R},
-    {"vendemaire", 0, R},
-    {"sanculotide", kRangComplementaire, R},
-    {"sanculotides", kRangComplementaire, R},
-    {"sansculotide", kRangComplementaire, R},
-    {"sansculotides", kRangComplementaire, R},
-    {"aoust", 7, G},
-    {"febvrier", 1, G},
+    {"termidor", 11, R},
+    {"nivos", 4, R},
+    {"vendemaire", 1, R},
+    {"sanculotide", kComplementaire, R},
+    {"sanculotides", kComplementaire, R},
+    {"sansculotide", kComplementaire, R},
+    {"sansculotides", kComplementaire, R},
+    {"aoust", 8, G},
+    {"febvrier", 2, G},
 };
 
 // What the Republican months' names mean, as a gloss after the name gives it: "15 vendémiaire
 // (mois des vendanges) an II".
 inline constexpr Mot kSens[] = {
-    {"mois des vendanges", 0, R}, {"mois des brumes", 1, R},     {"mois des frimas", 2, R},
-    {"mois des neiges", 3, R},    {"mois des pluies", 4, R},     {"mois des vents", 5, R},
-    {"mois des semences", 6, R},  {"mois des fleurs", 7, R},     {"mois des prairies", 8, R},
-    {"mois des moissons", 9, R},  {"mois de la chaleur", 10, R}, {"mois des fruits", 11, R},
+    {"mois des vendanges", 1, R}, {"mois des brumes", 2, R},     {"mois des frimas", 3, R},
+    {"mois des neiges", 4, R},    {"mois des pluies", 5, R},     {"mois des vents", 6, R},
+    {"mois des semences", 7, R},  {"mois des fleurs", 8, R},     {"mois des prairies", 9, R},
+    {"mois des moissons", 10, R}, {"mois de la chaleur", 11, R}, {"mois des fruits", 12, R},
 };
 
 // A word that names a month, folded.

@@ -272,7 +272,7 @@ int Romain(std::string_view plie) {
     const std::string canon = EcrireRomain(total);
     return std::equal(canon.begin(), canon.end(), plie.begin(), plie.end(),
                       [](char a, char b) {
-                          return PlierOctet(a, Match::IgnoreCase) == static_cast<unsigned char>(b);
+                          return PlierOctet(a, Pliage::Casse) == static_cast<unsigned char>(b);
                       })
                ? total
                : 0;

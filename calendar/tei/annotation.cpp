@@ -8,17 +8,13 @@
 namespace calendar::tei {
 
 // The bytes of an encoding of two bytes a character cut to one, their ASCII ones kept.
-std::string Etroit(std::string_view octets, Encodage encodage) {
-    if (encodage != Encodage::Utf16Le && encodage != Encodage::Utf16Be)
+std::string Etroit(std::string_view octets, Codage codage) {
+    if (codage != Codage::Utf16Le && codage != Codage::Utf16Be)
         return std::string(octets);
     std::string etroit;
-    for (std::size_t i = encodage == Encodage::Utf16Le ? 0 : 1; i < octets.size(); i += 2)
+    for (std::size_t i = codage == Codage::Utf16Le ? 0 : 1; i < octets.size(); i += 2)
         etroit += octets[i];
     return etroit;
-}
-
-std::uint64_t Unite(Encodage encodage) {
-    return encodage == Encodage::Utf16Le || encodage == Encodage::Utf16Be ? 2 : 1;
 }
 
 std::string LectureTei::Attributs(const std::vector<std::pair<std::string, std::string>>& voulus,
@@ -34,9 +30,9 @@ std::string LectureTei::Attributs(const std::vector<std::pair<std::string, std::
 void LectureTei::Attribuer(const Element& e) {
     if (e.trouvees != 1 || !e.jours)
         return;
-    const std::uint64_t u = Unite(encodage_);
+    const std::uint64_t u = Largeur(codage_);
     const auto balise =
-        LireBalise(Etroit(copie_->Octets(e.balise.octet, e.balise.taille), encodage_));
+        LireBalise(Etroit(copie_->Octets(e.balise.octet, e.balise.taille), codage_));
     if (!balise)
         return;
     const auto voulus = AttributsVoulus(*e.jours);
@@ -78,7 +74,7 @@ void LectureTei::Baliser(const Trouvaille& t, const Plage& jours) {
     const std::uint64_t debut = carte_.Ou(t.debut);
     const std::uint64_t fin = carte_.Apres(t.debut + t.longueur);
     const std::string_view octets = copie_->Octets(debut, fin - debut);
-    if (octets.size() != fin - debut || Etroit(octets, encodage_).find('<') != std::string::npos)
+    if (octets.size() != fin - debut || Etroit(octets, codage_).find('<') != std::string::npos)
         return;
     const std::string nom = prefixe_ + "date";
     copie_->Changer(debut, 0, '<' + nom + Attributs(AttributsVoulus(jours), '"') + '>');
@@ -122,7 +118,7 @@ void LectureTei::Declarer(Manque manque, const Ouvert& o, const Lieu& fin) {
     if (!copie_)
         return;
     const std::string xml = Declaration(manque, prefixe_);
-    const std::uint64_t u = Unite(encodage_);
+    const std::uint64_t u = Largeur(codage_);
     if (fin.taille == 0) { // <profileDesc/>: its "/" out, then the elements and its end tag
         const std::uint64_t apres = o.balise.octet + o.balise.taille;
         copie_->Changer(apres - 2 * u, u, "");
@@ -133,13 +129,13 @@ void LectureTei::Declarer(Manque manque, const Ouvert& o, const Lieu& fin) {
     std::uint64_t debut = fin.octet;
     std::string avant;
     while (debut >= u && avant.size() < 256) {
-        const std::string c = Etroit(copie_->Octets(debut - u, u), encodage_);
+        const std::string c = Etroit(copie_->Octets(debut - u, u), codage_);
         if (c != " " && c != "\t")
             break;
         avant.insert(0, c);
         debut -= u;
     }
-    const std::string c = debut >= u ? Etroit(copie_->Octets(debut - u, u), encodage_) : "";
+    const std::string c = debut >= u ? Etroit(copie_->Octets(debut - u, u), codage_) : "";
     const bool ligne = !avant.empty() && c == "\n";
     copie_->Changer(fin.octet, 0, ligne ? xml + finDeLigne_ + avant : xml);
 }

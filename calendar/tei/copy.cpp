@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "text/text.h"
+#include "text/codage.h"
 
 namespace calendar::tei {
 
@@ -11,7 +11,7 @@ void Copie::Ajouter(std::string_view octets) {
 }
 
 void Copie::Changer(std::uint64_t octet, std::uint64_t retire, std::string_view utf8) {
-    changements_.emplace(octet, Changement{retire, Encode(utf8)});
+    changements_.emplace(octet, Changement{retire, EnCodage(utf8, codage_, Substitut::Reference)});
 }
 
 std::string_view Copie::Octets(std::uint64_t octet, std::uint64_t taille) const {
@@ -41,34 +41,6 @@ bool Copie::Ecrire(std::uint64_t octet) {
     base_ = fin;
     echec_ = !ecrire_(sortie);
     return !echec_;
-}
-
-std::string Copie::Encode(std::string_view utf8) const {
-    if (encodage_ == Encodage::Utf8)
-        return std::string(utf8);
-    std::string octets;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const char32_t c = NextUtf8(utf8, i).value_or(U'?');
-        if (encodage_ == Encodage::Octet) {
-            // Every such encoding holds ASCII; the rest is written as a character reference.
-            if (c < 0x80)
-                octets += static_cast<char>(c);
-            else
-                octets += "&#" + std::to_string(static_cast<std::uint32_t>(c)) + ';';
-            continue;
-        }
-        const auto unite = [&](char32_t u) {
-            const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
-            octets += encodage_ == Encodage::Utf16Le ? std::string{lo, hi} : std::string{hi, lo};
-        };
-        if (c < 0x10000) {
-            unite(c);
-        } else {
-            unite(0xD800 + ((c - 0x10000) >> 10));
-            unite(0xDC00 + ((c - 0x10000) & 0x3FF));
-        }
-    }
-    return octets;
 }
 
 } // namespace calendar::tei

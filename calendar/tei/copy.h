@@ -19,11 +19,12 @@ public:
 
     explicit Copie(Sortie ecrire) : ecrire_(std::move(ecrire)) {}
 
-    void Encoder(Encodage encodage) { encodage_ = encodage; }
+    void Encoder(Codage codage) { codage_ = codage; }
     // The file's next bytes.
     void Ajouter(std::string_view octets);
-    // Replaces `retire` bytes at `octet` by `utf8`, written in the file's encoding. Changes at one
-    // byte are made in the order they were asked for.
+    // Replaces `retire` bytes at `octet` by `utf8`, written in the file's encoding, a character
+    // it lacks as a character reference. Changes at one byte are made in the order they were
+    // asked for.
     void Changer(std::uint64_t octet, std::uint64_t retire, std::string_view utf8);
     // The file's bytes from `octet`, `taille` of them; they must still be held.
     std::string_view Octets(std::uint64_t octet, std::uint64_t taille) const;
@@ -38,10 +39,8 @@ private:
         std::string octets;
     };
 
-    std::string Encode(std::string_view utf8) const;
-
     Sortie ecrire_;
-    Encodage encodage_ = Encodage::Utf8;
+    Codage codage_ = Codage::Utf8;
     std::string tenu_;       // the file's bytes from base_
     std::uint64_t base_ = 0; // of the file
     std::multimap<std::uint64_t, Changement> changements_;

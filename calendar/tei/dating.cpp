@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <limits>
 
 #include "date/arithmetic.h"
@@ -13,20 +12,14 @@ namespace calendar::tei {
 
 namespace {
 
-using namespace std::chrono;
-
 constexpr long kAvant = std::numeric_limits<long>::min();
 constexpr long kApres = std::numeric_limits<long>::max();
 
 constexpr std::string_view kDebutW3c[] = {"notBefore", "from"};
 constexpr std::string_view kFinW3c[] = {"notAfter", "to"};
 
-long Jour(const year_month_day& d) {
-    return sys_days(d).time_since_epoch().count();
-}
-
 long Jour(const DateGreg& d) {
-    return JourSysteme(d).time_since_epoch().count();
+    return NumeroDuJour(d);
 }
 
 // `n` digits at the front of `texte`, taken off it.
@@ -78,10 +71,6 @@ std::string Notation(const DateRep& d) {
     return Deux(d.an) + '-' + Deux(d.mois) + '-' + Deux(d.jour);
 }
 
-std::string Iso(const DateGreg& d) {
-    return std::to_string(d.an) + '-' + Deux(d.mois) + '-' + Deux(d.jour);
-}
-
 bool Compatibles(const Etendue& a, const Etendue& b) {
     return (a.premier <= b.premier && b.dernier <= a.dernier) ||
            (b.premier <= a.premier && a.dernier <= b.dernier);
@@ -104,17 +93,17 @@ std::optional<Etendue> EtendueW3c(std::string_view valeur) {
     if (!an)
         return std::nullopt;
     if (v.empty())
-        return Etendue{Jour(year(*an) / January / 1), Jour(year(*an) / December / 31)};
+        return Etendue{Jour({1, 1, *an}), Jour({31, 12, *an})};
     const auto mois = Tiret(v) ? Chiffres(v, 2) : std::nullopt;
     if (!mois || *mois < 1 || *mois > 12)
         return std::nullopt;
-    const year_month ym = year(*an) / month(static_cast<unsigned>(*mois));
+    const int m = *mois;
     if (v.empty())
-        return Etendue{Jour(ym / 1), Jour(ym / last)};
+        return Etendue{Jour({1, m, *an}), Jour({JoursDuMoisProleptique(m, *an), m, *an})};
     const auto jour = Tiret(v) ? Chiffres(v, 2) : std::nullopt;
-    if (!jour || !v.empty() || !(ym / day(static_cast<unsigned>(*jour))).ok())
+    if (!jour || !v.empty() || !ExisteProleptique({*jour, m, *an}))
         return std::nullopt;
-    const long j = Jour(ym / day(static_cast<unsigned>(*jour)));
+    const long j = Jour({*jour, m, *an});
     return Etendue{j, j};
 }
 
@@ -151,10 +140,10 @@ std::string NotationRepublicaine(const Plage& jours) {
 std::vector<std::pair<std::string, std::string>> AttributsVoulus(const Plage& jours) {
     std::vector<std::pair<std::string, std::string>> voulus;
     if (jours.premier == jours.dernier) {
-        voulus.emplace_back("when", Iso(jours.premier.greg));
+        voulus.emplace_back("when", EcrireIso(jours.premier.greg));
     } else {
-        voulus.emplace_back("notBefore", Iso(jours.premier.greg));
-        voulus.emplace_back("notAfter", Iso(jours.dernier.greg));
+        voulus.emplace_back("notBefore", EcrireIso(jours.premier.greg));
+        voulus.emplace_back("notAfter", EcrireIso(jours.dernier.greg));
     }
     voulus.emplace_back("when-custom", NotationRepublicaine(jours));
     voulus.emplace_back("datingMethod", std::string(kMethode));

@@ -22,7 +22,7 @@ namespace calendar::tei {
 inline constexpr std::string_view kIdCalendrier = "republicain";
 inline constexpr std::string_view kMethode = "#republicain";
 
-// Days counted as std::chrono counts them; an open end is the extreme of its type.
+// Days by their NumeroDuJour (date/arithmetic.h); an open end is the extreme of its type.
 struct Etendue {
     long premier;
     long dernier;

@@ -7,59 +7,26 @@
 
 #include "text/codage.h"
 #include "text/fichier_texte.h"
-#include "text/text.h"
 
 namespace calendar {
 
 namespace {
 
-enum class Sorte { Utf8, Utf16Le, Utf16Be, Cp1252 };
-
-Sorte SorteDe(std::string_view octets) {
+// UTF-16 when the first bytes say so, else what CodageDe finds.
+Codage CodageDuTexte(std::string_view octets) {
     if (octets.starts_with("\xFF\xFE") || octets.starts_with(std::string_view("<\0", 2)))
-        return Sorte::Utf16Le;
+        return Codage::Utf16Le;
     if (octets.starts_with("\xFE\xFF") || octets.starts_with(std::string_view("\0<", 2)))
-        return Sorte::Utf16Be;
-    return CodageDe(octets) == Codage::Cp1252 ? Sorte::Cp1252 : Sorte::Utf8;
+        return Codage::Utf16Be;
+    return CodageDe(octets);
 }
 
-// The bytes before the text: a byte-order mark.
-std::size_t Marque(std::string_view octets, Sorte sorte) {
-    if (sorte == Sorte::Utf8)
-        return octets.starts_with(kBom) ? kBom.size() : 0;
-    if (sorte == Sorte::Cp1252)
-        return 0;
-    return octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF") ? 2 : 0;
-}
-
-// Appends UTF-16 `octets`, whole code units, as UTF-8; a lone surrogate as U+FFFD.
-void AjouterUtf16(std::string& utf8, std::string_view octets, bool gros) {
-    const auto unite = [&](std::size_t i) -> char32_t {
-        const auto a = static_cast<unsigned char>(octets[i]);
-        const auto b = static_cast<unsigned char>(octets[i + 1]);
-        return gros ? char32_t(a << 8 | b) : char32_t(b << 8 | a);
-    };
-    std::array<char, 4> tampon{};
-    for (std::size_t i = 0; i + 1 < octets.size(); i += 2) {
-        char32_t c = unite(i);
-        if (c >= 0xD800 && c < 0xDC00 && i + 3 < octets.size() && unite(i + 2) >= 0xDC00 &&
-            unite(i + 2) < 0xE000) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (unite(i + 2) - 0xDC00);
-            i += 2;
-        } else if (c >= 0xD800 && c < 0xE000) {
-            c = 0xFFFD;
-        }
-        utf8.append(tampon.data(), EncoderUtf8(tampon.data(), c));
-    }
-}
-
-void Ajouter(std::string& utf8, std::string_view octets, Sorte sorte) {
-    if (sorte == Sorte::Cp1252)
-        AjouterEnUtf8(utf8, octets);
-    else if (sorte == Sorte::Utf8)
-        utf8.append(octets);
+// A run of the text's bytes after its mark, whole characters.
+void Ajouter(std::string& utf8, std::string_view octets, Codage codage) {
+    if (codage == Codage::Utf8 || codage == Codage::Utf8Bom)
+        utf8.append(octets); // the whole file is strict UTF-8
     else
-        AjouterUtf16(utf8, octets, sorte == Sorte::Utf16Be);
+        AjouterEnUtf8(utf8, octets, codage);
 }
 
 // Where a date is in the file: its first byte, and the byte after its last.
@@ -68,8 +35,8 @@ using Octets = std::pair<std::uint64_t, std::uint64_t>;
 // The file's text as UTF-8, and each finding's place in it.
 std::string Decoder(std::string_view octets, const std::vector<Octets>& places,
                     std::vector<Trouvaille>& trouvailles) {
-    const Sorte sorte = SorteDe(octets);
-    const std::size_t marque = Marque(octets, sorte);
+    const Codage codage = CodageDuTexte(octets);
+    const std::size_t marque = Marque(octets, codage);
     // Every first byte and byte after, by where it is: (byte, finding * 2 + 1 for an end).
     std::vector<std::pair<std::uint64_t, std::size_t>> bornes;
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -82,7 +49,7 @@ std::string Decoder(std::string_view octets, const std::vector<Octets>& places,
     std::size_t lu = marque;
     for (const auto& [octet, k] : bornes) {
         const std::size_t jusque = std::clamp<std::size_t>(octet, lu, octets.size());
-        Ajouter(utf8, octets.substr(lu, jusque - lu), sorte);
+        Ajouter(utf8, octets.substr(lu, jusque - lu), codage);
         lu = jusque;
         Trouvaille& t = trouvailles[k / 2];
         if (k % 2 == 0)
@@ -90,7 +57,7 @@ std::string Decoder(std::string_view octets, const std::vector<Octets>& places,
         else
             t.longueur = utf8.size() - std::min(t.debut, utf8.size());
     }
-    Ajouter(utf8, octets.substr(lu), sorte);
+    Ajouter(utf8, octets.substr(lu), codage);
     return utf8;
 }
 
@@ -126,11 +93,11 @@ std::variant<TeiLu, ErreurTei> LireTei(std::string_view octets, Format format,
 }
 
 bool EstXml(std::string_view octets) {
-    const Sorte sorte = SorteDe(octets);
+    const Codage codage = CodageDuTexte(octets);
     std::string debut;
-    const std::string_view tete = octets.substr(Marque(octets, sorte), 256);
-    if (sorte == Sorte::Utf16Le || sorte == Sorte::Utf16Be)
-        for (std::size_t i = sorte == Sorte::Utf16Le ? 0 : 1; i < tete.size(); i += 2)
+    const std::string_view tete = octets.substr(Marque(octets, codage), 256);
+    if (Largeur(codage) == 2)
+        for (std::size_t i = codage == Codage::Utf16Le ? 0 : 1; i < tete.size(); i += 2)
             debut += tete[i];
     else
         debut = tete;

@@ -6,10 +6,10 @@ namespace calendar::tei {
 
 char32_t Lignes::Unite(std::size_t i) const {
     const auto b = [this](std::size_t k) { return static_cast<unsigned char>(tenu_[k]); };
-    switch (encodage_) {
-    case Encodage::Utf16Le:
+    switch (codage_) {
+    case Codage::Utf16Le:
         return static_cast<char32_t>(b(i) | b(i + 1) << 8);
-    case Encodage::Utf16Be:
+    case Codage::Utf16Be:
         return static_cast<char32_t>(b(i) << 8 | b(i + 1));
     default:
         return b(i);
@@ -35,7 +35,7 @@ void Lignes::Compter(std::size_t i, std::size_t fin) {
         retour_ = lignes.back() == '\r';
         colonne_ = 1;
     }
-    const bool utf8 = encodage_ == Encodage::Utf8;
+    const bool utf8 = codage_ == Codage::Utf8;
     for (std::size_t k = derniere; k < fin; ++k)
         colonne_ += !utf8 || (static_cast<unsigned char>(t[k]) & 0xC0) != 0x80;
 }
@@ -61,7 +61,7 @@ void Lignes::CompterSeize(std::size_t i, std::size_t fin) {
 std::pair<std::uint64_t, std::uint64_t> Lignes::Ou(std::uint64_t octet) {
     if (octet < base_ + lu_)
         return {ligne_, colonne_}; // already passed: where the count is
-    const bool seize = encodage_ == Encodage::Utf16Le || encodage_ == Encodage::Utf16Be;
+    const bool seize = Largeur(codage_) == 2;
     std::size_t fin = std::min<std::size_t>(octet - base_, tenu_.size());
     if (seize)
         fin -= (fin - lu_) % 2;

@@ -13,7 +13,7 @@ namespace calendar::tei {
 
 class Lignes {
 public:
-    void Encoder(Encodage encodage) { encodage_ = encodage; }
+    void Encoder(Codage codage) { codage_ = codage; }
     void Ajouter(std::string_view octets) { tenu_.append(octets); }
     // Line (1..) and column (1..) of the file's byte `octet`, at or after the last one asked
     // about (before it: that one's); the bytes before it are let go.
@@ -25,7 +25,7 @@ private:
     void Compter(std::size_t i, std::size_t fin);
     void CompterSeize(std::size_t i, std::size_t fin);
 
-    Encodage encodage_ = Encodage::Utf8;
+    Codage codage_ = Codage::Utf8;
     std::string tenu_;       // the file's bytes from base_
     std::uint64_t base_ = 0; // of the file
     std::size_t lu_ = 0;     // of tenu_: where ligne_ and colonne_ are

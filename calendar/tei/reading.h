@@ -63,15 +63,13 @@ struct Ouvert {
 };
 
 // The bytes of an encoding of two bytes a character cut to one, their ASCII ones kept.
-std::string Etroit(std::string_view octets, Encodage encodage);
-// The bytes of a code unit: 2 in UTF-16, else 1.
-std::uint64_t Unite(Encodage encodage);
+std::string Etroit(std::string_view octets, Codage codage);
 
 class LectureTei : public Ecouteur {
 public:
     LectureTei(Format format, OptionsTei options, const RapportTei& rapport,
                const EcrireOctets* ecrire)
-        : options_(options), rapport_(rapport), carte_(Encodage::Utf8),
+        : options_(options), rapport_(rapport), carte_(Codage::Utf8),
           chercheur_(format, [this](Trouvaille&& t) { Trouve(std::move(t)); }), xml_(*this) {
         if (ecrire)
             copie_.emplace(*ecrire);
@@ -117,7 +115,7 @@ private:
         std::string texte;
     };
     std::optional<Source> derniere_, titre_; // the last dated finding, the last heading
-    Encodage encodage_ = Encodage::Utf8;
+    Codage codage_ = Codage::Utf8;
     std::map<std::uint64_t, Element> elements_; // by the order they opened in
     std::uint64_t prochain_ = 0;
     std::vector<Ouvert> chemin_;

@@ -127,11 +127,11 @@ void LectureTei::Debut(std::string_view nom, std::span<const Attribut> attributs
                        const Lieu& lieu) {
     if (chemin_.empty()) {
         racine_ = true;
-        encodage_ = xml_.Codage();
-        carte_.Encoder(encodage_);
-        lignes_.Encoder(encodage_);
+        codage_ = xml_.CodageDuFichier();
+        carte_.Encoder(codage_);
+        lignes_.Encoder(codage_);
         if (copie_)
-            copie_->Encoder(encodage_);
+            copie_->Encoder(codage_);
         prefixe_ = std::string(nom.substr(0, nom.size() - Local(nom).size()));
     }
     consomme_ = lieu.octet + lieu.taille;

@@ -16,14 +16,14 @@ void Carte::Ajouter(std::string_view utf8, const Lieu& lieu, bool brut, bool cda
     if (utf8.empty())
         return;
     segments_.push_back({taille_, utf8.size(), lieu, brut, cdata});
-    if (encodage_ != Encodage::Utf8) // where UTF-8 text and the file's bytes differ
+    if (codage_ != Codage::Utf8) // where UTF-8 text and the file's bytes differ
         texte_.append(utf8);
     taille_ += utf8.size();
 }
 
 void Carte::Blanc(const Lieu& lieu) {
     segments_.push_back({taille_, 1, {lieu.octet, 0}, false, false});
-    if (encodage_ != Encodage::Utf8)
+    if (codage_ != Codage::Utf8)
         texte_ += ' ';
     ++taille_;
 }
@@ -36,7 +36,7 @@ const Carte::Segment& Carte::De(std::uint64_t texte) const {
 }
 
 std::uint64_t Carte::Octets(const Segment& s, std::uint64_t n) const {
-    if (encodage_ == Encodage::Utf8)
+    if (codage_ == Codage::Utf8)
         return n;
     const std::string_view t = std::string_view(texte_).substr(s.texte - base_, n);
     std::uint64_t octets = 0;
@@ -44,7 +44,7 @@ std::uint64_t Carte::Octets(const Segment& s, std::uint64_t n) const {
         if (Suite(t[i]))
             continue;
         const bool quatre = static_cast<unsigned char>(t[i]) >= 0xF0;
-        octets += encodage_ == Encodage::Octet ? 1 : quatre ? 4 : 2;
+        octets += Largeur(codage_) == 1 ? 1 : quatre ? 4 : 2;
     }
     return octets;
 }

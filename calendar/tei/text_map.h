@@ -14,9 +14,9 @@ namespace calendar::tei {
 
 class Carte {
 public:
-    explicit Carte(Encodage encodage) : encodage_(encodage) {}
+    explicit Carte(Codage codage) : codage_(codage) {}
 
-    void Encoder(Encodage encodage) { encodage_ = encodage; }
+    void Encoder(Codage codage) { codage_ = codage; }
     // The text's next `taille` bytes, `utf8`, from the file at `lieu`; `brut` as Ecouteur says.
     void Ajouter(std::string_view utf8, const Lieu& lieu, bool brut, bool cdata);
     // A blank the file does not hold, where markup at `lieu` parts two words.
@@ -46,7 +46,7 @@ private:
     // The file's bytes that the first `n` bytes of a raw segment's text take.
     std::uint64_t Octets(const Segment& s, std::uint64_t n) const;
 
-    Encodage encodage_;
+    Codage codage_;
     std::deque<Segment> segments_;
     std::string texte_; // the text from byte base_ on
     std::uint64_t base_ = 0;

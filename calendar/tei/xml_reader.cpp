@@ -63,7 +63,7 @@ std::string Raison(XML_Error code) {
 bool NomDe(std::string_view nom, std::string_view voulu) {
     return nom.size() == voulu.size() &&
            std::equal(nom.begin(), nom.end(), voulu.begin(), [](char a, char b) {
-               return PlierOctet(a, Match::IgnoreCase) == PlierOctet(b, Match::IgnoreCase);
+               return PlierOctet(a, Pliage::Casse) == PlierOctet(b, Pliage::Casse);
            });
 }
 
@@ -80,7 +80,7 @@ struct LecteurXml::Analyseur {
     Ecouteur& ecouteur;
     XML_Parser parser;
     std::optional<ErreurXml> erreur;
-    Encodage encodage = Encodage::Utf8;
+    Codage codage = Codage::Utf8;
     bool premiers = true; // the file's first bytes are still to come
     bool racine = false;  // the root element has begun
     std::unordered_map<std::string, std::uint64_t> entites; // internal: expanded size
@@ -95,7 +95,7 @@ struct LecteurXml::Analyseur {
     char Premier() const {
         int offset = 0, size = 0;
         const char* contexte = XML_GetInputContext(parser, &offset, &size);
-        const std::size_t i = encodage == Encodage::Utf16Be ? 1 : 0;
+        const std::size_t i = codage == Codage::Utf16Be ? 1 : 0;
         if (!contexte || offset < 0 || static_cast<std::size_t>(offset) + i >= std::size_t(size))
             return '\0';
         return contexte[offset + static_cast<int>(i)];
@@ -173,10 +173,10 @@ void OnEntite(void* u, const XML_Char* nom, int parametre, const XML_Char* valeu
     a.entites.emplace(nom, developpee);
 }
 
-void OnDeclaration(void* u, const XML_Char*, const XML_Char* codage, int) {
+void OnDeclaration(void* u, const XML_Char*, const XML_Char* declare, int) {
     auto& a = *static_cast<Analyseur*>(u);
-    if (codage && a.encodage == Encodage::Utf8 && !NomDe(codage, "utf-8"))
-        a.encodage = Encodage::Octet;
+    if (declare && a.codage == Codage::Utf8 && !NomDe(declare, "utf-8"))
+        a.codage = Codage::Ascii;
 }
 
 // Windows-1252, which expat does not know by itself.
@@ -194,12 +194,12 @@ int OnCodage(void*, const XML_Char* nom, XML_Encoding* info) {
     return XML_STATUS_OK;
 }
 
-Encodage ParMarque(std::string_view debut) {
+Codage ParMarque(std::string_view debut) {
     if (debut.starts_with("\xFF\xFE") || debut.starts_with(std::string_view("<\0", 2)))
-        return Encodage::Utf16Le;
+        return Codage::Utf16Le;
     if (debut.starts_with("\xFE\xFF") || debut.starts_with(std::string_view("\0<", 2)))
-        return Encodage::Utf16Be;
-    return Encodage::Utf8;
+        return Codage::Utf16Be;
+    return Codage::Utf8;
 }
 
 } // namespace
@@ -227,7 +227,7 @@ bool LecteurXml::Lire(std::string_view octets, bool dernier) {
     if (a.erreur)
         return false;
     if (a.premiers && octets.size() >= 2) {
-        a.encodage = ParMarque(octets);
+        a.codage = ParMarque(octets);
         a.premiers = false;
     }
     const auto statut = XML_Parse(a.parser, octets.data(), static_cast<int>(octets.size()),
@@ -246,8 +246,8 @@ const std::optional<ErreurXml>& LecteurXml::Erreur() const {
     return analyseur_->erreur;
 }
 
-Encodage LecteurXml::Codage() const {
-    return analyseur_->encodage;
+Codage LecteurXml::CodageDuFichier() const {
+    return analyseur_->codage;
 }
 
 } // namespace calendar::tei

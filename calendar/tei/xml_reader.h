@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/codage.h"
+
 // An XML file read through expat, block by block, as events that carry the byte offsets of the
 // markup and text they come from. Comments, processing instructions and the DOCTYPE are never
 // reported; internal entities are expanded in the text; an external entity is never fetched or
@@ -22,14 +24,6 @@ struct Attribut {
 struct Lieu {
     std::uint64_t octet = 0;  // its first byte
     std::uint64_t taille = 0; // its bytes in the file: the reference of an expanded entity
-};
-
-// The file's encoding, for the bytes a copy adds.
-enum class Encodage {
-    Utf8,
-    Utf16Le,
-    Utf16Be,
-    Octet, // one byte a character: ISO-8859-1, Windows-1252, US-ASCII
 };
 
 class Ecouteur {
@@ -63,8 +57,10 @@ public:
     // found malformed: Erreur() says where and why.
     bool Lire(std::string_view octets, bool dernier);
     const std::optional<ErreurXml>& Erreur() const;
-    // Known once the file's first bytes and its declaration are read.
-    Encodage Codage() const;
+    // The file's encoding, for the bytes a copy adds; known once the file's first bytes and its
+    // declaration are read. A file of one byte a character (ISO-8859-1, Windows-1252, US-ASCII)
+    // is Ascii: the characters they all share.
+    Codage CodageDuFichier() const;
 
     struct Analyseur; // expat's parser, and what the reading keeps from one event to the next
 

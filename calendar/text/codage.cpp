@@ -101,7 +101,7 @@ std::optional<std::string> Exact(char32_t cp, Codage codage) {
     return Utf8ToCp1252(utf8);
 }
 
-std::string EnOctets(std::string_view utf8, Codage codage) {
+std::string EnOctets(std::string_view utf8, Codage codage, Substitut substitut) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
@@ -110,6 +110,8 @@ std::string EnOctets(std::string_view utf8, Codage codage) {
             out += '?';
         else if (auto octets = Exact(*cp, codage))
             out += *octets;
+        else if (substitut == Substitut::Reference)
+            out.append("&#").append(std::to_string(static_cast<std::uint32_t>(*cp))).append(";");
         else
             out += Approche(*cp).value_or("?");
     }
@@ -250,7 +252,7 @@ std::string EnUtf8(std::string_view octets, Codage codage) {
     return {};
 }
 
-std::string EnCodage(std::string_view utf8, Codage codage) {
+std::string EnCodage(std::string_view utf8, Codage codage, Substitut substitut) {
     switch (codage) {
     case Codage::Utf8:
     case Codage::Utf8Bom:
@@ -262,10 +264,10 @@ std::string EnCodage(std::string_view utf8, Codage codage) {
     case Codage::Cp1252:
         if (auto cp1252 = Utf8ToCp1252(utf8))
             return std::move(*cp1252);
-        return EnOctets(utf8, codage);
+        return EnOctets(utf8, codage, substitut);
     case Codage::Ansel:
     case Codage::Ascii:
-        return EnOctets(utf8, codage);
+        return EnOctets(utf8, codage, substitut);
     }
     return {};
 }

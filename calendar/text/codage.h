@@ -7,9 +7,9 @@
 
 // How the bytes of a text are encoded: the one home of the byte-order mark, of strict UTF-8
 // checking, of the UTF-8 form of a character, of counting characters, and of the encodings of
-// the files read and copied (text files, tables, GEDCOM files), with the one rule for writing
-// into them. The conversions of Windows-1252 are in text.h, ANSEL's in ansel.h; how a text
-// file's encoding is found in fichier_texte.h, how a GEDCOM file names its own in
+// the files read and copied (text files, tables, GEDCOM and TEI files), with the one rule for
+// writing into them. The conversions of Windows-1252 are in text.h, ANSEL's in ansel.h; how a
+// text file's encoding is found in fichier_texte.h, how a GEDCOM file names its own in
 // gedcom/encodage.h.
 namespace calendar {
 
@@ -66,7 +66,8 @@ private:
 // or without a mark, or UTF-16 with its mark (as Windows' Notepad writes it), or else
 // Windows-1252, as French files of the Revolution's transcriptions often are; a table too (as
 // spreadsheets save "Unicode text": UTF-16 with its mark); a GEDCOM file may also be UTF-16
-// without a mark, ANSEL or ASCII.
+// without a mark, ANSEL or ASCII; a TEI file is UTF-8, UTF-16 or, for its copy, ASCII
+// (tei/xml_reader.h).
 enum class Codage { Utf8, Utf8Bom, Utf16Le, Utf16Be, Cp1252, Ansel, Ascii };
 
 // 1 or 2, the bytes of a code unit.
@@ -104,10 +105,16 @@ std::string EnUtf8(std::string_view octets, Codage codage);
 // The same, added to `out`.
 void AjouterEnUtf8(std::string& out, std::string_view octets, Codage codage);
 
-// The bytes that write the program's own text (the answers, notes and column titles it adds to a
-// copy) in `codage`, a mark left out. A character the encoding lacks is written as its nearest
-// ASCII form ("œ" as "oe", "–" as "-"), and as "?" when it has none. The user's own text never
-// goes through here: a copy keeps its bytes as they are.
-std::string EnCodage(std::string_view utf8, Codage codage);
+// How a copy writes a character its encoding lacks.
+enum class Substitut {
+    Approche,  // its nearest ASCII form ("œ" as "oe", "–" as "-"), "?" when it has none
+    Reference, // an XML character reference: "&#339;", what an XML file reads as the character
+};
+
+// The bytes that write the program's own text (the answers, notes, column titles and markup it
+// adds to a copy) in `codage`, a mark left out, each character the encoding lacks as `substitut`
+// says. The user's own text never goes through here: a copy keeps its bytes as they are.
+std::string EnCodage(std::string_view utf8, Codage codage,
+                     Substitut substitut = Substitut::Approche);
 
 } // namespace calendar

@@ -8,7 +8,7 @@ namespace calendar {
 
 namespace {
 
-constexpr unsigned char Lower(unsigned char c) {
+constexpr unsigned char Minuscule(unsigned char c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
         return c + 0x20;
     switch (c) {
@@ -24,7 +24,7 @@ constexpr unsigned char Lower(unsigned char c) {
 }
 
 // The base letter of a lower-case accented letter; other bytes unchanged.
-constexpr unsigned char Unaccented(unsigned char c) {
+constexpr unsigned char SansAccent(unsigned char c) {
     if (c >= 0xE0 && c <= 0xE5)
         return 'a';
     if (c >= 0xE8 && c <= 0xEB)
@@ -52,14 +52,14 @@ constexpr unsigned char Unaccented(unsigned char c) {
     }
 }
 
-// Each byte folded under each Match, looked up rather than worked out: completion folds every
+// Each byte folded under each Pliage, looked up rather than worked out: completion folds every
 // byte it compares, on every typed character.
 constexpr auto kFolded = [] {
     std::array<std::array<unsigned char, 256>, 2> folded{};
     for (int c = 0; c < 256; ++c) {
-        const unsigned char lower = Lower(static_cast<unsigned char>(c));
-        folded[0][static_cast<std::size_t>(c)] = lower;
-        folded[1][static_cast<std::size_t>(c)] = Unaccented(lower);
+        const unsigned char minuscule = Minuscule(static_cast<unsigned char>(c));
+        folded[0][static_cast<std::size_t>(c)] = minuscule;
+        folded[1][static_cast<std::size_t>(c)] = SansAccent(minuscule);
     }
     return folded;
 }();
@@ -73,8 +73,8 @@ constexpr std::array<std::string_view, 32> kLatin1 = {
 
 } // namespace
 
-unsigned char PlierOctet(char c, Match match) {
-    return kFolded[match == Match::IgnoreCaseAndAccents][static_cast<unsigned char>(c)];
+unsigned char PlierOctet(char c, Pliage pliage) {
+    return kFolded[pliage == Pliage::CasseEtAccents][static_cast<unsigned char>(c)];
 }
 
 bool EstEspace(char32_t c) {

@@ -7,14 +7,15 @@
 // (Windows-1252 bytes) and for the reader (code points).
 namespace calendar {
 
-enum class Match {
-    IgnoreCase,           // what typing into a field does
-    IgnoreCaseAndAccents, // what the command line accepts as well
+// What a comparison of typed text with an item leaves aside.
+enum class Pliage {
+    Casse,          // the case: what typing into a field does
+    CasseEtAccents, // the case and the accents: what the command line accepts as well
 };
 
-// A Windows-1252 byte folded under `match`: lower case, and without its accent for
-// IgnoreCaseAndAccents; any other byte unchanged.
-unsigned char PlierOctet(char c, Match match);
+// A Windows-1252 byte folded under `pliage`: lower case, and without its accent for
+// CasseEtAccents; any other byte unchanged.
+unsigned char PlierOctet(char c, Pliage pliage);
 
 // A combining accent after a letter: "e" U+0301 is "é".
 constexpr bool EstAccent(char32_t c) {

@@ -25,9 +25,9 @@ constexpr Morceau EnMorceau(std::string_view cp1252, bool minuscule = false) {
     Morceau m;
     for (const char c : cp1252) {
         const char octet = minuscule && m.taille == 0 && c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
-        const Utf8Form& forme = kUtf8Forms[static_cast<unsigned char>(octet)];
-        for (std::size_t i = 0; i < forme.size; ++i)
-            m.octets[m.taille++] = forme.bytes[i];
+        const FormeUtf8& forme = kFormesUtf8[static_cast<unsigned char>(octet)];
+        for (std::size_t i = 0; i < forme.taille; ++i)
+            m.octets[m.taille++] = forme.octets[i];
     }
     return m;
 }

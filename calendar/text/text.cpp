@@ -14,7 +14,7 @@ namespace {
 
 constexpr char32_t kNone = 0xFFFD; // the replacement character
 
-std::optional<unsigned char> ByteOf(char32_t cp) {
+std::optional<unsigned char> OctetDe(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
         return static_cast<unsigned char>(cp);
     for (std::size_t i = 0; i < 32; ++i)
@@ -27,12 +27,12 @@ std::optional<unsigned char> ByteOf(char32_t cp) {
 // Each accented letter of Windows-1252 as its base letter and combining accent: grave U+0300,
 // acute U+0301, circumflex U+0302, tilde U+0303, diaeresis U+0308, ring U+030A, cedilla U+0327,
 // caron U+030C.
-struct Decomposed {
+struct Decomposee {
     char base;
     char32_t accent;
-    unsigned char letter;
+    unsigned char lettre;
 };
-constexpr Decomposed kDecomposed[] = {
+constexpr Decomposee kDecomposees[] = {
     {'A', 0x300, 0xC0}, {'A', 0x301, 0xC1}, {'A', 0x302, 0xC2}, {'A', 0x303, 0xC3},
     {'A', 0x308, 0xC4}, {'A', 0x30A, 0xC5}, {'C', 0x327, 0xC7}, {'E', 0x300, 0xC8},
     {'E', 0x301, 0xC9}, {'E', 0x302, 0xCA}, {'E', 0x308, 0xCB}, {'I', 0x300, 0xCC},
@@ -50,18 +50,18 @@ constexpr Decomposed kDecomposed[] = {
     {'Z', 0x30C, 0x8E}, {'z', 0x30C, 0x9E}};
 
 // The letter that `base` followed by the combining accent `cp` composes, if Windows-1252 has it.
-std::optional<unsigned char> Compose(char base, char32_t cp) {
-    for (const Decomposed& d : kDecomposed)
+std::optional<unsigned char> Composer(char base, char32_t cp) {
+    for (const Decomposee& d : kDecomposees)
         if (d.base == base && d.accent == cp)
-            return d.letter;
+            return d.lettre;
     return std::nullopt;
 }
 
-bool StartsWith(std::string_view item, std::string_view typed, Match match) {
-    if (typed.size() > item.size())
+bool Commence(std::string_view item, std::string_view tape, Pliage pliage) {
+    if (tape.size() > item.size())
         return false;
-    for (std::size_t i = 0; i < typed.size(); ++i)
-        if (PlierOctet(item[i], match) != PlierOctet(typed[i], match))
+    for (std::size_t i = 0; i < tape.size(); ++i)
+        if (PlierOctet(item[i], pliage) != PlierOctet(tape[i], pliage))
             return false;
     return true;
 }
@@ -109,9 +109,9 @@ void AjouterEnUtf8(std::string& out, std::string_view cp1252) {
     out.resize(debut + 3 * cp1252.size() + 1);
     char* end = out.data() + debut;
     for (char c : cp1252) {
-        const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(c)];
-        std::memcpy(end, form.bytes.data(), form.bytes.size());
-        end += form.size;
+        const FormeUtf8& forme = kFormesUtf8[static_cast<unsigned char>(c)];
+        std::memcpy(end, forme.octets.data(), forme.octets.size());
+        end += forme.taille;
     }
     out.resize(static_cast<std::size_t>(end - out.data()));
 }
@@ -133,13 +133,13 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
         if (!cp)
             return std::nullopt;
         if (EstAccent(*cp)) {
-            const auto composed = out.empty() ? std::nullopt : Compose(out.back(), *cp);
+            const auto composed = out.empty() ? std::nullopt : Composer(out.back(), *cp);
             if (!composed)
                 return std::nullopt;
             out.back() = static_cast<char>(*composed);
             continue;
         }
-        const auto byte = ByteOf(*cp);
+        const auto byte = OctetDe(*cp);
         if (!byte)
             return std::nullopt;
         out.push_back(static_cast<char>(*byte));
@@ -168,9 +168,9 @@ void AjouterCitation(std::string& out, std::string_view text, std::size_t longue
     }
 }
 
-int CompleteItem(Liste items, std::string_view typed, Match match) {
+int Completer(Liste items, std::string_view tape, Pliage pliage) {
     for (int i = 0; i < items.Nombre(); ++i)
-        if (StartsWith(items[i], typed, match))
+        if (Commence(items[i], tape, pliage))
             return i;
     return -1;
 }

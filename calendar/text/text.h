@@ -25,18 +25,18 @@ constexpr char32_t Caractere1252(unsigned char octet) {
 }
 
 // The UTF-8 form of each Windows-1252 byte, padded to four bytes so that it is copied whole.
-struct Utf8Form {
-    std::array<char, 4> bytes{};
-    std::size_t size = 0;
+struct FormeUtf8 {
+    std::array<char, 4> octets{};
+    std::size_t taille = 0;
 };
-inline constexpr std::array<Utf8Form, 256> kUtf8Forms = [] {
-    std::array<Utf8Form, 256> forms;
-    for (std::size_t b = 0; b < forms.size(); ++b) {
-        char* const start = forms[b].bytes.data();
-        forms[b].size = static_cast<std::size_t>(
-            EncoderUtf8(start, Caractere1252(static_cast<unsigned char>(b))) - start);
+inline constexpr std::array<FormeUtf8, 256> kFormesUtf8 = [] {
+    std::array<FormeUtf8, 256> formes;
+    for (std::size_t b = 0; b < formes.size(); ++b) {
+        char* const debut = formes[b].octets.data();
+        formes[b].taille = static_cast<std::size_t>(
+            EncoderUtf8(debut, Caractere1252(static_cast<unsigned char>(b))) - debut);
     }
-    return forms;
+    return formes;
 }();
 
 // Every text the calendar holds or shows is Windows-1252; these are the only conversions.
@@ -60,7 +60,7 @@ std::string Citation(std::string_view text, std::size_t longueur = kCitation);
 // The same, appended to `out`.
 void AjouterCitation(std::string& out, std::string_view text, std::size_t longueur = kCitation);
 
-// The first item, from item 0, that begins with `typed` under `match`; -1 for none.
-int CompleteItem(Liste items, std::string_view typed, Match match = Match::IgnoreCase);
+// The first item, from item 0, that begins with `tape` under `pliage`; -1 for none.
+int Completer(Liste items, std::string_view tape, Pliage pliage = Pliage::Casse);
 
 } // namespace calendar

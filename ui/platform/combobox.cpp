@@ -142,7 +142,7 @@ void TComboBox::TaperCaractere(QChar c) {
     text.replace(start, static_cast<qsizetype>(edit->selectedText().size()), c);
     // Completion applies to what is typed at the end of the text.
     const bool atEnd = start + 1 == text.size();
-    const int found = atEnd ? CompleteItem(items_, ToCp1252(text)) : -1;
+    const int found = atEnd ? Completer(items_, ToCp1252(text)) : -1;
     if (found == -1) {
         edit->insert(QString(c));
         SuivreTexte();
