@@ -266,7 +266,7 @@ std::optional<Trouve> Alentours::SansAnnee(int debut, int mois, std::string_view
     const lecteur::Fiche fiche = lecteur::FicheDe(lu);
     if (!fiche.sens)
         return std::nullopt;
-    const Morceaux nom{t_, {}, {ValeurDe(fiche.sens->valeur), std::nullopt}};
+    const Morceaux nom{t_, {}, {fiche.sens->valeur, std::nullopt}};
     Trouve trouve{j_[debut].debut, j_[fin].fin, DateDite{}, false,
                   contexte::SansAn{Morceaux{t_, {Jetons(debut, mois - 1)}, nom.sousentendu},
                                    indice,
