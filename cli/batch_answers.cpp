@@ -10,15 +10,15 @@ bool ReponsesGardees::Tient(const Place& p, std::string_view ligne, std::uint16_
            std::memcmp(octets_.get() + p.debut, ligne.data(), ligne.size()) == 0;
 }
 
-inline void ReponsesGardees::Garder(std::size_t i, std::size_t hache, std::string_view ligne,
+inline void ReponsesGardees::Garder(std::size_t i, std::uint64_t hache, std::string_view ligne,
                                     std::string_view reponse, Statut statut) {
     if (++gardees_ > kGardees || occupes_ + ligne.size() + reponse.size() > kOctets) {
         std::memset(places_.get(), 0, kPlaces * sizeof(Place));
         occupes_ = 0;
         gardees_ = 1;
-        i = hache & (kPlaces - 1);
+        i = PlaceDe(hache);
     }
-    places_[i] = {static_cast<std::uint32_t>(occupes_), static_cast<std::uint16_t>(hache >> 16),
+    places_[i] = {static_cast<std::uint32_t>(occupes_), SigneDe(hache),
                   static_cast<unsigned char>(ligne.size() + 1),
                   static_cast<unsigned char>(reponse.size()), static_cast<unsigned char>(statut)};
     std::memcpy(octets_.get() + occupes_, ligne.data(), ligne.size());
@@ -35,9 +35,9 @@ Statut ReponsesGardees::Ajouter(std::string_view ligne, std::string& out) {
             throw std::bad_alloc();
         octets_.reset(new char[kOctets]);
     }
-    const std::size_t hache = Hacher(ligne);
-    const auto signe = static_cast<std::uint16_t>(hache >> 16); // above the bits of the place
-    std::size_t i = hache & (kPlaces - 1);
+    const std::uint64_t hache = Hacher(ligne);
+    const std::uint16_t signe = SigneDe(hache);
+    std::size_t i = PlaceDe(hache);
     for (; places_[i].ligne != 0; i = (i + 1) & (kPlaces - 1)) {
         const Place& p = places_[i];
         if (Tient(p, ligne, signe)) {

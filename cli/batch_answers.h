@@ -25,21 +25,30 @@ public:
 private:
     static constexpr std::size_t kLigneMax = 64;    // bytes of a line kept
     static constexpr std::size_t kReponseMax = 255; // bytes of an answer kept
-    static constexpr std::size_t kPlaces = 32768;   // a power of two
+    static constexpr int kBitsDePlace = 15;
+    static constexpr std::size_t kPlaces = std::size_t{1} << kBitsDePlace;
     static constexpr std::size_t kGardees =
         kPlaces / 2;                                // so that a line is found in a probe or two
     static constexpr std::size_t kOctets = 1 << 20; // of the lines and answers kept
     // Plain bytes, so that zeroed room is all places free.
     struct Place {
         std::uint32_t debut; // of the line in octets_, its answer right after
-        std::uint16_t signe; // more bits of the hash, so that another line is seldom compared
+        std::uint16_t signe; // other bits of the hash, so that another line is seldom compared
         unsigned char ligne; // the line's length + 1; 0 for a free place
         unsigned char reponse;
         unsigned char statut;
     };
+    // The first place a line's probe looks at, from the top bits of its hash: the low bits of
+    // lines that differ in a few bytes, such as the days of one month, fall together.
+    static std::size_t PlaceDe(std::uint64_t hache) {
+        return static_cast<std::size_t>(hache >> (64 - kBitsDePlace));
+    }
+    static std::uint16_t SigneDe(std::uint64_t hache) {
+        return static_cast<std::uint16_t>(hache >> 16);
+    }
     bool Tient(const Place& p, std::string_view ligne, std::uint16_t signe) const;
     // Keeps the line's answer in the free place `i`, the first its probe met.
-    void Garder(std::size_t i, std::size_t hache, std::string_view ligne, std::string_view reponse,
+    void Garder(std::size_t i, std::uint64_t hache, std::string_view ligne, std::string_view reponse,
                 Statut statut);
 
     struct Liberer {

@@ -8,13 +8,13 @@
 
 using namespace calendar;
 
-std::optional<Frappe> Clavier::Frapper(std::string_view mot) const {
+Frappe Clavier::Frapper(std::string_view mot) const {
     const auto texte = Utf8ToCp1252(mot);
     if (!texte)
-        return std::nullopt;
+        return {false, true, -1};
     ChampListe field(items_);
     field.Taper(*texte, Pliage::CasseEtAccents);
-    return Frappe{field.Vide(), field.ItemIndex()};
+    return {true, field.Vide(), static_cast<std::int16_t>(field.ItemIndex())};
 }
 
 bool Clavier::Preparer() {
@@ -29,17 +29,16 @@ bool Clavier::Preparer() {
     return true;
 }
 
-std::optional<Frappe> Clavier::GarderCourt(std::size_t place, std::string_view mot) {
-    const std::optional<Frappe> tape = Frapper(mot);
+Frappe Clavier::GarderCourt(std::size_t place, std::string_view mot) {
+    const Frappe tape = Frapper(mot);
     if (!courts_ && !Preparer())
         return tape;
-    courts_[place] = {true, tape.has_value(), tape && tape->vide,
-                      static_cast<std::int8_t>(tape ? tape->index : -1)};
+    courts_[place] = {true, tape};
     return tape;
 }
 
-std::optional<Frappe> Clavier::Garder(std::size_t i, std::string_view mot, const Cle& cle) {
-    const std::optional<Frappe> tape = Frapper(mot);
+Frappe Clavier::Garder(std::size_t i, std::string_view mot, const Cle& cle) {
+    const Frappe tape = Frapper(mot);
     const auto taille = static_cast<unsigned char>(mot.size() + 1);
     if (++gardes_ > kGarde) {
         for (std::size_t k = 0; k < kPlaces; ++k)
@@ -48,8 +47,7 @@ std::optional<Frappe> Clavier::Garder(std::size_t i, std::string_view mot, const
         i = Place(cle, taille);
     }
     Vu& vu = vus_[i];
-    vu = {cle, taille, tape.has_value(), tape && tape->vide,
-          static_cast<std::int8_t>(tape ? tape->index : -1)};
+    vu = {cle, taille, tape};
     dernier_ = &vu;
     return tape;
 }

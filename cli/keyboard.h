@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "date/item_list.h"
@@ -12,7 +11,8 @@
 // A hash of a short text, a word or a request line, eight bytes at a step: they are too short
 // for a stronger hash to pay. The last bytes are read in one stroke, overlapping the ones before,
 // rather than a byte at a step, which would cost more than the rest of a lookup.
-inline std::size_t Hacher(std::string_view texte) {
+// Its high bits are the best mixed: the last multiply carries every byte up into them.
+inline std::uint64_t Hacher(std::string_view texte) {
     constexpr std::uint64_t kMultiple = 0x9E3779B97F4A7C15u; // 64 bits wherever size_t is 32
     const char* const p = texte.data();
     const std::size_t n = texte.size();
@@ -35,13 +35,15 @@ inline std::size_t Hacher(std::string_view texte) {
         const auto octet = [p](std::size_t i) { return static_cast<unsigned char>(p[i]); };
         melanger(std::uint64_t{octet(0)} << 16 | octet(n / 2) << 8 | octet(n - 1));
     }
-    return static_cast<std::size_t>(h ^ (h >> 32));
+    return h ^ (h >> 32);
 }
 
-// What typing a word into an empty field leaves in it.
+// What typing a word into an empty field leaves in it. Four bytes, so that it travels in a
+// register from the keeper to the field.
 struct Frappe {
-    bool vide; // whether the field's text is empty
-    int index; // -1 for no item
+    bool representable; // false for a word, UTF-8, with no Windows-1252 form: nothing typed
+    bool vide;          // whether the field's text is empty
+    std::int16_t index; // -1 for no item
 };
 
 // A word of up to 24 bytes as three numbers, so that two words of the same length are compared
@@ -87,8 +89,7 @@ class Clavier {
 public:
     explicit Clavier(calendar::Liste items) : items_(items) {}
 
-    // None when the word, UTF-8, has no Windows-1252 form.
-    std::optional<Frappe> Taper(std::string_view mot) {
+    Frappe Taper(std::string_view mot) {
         if (mot.size() - 1 < 2) // one byte or two, as most day words: a place of their own
             return TaperCourt(mot);
         if (mot.size() > kMotLong)
@@ -96,14 +97,14 @@ public:
         const Cle cle = CleDe(mot);
         const auto taille = static_cast<unsigned char>(mot.size() + 1);
         if (dernier_ && dernier_->Est(cle, taille))
-            return dernier_->Lu();
+            return dernier_->frappe;
         if (!vus_ && !Preparer())
             return Frapper(mot);
         std::size_t i = Place(cle, taille);
         for (; vus_[i].taille != 0; i = (i + 1) & (kPlaces - 1))
             if (vus_[i].Est(cle, taille)) {
                 dernier_ = &vus_[i];
-                return dernier_->Lu();
+                return dernier_->frappe;
             }
         return Garder(i, mot, cle);
     }
@@ -123,44 +124,34 @@ private:
     struct Vu {
         Cle cle;
         unsigned char taille; // the word's length + 1; 0 for a free place
-        bool representable;
-        bool vide;
-        std::int8_t index;
+        Frappe frappe;
         bool Est(const Cle& c, unsigned char t) const { return taille == t && cle == c; }
-        std::optional<Frappe> Lu() const {
-            return representable ? std::optional(Frappe{vide, index}) : std::nullopt;
-        }
     };
     // A word of one or two bytes, found at the place its bytes give, with no key to compare.
-    std::optional<Frappe> TaperCourt(std::string_view mot) {
+    Frappe TaperCourt(std::string_view mot) {
         const auto octet = [mot](std::size_t i) {
             return std::size_t{static_cast<unsigned char>(mot[i])};
         };
         const std::size_t place = mot.size() == 1 ? octet(0) : 256 + (octet(0) << 8 | octet(1));
         if (courts_ && courts_[place].connu)
-            return courts_[place].Lu();
+            return courts_[place].frappe;
         return GarderCourt(place, mot);
     }
     struct Court {
         bool connu; // false for a word not typed yet
-        bool representable;
-        bool vide;
-        std::int8_t index;
-        std::optional<Frappe> Lu() const {
-            return representable ? std::optional(Frappe{vide, index}) : std::nullopt;
-        }
+        Frappe frappe;
     };
     static constexpr std::size_t kCourts = 256 + 256 * 256;
-    std::optional<Frappe> GarderCourt(std::size_t place, std::string_view mot);
+    Frappe GarderCourt(std::size_t place, std::string_view mot);
     struct Liberer {
         void operator()(Court* courts) const { std::free(courts); }
     };
 
-    std::optional<Frappe> Frapper(std::string_view mot) const;
+    Frappe Frapper(std::string_view mot) const;
     // Makes the room of the words kept, from the second word on; false for the first.
     bool Preparer();
     // Types `mot` and keeps what it gave in the free place `i`, the first its probe met.
-    std::optional<Frappe> Garder(std::size_t i, std::string_view mot, const Cle& cle);
+    Frappe Garder(std::size_t i, std::string_view mot, const Cle& cle);
 
     calendar::Liste items_;
     std::unique_ptr<Vu[]> vus_; // kPlaces, made at the second word, so a single call makes none

@@ -52,6 +52,8 @@ std::size_t Couper(std::string_view ligne, std::span<std::string_view> mots) {
         const char* const start = p;
         p = FinDuMot(p + 1, end);
         mots[n] = std::string_view(start, static_cast<std::size_t>(p - start));
+        if (p != end)
+            ++p; // the blank that ended the word, known as such
     }
     return n;
 }

@@ -78,13 +78,13 @@ bool Taper(Calendrier donne, std::span<const std::string_view> words, Releve& re
     const std::array<EtatChamp*, 3> etats = EtatsDe(releve, donne);
     const std::size_t first = 3 - words.size();
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::optional<Frappe> frappe = claviers[first + i].Taper(words[i]);
-        if (!frappe) {
+        const Frappe frappe = claviers[first + i].Taper(words[i]);
+        if (!frappe.representable) {
             MauvaisAppel(out, kNomsDesMots[first + i]);
             out += " n'est pas un texte UTF-8 représentable en Windows-1252";
             return false;
         }
-        *etats[first + i] = {frappe->vide, frappe->index};
+        *etats[first + i] = {frappe.vide, frappe.index};
     }
     return true;
 }

@@ -82,12 +82,13 @@ bool Rep(const Jour& jour) {
     return jour.donne == Calendrier::Republicain;
 }
 
-void Court(Ligne& out, const DateRep& d) {
+// Inline, as the form most answers take: a call and its setting up cost more than its copies.
+inline void Court(Ligne& out, const DateRep& d) {
     const Rangs r = RangsDe(d);
     out << utf8::kJoursRep[r.jour] << ' ' << utf8::kMoisRep[r.mois] << ' ' << utf8::kAnRep[r.an];
 }
 
-void Court(Ligne& out, const DateGreg& d) {
+inline void Court(Ligne& out, const DateGreg& d) {
     const Rangs r = RangsDe(d);
     out << utf8::kJours[r.jour] << ' ' << utf8::kMoisGreg[r.mois] << ' ' << utf8::kAnGreg[r.an];
 }
