@@ -92,7 +92,14 @@ TEST(DayLists, EachDayOfAListAndTheRangeOfASpan) {
               {{"19", "2 Fructidor I"}, {"21 AOUT 1793", "4 Fructidor I"}}},
              // a number that ends other words is no day of the list
              {"l'article 12, le 23 fructidor an VI", {{"23 fructidor an VI", "9 Septembre 1798"}}},
-             {"Décret concernant le sieur 19 = 21 AOUT 1793", {{"21 AOUT 1793", "4 Fructidor I"}}},
+             // the sign of a decree and its sanction opens its two days anywhere: two columns
+             // of the page joined in one line ("le sieur | 19 = 21 AOUT 1793. — Décret")
+             {"Décret concernant le sieur 19 = 21 AOUT 1793",
+              {{"19", "2 Fructidor I"}, {"21 AOUT 1793", "4 Fructidor I"}}},
+             // but no other link, nor days that do not rise, nor a list of three
+             {"Décret concernant le sieur 19 et 21 AOUT 1793", {{"21 AOUT 1793", "4 Fructidor I"}}},
+             {"Décret concernant le sieur 23 = 21 AOUT 1793", {{"21 AOUT 1793", "4 Fructidor I"}}},
+             {"la pièce 5 = 19 = 21 AOUT 1793", {{"21 AOUT 1793", "4 Fructidor I"}}},
              {"n° 12 et 23 fructidor an VI", {{"23 fructidor an VI", "9 Septembre 1798"}}},
              // days that do not rise are no list; a span whose end comes before its start is
              // refused whole, as `lire` refuses it

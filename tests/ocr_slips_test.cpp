@@ -183,6 +183,56 @@ TEST(OcrSlips, ReadAsAWarningWhereNothingElseFits) {
         EXPECT_EQ(Trouves(texte), trouves) << texte;
 }
 
+// A month's name misread by one letter, with no year after it, is read only where the text
+// around gives its year by the rules that date a day written without one: then it warns of
+// both, the year taken first.
+TEST(OcrSlips, AMonthMisreadTakesItsYearFromTheTextAround) {
+    constexpr Issue A = Issue::Avertissement;
+    const std::string prise = "Avertissement : année prise du ";
+    const std::string fructidor = "lu malgré une coquille : « fractidor » ; ";
+    struct Cas {
+        std::string_view texte;
+        std::vector<Vu> trouves; // after the first, dated one
+    };
+    for (const auto& [texte, trouves] : std::initializer_list<Cas>{
+             // "dernier"; a list takes the month as read
+             {"Le 1er vendémiaire an IV, vu les décrets des 5 et 13 fractidor dernier.",
+              {{"5", prise + "1er vendémiaire an IV, ligne 1 ; " + fructidor + "22 Août 1795", A},
+               {"13 fractidor dernier",
+                prise + "1er vendémiaire an IV, ligne 1 ; " + fructidor + "30 Août 1795", A}}},
+             // a heading of the same month
+             {"SÉANCE DU 14 VENTÔSE AN II\nLecture du procès-verbal de la séance du 12 ventase.",
+              {{"12 ventase",
+                prise + "14 VENTÔSE AN II, ligne 1 ; lu malgré une coquille : « "
+                        "ventase » ; 2 Mars 1794",
+                A}}},
+             // an act under a heading of one day: the last such day up to it
+             {"SÉANCE DU 14 VENTÔSE AN II\nLa séance du 12 flareal.",
+              {{"12 flareal",
+                prise + "14 VENTÔSE AN II, ligne 1 ; lu malgré une coquille : « "
+                        "flareal » ; 1 Mai 1793",
+                A}}},
+             // the day of an entry that names an act
+             {"VENDÉMIAIRE AN IV.\n3 vendém. (25 sept.) Au sujet des décrets des 5 et 13 "
+              "fractidor, la convention.",
+              {{"3 vendém", prise + "VENDÉMIAIRE AN IV, ligne 1 ; 25 Septembre 1795", A},
+               {"5", prise + "3 vendém, ligne 2 ; " + fructidor + "22 Août 1795", A},
+               {"13 fractidor", prise + "3 vendém, ligne 2 ; " + fructidor + "30 Août 1795", A}}},
+             // nothing around that dates it, a heading of another month, a first letter
+             // misread, two letters off
+             {"Le 1er vendémiaire an IV. Les décrets des 5 et 13 fractidor.", {}},
+             {"SÉANCE DU 14 VENTÔSE AN II\nLe 12 flareal, il partit.", {}},
+             {"SÉANCE DU 14 GERMINAL AN II\nLa séance du 12 terminal.", {}},
+             {"SÉANCE DU 24 THERMIDOR AN II\nLa séance du 22 therinidor.", {}},
+             {"SÉANCE DU 24 THERMIDOR AN II\nLa séance du 22 thormidar.", {}},
+         }) {
+        std::vector<Vu> vus = Trouves(texte);
+        ASSERT_FALSE(vus.empty()) << texte;
+        vus.erase(vus.begin());
+        EXPECT_EQ(vus, trouves) << texte;
+    }
+}
+
 // `lire`, given a text that is one date read through a slip, answers as `trouver` finds it:
 // the same warning, and no refusal.
 TEST(OcrSlips, LireWarnsAsTrouverDoes) {

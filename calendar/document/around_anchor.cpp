@@ -242,8 +242,9 @@ int Alentours::Gauche(int m) const {
 
 // A Republican day and month with no year, and the word after them that may say which year
 // the text around gives ("30 vendémiaire dernier"); none when no day stands before the month, or
-// a year was written but is no year ("an 111").
-std::optional<Trouve> Alentours::SansAnnee(int debut, int mois) const {
+// a year was written but is no year ("an 111"). `lu`: the month's name, folded, that OCR
+// misread at token `mois`, which the day is then read with.
+std::optional<Trouve> Alentours::SansAnnee(int debut, int mois, std::string_view lu) const {
     bool jour = false;
     for (int k = debut; k < mois; ++k)
         jour = jour || JourEnChiffres(k) || Nombre(k);
@@ -264,9 +265,22 @@ std::optional<Trouve> Alentours::SansAnnee(int debut, int mois) const {
     const int fin = indice == contexte::Indice::Aucun ? mois : k;
     if (indice == contexte::Indice::Aucun && ActePasse(debut))
         indice = contexte::Indice::Passe;
+    if (lu.empty()) {
+        Trouve trouve{j_[debut].debut, j_[fin].fin, DateDite{}, false,
+                      contexte::SansAn{Morceau(debut, mois), indice}};
+        Lister(trouve, debut, mois, mois);
+        return trouve;
+    }
+    const lecteur::Fiche fiche = lecteur::FicheDe(lu);
+    if (!fiche.sens)
+        return std::nullopt;
+    const Morceaux nom{t_, {}, {fiche.sens->valeur, std::nullopt}};
     Trouve trouve{j_[debut].debut, j_[fin].fin, DateDite{}, false,
-                  contexte::SansAn{Morceau(debut, mois), indice}};
-    Lister(trouve, debut, mois, mois);
+                  contexte::SansAn{Morceaux{t_, {Jetons(debut, mois - 1)}, nom.sousentendu},
+                                   indice,
+                                   {},
+                                   std::string(Texte(mois, mois))}};
+    Lister(trouve, debut, mois, mois, &nom);
     return trouve;
 }
 

@@ -156,7 +156,7 @@ private:
                                   const Lu* lu = nullptr) const;
 
     std::optional<Trouve> AnneeDevant(int debut, int mois);
-    std::optional<Trouve> SansAnnee(int debut, int mois) const;
+    std::optional<Trouve> SansAnnee(int debut, int mois, std::string_view lu = {}) const;
     bool ActePasse(int debut) const;
     std::optional<Trouve> Coquille(int debut, int mois) const;
     std::optional<Trouve> JoursColles(int mois) const;

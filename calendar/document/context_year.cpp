@@ -11,11 +11,12 @@ namespace calendar::contexte {
 
 namespace {
 
-// `sans` read with the year `an`, and with the month `mois` when given.
+// `sans` read with the year `an`, and with the month `mois` when given: else its own, when OCR
+// misread its name.
 std::optional<DateDite> LireAvec(const SansAn& sans, int an, Format format,
                                  std::optional<int> mois = std::nullopt) {
     Morceaux m = sans.jourEtMois;
-    m.sousentendu = {mois, an};
+    m.sousentendu = {mois ? mois : m.sousentendu.mois, an};
     return LireDate(Lire(m), format);
 }
 
@@ -51,11 +52,15 @@ std::optional<DateDite> LireOuRefuser(const SansAn& sans, int an, Format format)
     return refus;
 }
 
-std::optional<DateDite> Avertir(std::optional<DateDite> lue, const Reference& reference) {
+// The day read, warning of the year taken from `reference`, and of the month misread first.
+std::optional<DateDite> Avertir(std::optional<DateDite> lue, const SansAn& sans,
+                                const Reference& reference) {
     if (!lue)
         return std::nullopt;
     lue->issue = Issue::Avertissement;
-    lue->reponse = AnneePrise(reference.texte, reference.ligne) + lue->reponse;
+    const std::string coquille =
+        sans.coquille.empty() ? "" : "lu malgré une coquille : « " + sans.coquille + " » ; ";
+    lue->reponse = AnneePrise(reference.texte, reference.ligne) + coquille + lue->reponse;
     return lue;
 }
 
@@ -104,7 +109,7 @@ std::optional<DateDite> DaterLeNomDuJour(const SansAn& sans, const Reference& re
     if (jour < r.jour || jour > r.jour + kDecade ||
         (sans.semaine && JourDeLaSemaine(lue->jours->premier.greg) != sans.semaine))
         return std::nullopt;
-    return Avertir(std::move(lue), reference);
+    return Avertir(std::move(lue), sans, reference);
 }
 
 } // namespace
@@ -162,7 +167,7 @@ std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>
     if (!sans.equivalent.jetons[0].empty())
         return reference.republicain ? DaterParEquivalent(sans, reference, format) : std::nullopt;
     if (sans.indice == Indice::MemeMois)
-        return Avertir(LireEn(sans, r.an, format, r.mois), reference);
+        return Avertir(LireEn(sans, r.an, format, r.mois), sans, reference);
     if (sans.indice == Indice::NomDuJour)
         return DaterLeNomDuJour(sans, reference, format);
     const auto d = JourEtMois(sans, format);
@@ -198,11 +203,18 @@ std::optional<DateDite> Dater(const SansAn& sans, const std::optional<Reference>
         if (!reference.unJour || jour <= ref || d->mois > r.mois + 2)
             return std::nullopt;
         break;
+    // an act is named once it is past; a later day of the same month would be most of a year
+    // back, which the sentence does not say
+    case Indice::ActeDuJour:
+        if (!reference.unJour || !reference.entree || (d->mois == r.mois && jour >= ref))
+            return std::nullopt;
+        an -= jour > ref;
+        break;
     }
     auto lue = LireOuRefuser(sans, an, format);
     if (lue && !lue->jours)
         return lue;
-    return Avertir(std::move(lue), reference);
+    return Avertir(std::move(lue), sans, reference);
 }
 
 } // namespace calendar::contexte

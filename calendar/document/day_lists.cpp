@@ -26,7 +26,7 @@ bool Alentours::DebutDeLigne(int k) const {
 }
 
 // The days that the date whose day is token `debut` ends a list or a span of: "les 9 et 10
-// thermidor", "le 13 et le 23 fructidor an VI", "19 = 21 août 1793" at a line's start, each day
+// thermidor", "le 13 et le 23 fructidor an VI", "19 = 21 août 1793", each day
 // given before the last, in rising order; "du 3 au 5 nivôse an III". Each takes the month and
 // year from `premier` to `fin`. A list opens after an article or at a line's start, so that a
 // number that ends other words ("l'article 12, le 23 fructidor") is no day of it. `lu`: the
@@ -76,8 +76,11 @@ void Alentours::Lister(Trouve& trouve, int debut, int premier, int fin, const Mo
     if (jours.empty())
         return;
     const int ouvre = jours.back() - 1;
+    // "19 = 21 août 1793": a decree and its sanction, a sign no other words put between two
+    // days, which opens the list wherever the two columns of a page were joined
+    const bool sanction = jours.size() == 1 && Signe(jours.back() + 1, "=");
     if (!(Mot(ouvre, "le") || Mot(ouvre, "les") || Mot(ouvre, "des") || Mot(ouvre, "aux") ||
-          DebutDeLigne(jours.back())))
+          DebutDeLigne(jours.back()) || sanction))
         return;
     AutreMois(trouve, jours.back()); // "le 17 thermidor, le 13 et le 23 fructidor an VI"
     for (auto it = jours.rbegin(); it != jours.rend(); ++it)

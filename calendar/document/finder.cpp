@@ -141,6 +141,7 @@ void Chercheur::Chercher(bool fin) {
             const bool suite = libre_ < base_;
             auto trouve = Essayer(t, i, suite ? 0 : libre_ - base_, suite, format_, *jetons_);
             if (trouve && trouve->sansAn) {
+                const bool acte = trouve->sansAn->indice == contexte::Indice::Passe;
                 // a text gone past its heading's day may name acts after it
                 if (titreDepasse_ && trouve->sansAn->indice == contexte::Indice::Passe)
                     trouve->sansAn->indice = contexte::Indice::Aucun;
@@ -152,8 +153,14 @@ void Chercheur::Chercher(bool fin) {
                 auto date = autreMois
                                 ? std::nullopt
                                 : contexte::Dater(*trouve->sansAn, derniere_, entete_, format_);
-                if (!date && Suite(*trouve)) {
+                if (!date && trouve->sansAn->indice == contexte::Indice::Aucun && Suite(*trouve)) {
                     trouve->sansAn->indice = contexte::Indice::Suite;
+                    date = contexte::Dater(*trouve->sansAn, derniere_, entete_, format_);
+                }
+                // under no heading of one day, an act named in an entry is past on the day the
+                // entry opens with
+                if (!date && acte && !(entete_ && entete_->unJour) && Suite(*trouve)) {
+                    trouve->sansAn->indice = contexte::Indice::ActeDuJour;
                     date = contexte::Dater(*trouve->sansAn, derniere_, entete_, format_);
                 }
                 if (date)
@@ -223,6 +230,7 @@ void Chercheur::Signaler(std::size_t debut, std::size_t fin, Trouvaille&& t) {
         r.debut = debut;
         r.unJour = t.jours->premier == t.jours->dernier;
         r.fin = fin;
+        r.entree = t.colonne == 1;
         t.entete = Entete(fin, *t.jours);
         titreDepasse_ = !t.entete && (titreDepasse_ || PasseLeTitre(t.jours->dernier.rep, entete_));
         if (t.entete)
@@ -269,8 +277,7 @@ void Chercheur::Lister(Trouve& trouve) {
 // Whether the day without a year `trouve` is in the sentence of the last date found, which
 // is still at hand.
 bool Chercheur::Suite(const Trouve& trouve) const {
-    if (trouve.sansAn->indice != contexte::Indice::Aucun || !derniere_ || derniere_->fin < base_ ||
-        derniere_->fin > base_ + trouve.debut)
+    if (!derniere_ || derniere_->fin < base_ || derniere_->fin > base_ + trouve.debut)
         return false;
     const std::size_t debut = derniere_->fin - base_;
     return contexte::MemePhrase(std::string_view(texte_).substr(debut, trouve.debut - debut));
@@ -298,8 +305,12 @@ std::optional<DateDite> Chercheur::Lire(const Trouve& trouve, const Element& e) 
         }
         return lue;
     }
-    if (trouve.sansAn)
-        return contexte::Dater({e.jour, trouve.sansAn->indice}, derniere_, entete_, format_);
+    if (trouve.sansAn) { // read with the month its last day is read with
+        const std::string coquille =
+            trouve.sansAn->equivalent.jetons[0].empty() ? trouve.sansAn->coquille : "";
+        return contexte::Dater({e.jour, trouve.sansAn->indice, {}, coquille}, derniere_, entete_,
+                               format_);
+    }
     auto lue = LireDate(e.lue ? *e.lue : calendar::Lire(e.jour), format_);
     if (lue && lue->issue == Issue::Convertie && !e.coquille.empty())
         Avertir(*lue, e.coquille); // its month read through the slip its end warns of

@@ -151,6 +151,10 @@ bool MoisMalLuApres(std::string_view t, std::size_t pos, std::size_t fin) {
     const char an = t[k + 3];
     if (!EstChiffre(an) && an != 'I' && an != 'V' && an != 'X' && an != 'l')
         return false;
+    return NomMalLu(t, pos, fin);
+}
+
+bool NomMalLu(std::string_view t, std::size_t pos, std::size_t fin) {
     std::array<char, kMaxPlie> plie;
     std::size_t n = 0;
     for (std::size_t p = pos; p < fin;) {

@@ -92,9 +92,16 @@ std::string_view MoisAUneLettrePres(std::string_view plie);
 // Whether the word t[pos, fin), followed by "an" and a year's first character, may be a
 // Republican month's name that OCR misread by one letter: "22 fractidor an 5".
 bool MoisMalLuApres(std::string_view t, std::size_t pos, std::size_t fin);
+// Whether the word t[pos, fin) may be a Republican month's name that OCR misread by one letter.
+bool NomMalLu(std::string_view t, std::size_t pos, std::size_t fin);
 inline bool MoisMalLu(std::string_view t, std::size_t pos, std::size_t fin) {
+    if (fin - pos < 6 || fin - pos > 13)
+        return false;
+    // "des 5 et 13 fractidor": after a day in figures, the text around may give its year
+    if (pos >= 2 && t[pos - 1] == ' ' && t[pos - 2] >= '0' && t[pos - 2] <= '9')
+        return NomMalLu(t, pos, fin);
     // most words are told apart by their length and the letter after them: "an", "de l'an"
-    if (fin - pos < 6 || fin - pos > 13 || fin + 4 >= t.size() || t[fin] != ' ')
+    if (fin + 4 >= t.size() || t[fin] != ' ')
         return false;
     const char c = static_cast<char>(t[fin + 1] | 0x20);
     return (c == 'a' || c == 'd' || c == 'l' || c == ' ') && MoisMalLuApres(t, pos, fin);

@@ -95,7 +95,8 @@ std::optional<Trouve> Alentours::AvecEquivalentIllisible(int debut, int fin, int
 }
 
 // "22 fractidor an 5": a Republican month's name OCR misread by one letter, at token a, read as
-// the name it can only be where a day stands before it and its year after it, with a warning.
+// the name it can only be where a day stands before it and its year after it, with a warning;
+// with no year after it, where the text around gives the year, warning of both.
 std::optional<Trouve> Alentours::MoisMalEcrit(int a) const {
     const std::string_view nom = j_[a].sorte == Jeton::Mot && !LesMois().De(j_[a].plie)
                                      ? MoisAUneLettrePres(j_[a].plie)
@@ -105,7 +106,9 @@ std::optional<Trouve> Alentours::MoisMalEcrit(int a) const {
         return std::nullopt;
     const Jeton mot[] = {MotLu(nom, j_[a].debut, j_[a].fin)};
     const LuDepuis lu = Depuis(a + 1, a, Morceaux{t_, {Jetons(debut, a - 1), mot}});
-    if (!lu.annee || lu.jetons == 0)
+    if (!lu.annee) // its year from the text around, which warns of it too
+        return SansAnnee(debut, a, nom);
+    if (lu.jetons == 0)
         return std::nullopt;
     const int fin = a + static_cast<int>(lu.jetons);
     const Lu& date = lu.lu;
