@@ -21,6 +21,12 @@ inline constexpr std::array<sys_days, 15> kNouvelAn = {
 inline constexpr sys_days kPremierJour = kNouvelAn[0];
 inline constexpr sys_days kDernierJour = 1805y / 12 / 31;
 
+// The day `jour` of the month `mois` (13 for the complementary days) of An `an`, counted from
+// the year's first day as history gives it.
+inline sys_days Rep(int jour, int mois, int an) {
+    return kNouvelAn[static_cast<std::size_t>(an - 1)] + days{(mois - 1) * 30 + jour - 1};
+}
+
 inline DateRep RepOf(sys_days day) {
     int an = 0;
     while (kNouvelAn[static_cast<std::size_t>(an + 1)] <= day)

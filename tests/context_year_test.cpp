@@ -17,10 +17,6 @@ namespace {
 using namespace calendar;
 using namespace histoire;
 
-sys_days Rep(int jour, int mois, int an) {
-    return kNouvelAn[static_cast<std::size_t>(an - 1)] + days{(mois - 1) * 30 + jour - 1};
-}
-
 struct Vu {
     std::string texte;
     std::string reponse;

@@ -22,12 +22,6 @@ inline constexpr std::string_view kFin =
     "Date limite: Le calendrier républicain a cessé d'exister le "
     "1er Janvier 1806 (11 Nivôse An XIV)";
 
-// The day `jour` of the month `mois` (13 for the complementary days) of An `an`, counted from
-// the year's first day as history gives it.
-inline sys_days Rep(int jour, int mois, int an) {
-    return kNouvelAn[static_cast<std::size_t>(an - 1)] + days{(mois - 1) * 30 + jour - 1};
-}
-
 // What `lire` should answer for a date given in `donne`: its one day, or its first and last.
 struct Attendu {
     Calendrier donne;
