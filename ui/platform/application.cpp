@@ -40,11 +40,11 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    // Reading the font configuration is the longest step of start-up and needs no Qt: it runs
-    // on the second core while Qt connects to the display.
-    std::thread fonts([] { FcInit(); });
     CreerOuQuitter(argv_[0], [this] { CreerEnFrancais([this] { qt_.emplace(argc_, argv_); }); });
-    fonts.join();
+    // Reading the font configuration is the longest step of start-up and needs no Qt: it runs
+    // on the second core while Qt is set up. Not sooner: Qt sets the C locale as it starts,
+    // which no other thread may be reading then.
+    std::thread fonts([] { FcInit(); });
     TraduireQt(*qt_);
     QApplication::setQuitOnLastWindowClosed(false); // the main window alone decides
     QApplication::setStyle(new ClassicStyle);
@@ -54,4 +54,5 @@ void TApplication::Initialize() {
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("MS Serif", "Liberation Serif");
     QApplication::setWindowIcon(QPixmap(application_xpm));
+    fonts.join();
 }
