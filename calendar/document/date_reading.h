@@ -46,14 +46,11 @@ std::optional<DateDite> LireEquivalents(const Lu& premiere, const Lu& seconde,
 // A number that the text means where OCR wrote it otherwise ("1920" for the days 19 and 20,
 // "2o" for "2e"), names in words ("quintidi" of the 3rd décade) or gives elsewhere (a heading's
 // year): a token of the bytes from `debut` to `fin`, read among the text's own in their place.
+inline lecteur::Jeton MotLu(std::string_view plie, std::size_t debut, std::size_t fin);
 inline lecteur::Jeton NombreLu(int valeur, std::size_t debut, std::size_t fin,
                                std::string_view lettres = {}) {
-    lecteur::Jeton j{};
+    lecteur::Jeton j = MotLu(lettres, debut, fin);
     j.sorte = lecteur::Jeton::Nombre;
-    j.espace = true;
-    j.debut = debut;
-    j.fin = fin;
-    j.plie = lettres;
     j.valeur = valeur;
     j.chiffres = valeur >= 1000 ? 4 : valeur >= 100 ? 3 : valeur >= 10 ? 2 : 1;
     return j;
